@@ -1,0 +1,37 @@
+#include "app/language.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTranslator>
+
+namespace talvero {
+
+void setApplicationIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Dravonix Ltd."));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("dravonix.example"));
+    QCoreApplication::setApplicationName(QStringLiteral("Talvero"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+}
+
+QString startupLanguage(const QString& storedLanguage, const QString& systemLocaleName)
+{
+    return storedLanguage.isEmpty() ? systemLocaleName : storedLanguage;
+}
+
+QString startupLanguage(const QSettings& settings, const QString& systemLocaleName)
+{
+    return startupLanguage(settings.value(languageSettingKey).toString(), systemLocaleName);
+}
+
+QString catalogueResourcePath(const QString& language)
+{
+    return QStringLiteral(":/ikononice/i18n/") + language + QStringLiteral(".qm");
+}
+
+bool loadCatalogue(QTranslator& translator, const QString& language)
+{
+    return translator.load(catalogueResourcePath(language));
+}
+
+} // namespace talvero

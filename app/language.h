@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QSettings;
+class QTranslator;
+
+namespace talvero {
+
+inline const QString languageSettingKey = QStringLiteral("language");
+
+// Gives the application the identity under which every default-constructed
+// QSettings of the program finds the same per-user store.
+void setApplicationIdentity();
+
+// The stored choice wins; an absent key or an empty value leaves the system locale's name.
+QString startupLanguage(const QString& storedLanguage, const QString& systemLocaleName);
+QString startupLanguage(const QSettings& settings, const QString& systemLocaleName);
+
+QString catalogueResourcePath(const QString& language);
+
+// Loads the catalogue of the language into the translator; false when the program has none for it.
+bool loadCatalogue(QTranslator& translator, const QString& language);
+
+} // namespace talvero

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace talvero {
+
+// Top-left corner that puts a window of the given size in the middle of the screen rectangle.
+// The arithmetic works on inclusive pixel coordinates (right = left + width - 1), so on a
+// 1920 x 1080 screen a 750 x 505 window lands at 585, 287.
+QPoint centredPosition(const QRect& screen, const QSize& window);
+
+} // namespace talvero

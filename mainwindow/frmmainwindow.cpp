@@ -1,0 +1,90 @@
+#include "mainwindow/frmmainwindow.h"
+
+#include "mainwindow/centring.h"
+#include "table/tabela.h"
+#include "ui_frmmainwindow.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QToolButton>
+
+frmMainWindow::frmMainWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , ui(new Ui::frmMainWindow)
+    , lastOpenDir(QDir::homePath())
+    , fileTable(nullptr)
+    , tbRename(nullptr)
+{
+    ui->setupUi(this);
+    setWindowTitle(tr("Talvero"));
+    centreOnPrimaryScreen();
+
+    connect(ui->rbInsertPrefix, &QRadioButton::clicked, this, &frmMainWindow::insertRadioButtons);
+    connect(ui->rbInsertSufix, &QRadioButton::clicked, this, &frmMainWindow::insertRadioButtons);
+    connect(ui->rbInsertPosition, &QRadioButton::clicked, this, &frmMainWindow::insertRadioButtons);
+    ui->sbInsertPosition->setEnabled(false);
+    ui->rbInsertPrefix->setChecked(true);
+    ui->txtInsertText->setFocus(Qt::OtherFocusReason);
+
+    connect(ui->rbDeleteText, &QRadioButton::clicked, this, &frmMainWindow::deleteRadioButtons);
+    connect(ui->rbDeletePosition, &QRadioButton::clicked, this, &frmMainWindow::deleteRadioButtons);
+    ui->sbDeleteFrom->setEnabled(false);
+    ui->sbDeleteTo->setEnabled(false);
+    ui->chcDeleteUntillEnd->setEnabled(false);
+    ui->txtDeleteText->setEnabled(true);
+    ui->rbDeleteText->setChecked(true);
+
+    connect(ui->rbSerializationSufix, &QRadioButton::clicked, this, &frmMainWindow::serializationButtons);
+    connect(ui->rbSerializationPrefix, &QRadioButton::clicked, this, &frmMainWindow::serializationButtons);
+    connect(ui->rbSerializationPosition, &QRadioButton::clicked, this, &frmMainWindow::serializationButtons);
+    ui->rbSerializationPrefix->setChecked(true);
+    ui->sbSerializationPosition->setEnabled(false);
+
+    ui->rbCaseToUpper->setChecked(true);
+
+    setUpInputRule();
+
+    fileTable = new Tabela(this);
+    fileTable->setObjectName(QStringLiteral("fileTable"));
+    ui->gridLayout_4->addWidget(fileTable, 1, 0, 1, 1);
+
+    connect(this, &frmMainWindow::ubaci, fileTable, &Tabela::table_ubaci);
+    connect(this, &frmMainWindow::zamena, fileTable, &Tabela::table_zamena);
+    connect(this, &frmMainWindow::obrisi, fileTable, &Tabela::table_obrisi);
+    connect(this, &frmMainWindow::slova, fileTable, &Tabela::table_slova);
+    connect(this, &frmMainWindow::serijalizovanje, fileTable, &Tabela::table_serijalizovanje);
+
+    tbRename = new QToolButton(this);
+    tbRename->setObjectName(QStringLiteral("tbRename"));
+    tbRename->setText(tr("Rename"));
+    tbRename->setToolTip(tr("Rename Files"));
+    tbRename->setIcon(QIcon(QStringLiteral(":/ikononice/TLV.png")));
+    tbRename->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ui->mainToolBar->addWidget(tbRename);
+    connect(tbRename, &QToolButton::clicked, this, &frmMainWindow::tbRenameClicked);
+}
+
+frmMainWindow::~frmMainWindow()
+{
+    delete ui;
+}
+
+void frmMainWindow::centreOnPrimaryScreen()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(talvero::centredPosition(screen->geometry(), size()));
+}
+
+void frmMainWindow::setUpInputRule()
+{
+    // File names may not hold any of these nine characters on the systems the program runs on.
+    static const QRegularExpression allowedText(QStringLiteral("[^/\\\\:*?\"<>|]{1,}"));
+    auto* validator = new QRegularExpressionValidator(allowedText, this);
+    ui->txtDeleteText->setValidator(validator);
+    ui->txtInsertText->setValidator(validator);
+    ui->txtReplaceReplaceText->setValidator(validator);
+    ui->txtReplaceSearchText->setValidator(validator);
+}

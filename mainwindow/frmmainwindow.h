@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QKeyEvent;
+class QToolButton;
+class Tabela;
+
+namespace Ui {
+class frmMainWindow;
+}
+
+class frmMainWindow final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmMainWindow(QWidget* parent = nullptr);
+    ~frmMainWindow() override;
+
+    QString openFilesDirectory() const { return lastOpenDir; }
+
+signals:
+    void ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, int pozicija);
+    void zamena(QString nadji, QString zameni);
+    void obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB);
+    void slova(bool svaVelikaB, bool svamalaB, bool psrVelikoB, bool invertB);
+    void serijalizovanje(int pocetnaVrednost, int inkrement, bool prefiksB, bool sufiksB, bool pozB, int pozicija);
+
+private slots:
+    void on_actionOpen_Files_triggered();
+    void insertRadioButtons();
+    void deleteRadioButtons();
+    void serializationButtons();
+    void on_chcDeleteUntillEnd_clicked();
+    void on_actionSort_Ascending_triggered();
+    void on_actionSort_Descending_triggered();
+    void on_tabWidget_currentChanged(int index);
+    void tbRenameClicked();
+    void on_actionDeleteAllFiles_triggered();
+    void on_actionDeleteSelectedFiles_triggered();
+    void on_actionDelete_From_Disk_triggered();
+    void on_actionUp_triggered();
+    void on_actionDown_triggered();
+    void on_btnReplaceSwitch_clicked();
+    void on_actionHelp_triggered();
+    void on_actionExit_triggered();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void centreOnPrimaryScreen();
+    void setUpInputRule();
+    QWidget* nextFieldOnEnter() const;
+
+    Ui::frmMainWindow* ui;
+    QString lastOpenDir;
+    Tabela* fileTable;
+    QToolButton* tbRename;
+};

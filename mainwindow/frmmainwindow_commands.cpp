@@ -1,0 +1,79 @@
+#include "app/waitcursor.h"
+#include "mainwindow/frmmainwindow.h"
+#include "table/tabela.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+const char* const webSite = "https://dravonix.example/talvero";
+
+} // namespace
+
+void frmMainWindow::on_actionOpen_Files_triggered()
+{
+    QString filter = tr("All Files (*.*)");
+#ifndef Q_OS_WIN
+    // Elsewhere "*.*" would hide every name without a dot, such as "README".
+    filter.replace(QLatin1String("(*.*)"), QLatin1String("(*)"));
+#endif
+    const QStringList chosen = QFileDialog::getOpenFileNames(this, tr("Open Files Talvero"), lastOpenDir, filter);
+    if (chosen.isEmpty())
+        return;
+    fileTable->addFiles(chosen);
+    lastOpenDir = QFileInfo(chosen.first()).path();
+}
+
+void frmMainWindow::on_actionSort_Ascending_triggered()
+{
+    const talvero::WaitCursor waitCursor;
+    fileTable->sortAscending();
+}
+
+void frmMainWindow::on_actionSort_Descending_triggered()
+{
+    const talvero::WaitCursor waitCursor;
+    fileTable->sortDescending();
+}
+
+void frmMainWindow::on_actionUp_triggered()
+{
+    fileTable->moveRowsUp();
+}
+
+void frmMainWindow::on_actionDown_triggered()
+{
+    fileTable->moveRowsDown();
+}
+
+void frmMainWindow::on_actionDeleteAllFiles_triggered()
+{
+    const talvero::WaitCursor waitCursor;
+    fileTable->removeAllRows();
+}
+
+void frmMainWindow::on_actionDeleteSelectedFiles_triggered()
+{
+    const talvero::WaitCursor waitCursor;
+    fileTable->removeSelectedRows();
+}
+
+void frmMainWindow::on_actionDelete_From_Disk_triggered()
+{
+    // The table asks first and shows the wait cursor only while it deletes.
+    fileTable->deleteSelectedFromDisk();
+}
+
+void frmMainWindow::on_actionHelp_triggered()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(webSite)));
+}
+
+void frmMainWindow::on_actionExit_triggered()
+{
+    QCoreApplication::quit();
+}

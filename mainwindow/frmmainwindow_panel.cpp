@@ -1,0 +1,219 @@
+#include "app/waitcursor.h"
+#include "mainwindow/frmmainwindow.h"
+#include "ui_frmmainwindow.h"
+
+#include <QKeyEvent>
+
+#include <functional>
+
+namespace {
+
+enum Tab {
+    InsertTab,
+    ReplaceTab,
+    DeleteTab,
+    CaseTab,
+    SerializationTab,
+};
+
+// The number a spin box shows, as typed so far: an empty or unfinished box gives 0.
+int shownNumber(const QSpinBox* spinBox)
+{
+    return spinBox->text().toInt(nullptr, 10);
+}
+
+} // namespace
+
+void frmMainWindow::tbRenameClicked()
+{
+    const talvero::WaitCursor waitCursor;
+    switch (ui->tabWidget->currentIndex()) {
+    case InsertTab:
+        emit ubaci(ui->txtInsertText->text(),
+                   ui->rbInsertPrefix->isChecked(),
+                   ui->rbInsertSufix->isChecked(),
+                   ui->rbInsertPosition->isChecked(),
+                   shownNumber(ui->sbInsertPosition));
+        break;
+    case ReplaceTab:
+        emit zamena(ui->txtReplaceSearchText->text(), ui->txtReplaceReplaceText->text());
+        break;
+    case DeleteTab:
+        emit obrisi(ui->rbDeleteText->isChecked(),
+                    ui->txtDeleteText->text(),
+                    ui->rbDeletePosition->isChecked(),
+                    shownNumber(ui->sbDeleteFrom),
+                    shownNumber(ui->sbDeleteTo),
+                    ui->chcDeleteUntillEnd->isChecked());
+        break;
+    case CaseTab:
+        emit slova(ui->rbCaseToUpper->isChecked(),
+                   ui->rbCaseToLower->isChecked(),
+                   ui->rbCaseCapitalizeEveryWord->isChecked(),
+                   ui->rbCaseInvert->isChecked());
+        break;
+    case SerializationTab:
+        emit serijalizovanje(shownNumber(ui->sbSerilizationStartFrom),
+                             shownNumber(ui->sbSerilizationIncrement),
+                             ui->rbSerializationPrefix->isChecked(),
+                             ui->rbSerializationSufix->isChecked(),
+                             ui->rbSerializationPosition->isChecked(),
+                             shownNumber(ui->sbSerializationPosition));
+        break;
+    }
+}
+
+void frmMainWindow::insertRadioButtons()
+{
+    if (ui->rbInsertPrefix->isChecked() || ui->rbInsertSufix->isChecked()) {
+        ui->sbInsertPosition->setEnabled(false);
+        ui->txtInsertText->setFocus(Qt::OtherFocusReason);
+    } else if (ui->rbInsertPosition->isChecked()) {
+        ui->sbInsertPosition->setEnabled(true);
+        ui->sbInsertPosition->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void frmMainWindow::deleteRadioButtons()
+{
+    if (ui->rbDeleteText->isChecked()) {
+        ui->sbDeleteFrom->setEnabled(false);
+        ui->sbDeleteTo->setEnabled(false);
+        ui->chcDeleteUntillEnd->setEnabled(false);
+        ui->txtDeleteText->setEnabled(true);
+        ui->txtDeleteText->setFocus(Qt::OtherFocusReason);
+    } else if (ui->rbDeletePosition->isChecked()) {
+        ui->sbDeleteFrom->setEnabled(true);
+        ui->chcDeleteUntillEnd->setEnabled(true);
+        ui->sbDeleteTo->setEnabled(!ui->chcDeleteUntillEnd->isChecked());
+        ui->txtDeleteText->setEnabled(false);
+    }
+}
+
+void frmMainWindow::serializationButtons()
+{
+    if (ui->rbSerializationPrefix->isChecked() || ui->rbSerializationSufix->isChecked())
+        ui->sbSerializationPosition->setEnabled(false);
+    if (ui->rbSerializationPosition->isChecked()) {
+        ui->sbSerializationPosition->setEnabled(true);
+        ui->sbSerializationPosition->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void frmMainWindow::on_chcDeleteUntillEnd_clicked()
+{
+    // With "Untill End" the number of characters is not used.
+    ui->sbDeleteTo->setEnabled(!ui->chcDeleteUntillEnd->isChecked());
+}
+
+void frmMainWindow::on_tabWidget_currentChanged(int index)
+{
+    QWidget* firstField = nullptr;
+    switch (index) {
+    case InsertTab:
+        firstField = ui->txtInsertText;
+        break;
+    case ReplaceTab:
+        firstField = ui->txtReplaceSearchText;
+        break;
+    case DeleteTab:
+        firstField = ui->txtDeleteText;
+        break;
+    case SerializationTab:
+        firstField = ui->sbSerilizationStartFrom;
+        break;
+    default:
+        break;
+    }
+    if (firstField)
+        firstField->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMainWindow::on_btnReplaceSwitch_clicked()
+{
+    const QString searchText = ui->txtReplaceSearchText->text();
+    ui->txtReplaceSearchText->setText(ui->txtReplaceReplaceText->text());
+    ui->txtReplaceReplaceText->setText(searchText);
+    ui->txtReplaceSearchText->setFocus(Qt::OtherFocusReason);
+}
+
+// Enter walks through the fields of the current tab; it never starts an operation.
+QWidget* frmMainWindow::nextFieldOnEnter() const
+{
+    struct Step
+    {
+        QWidget* from;
+        std::function<bool()> applies;
+        QWidget* to;
+    };
+    const auto always = [] { return true; };
+    const auto checked = [](const QAbstractButton* button) { return [button] { return button->isChecked(); }; };
+    const auto unchecked = [](const QAbstractButton* button) { return [button] { return !button->isChecked(); }; };
+
+    QList<Step> steps;
+    switch (ui->tabWidget->currentIndex()) {
+    case InsertTab:
+        steps = {
+            {ui->txtInsertText, always, ui->rbInsertPrefix},
+            {ui->rbInsertPrefix, always, ui->rbInsertSufix},
+            {ui->rbInsertSufix, always, ui->rbInsertPosition},
+            {ui->rbInsertPosition, checked(ui->rbInsertPosition), ui->sbInsertPosition},
+            {ui->rbInsertPosition, unchecked(ui->rbInsertPosition), ui->txtInsertText},
+            {ui->sbInsertPosition, always, ui->txtInsertText},
+        };
+        break;
+    case ReplaceTab:
+        steps = {
+            {ui->txtReplaceSearchText, always, ui->txtReplaceReplaceText},
+            {ui->txtReplaceReplaceText, always, ui->txtReplaceSearchText},
+        };
+        break;
+    case DeleteTab:
+        steps = {
+            {ui->txtDeleteText, always, ui->rbDeletePosition},
+            {ui->rbDeletePosition, checked(ui->rbDeletePosition), ui->sbDeleteFrom},
+            {ui->sbDeleteFrom, [this] { return ui->sbDeleteTo->isEnabled(); }, ui->sbDeleteTo},
+            {ui->sbDeleteFrom, [this] { return !ui->sbDeleteTo->isEnabled(); }, ui->chcDeleteUntillEnd},
+            {ui->sbDeleteTo, always, ui->chcDeleteUntillEnd},
+            {ui->chcDeleteUntillEnd, always, ui->rbDeleteText},
+            {ui->rbDeleteText, checked(ui->rbDeleteText), ui->txtDeleteText},
+            {ui->rbDeleteText, unchecked(ui->rbDeleteText), ui->rbDeletePosition},
+            {ui->rbDeletePosition, unchecked(ui->rbDeletePosition), ui->rbDeleteText},
+        };
+        break;
+    case CaseTab:
+        steps = {
+            {ui->rbCaseToUpper, always, ui->rbCaseToLower},
+            {ui->rbCaseToLower, always, ui->rbCaseCapitalizeEveryWord},
+            {ui->rbCaseCapitalizeEveryWord, always, ui->rbCaseInvert},
+            {ui->rbCaseInvert, always, ui->rbCaseToUpper},
+        };
+        break;
+    case SerializationTab:
+        steps = {
+            {ui->sbSerilizationStartFrom, always, ui->sbSerilizationIncrement},
+            {ui->sbSerilizationIncrement, always, ui->rbSerializationPrefix},
+            {ui->rbSerializationPrefix, always, ui->rbSerializationSufix},
+            {ui->rbSerializationSufix, always, ui->rbSerializationPosition},
+            {ui->rbSerializationPosition, checked(ui->rbSerializationPosition), ui->sbSerializationPosition},
+            {ui->rbSerializationPosition, unchecked(ui->rbSerializationPosition), ui->sbSerilizationStartFrom},
+            {ui->sbSerializationPosition, always, ui->sbSerilizationStartFrom},
+        };
+        break;
+    }
+    for (const Step& step : std::as_const(steps)) {
+        if (step.from->hasFocus() && step.applies())
+            return step.to;
+    }
+    return nullptr;
+}
+
+void frmMainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    if (QWidget* next = nextFieldOnEnter())
+        next->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,28 @@
+#include "table/filenameorder.h"
+
+namespace talvero {
+
+QString fileNameSortKey(const QString& path)
+{
+    const QStringView fileName = QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    QString key;
+    key.reserve(fileName.size());
+    for (qsizetype i = 0; i < fileName.size(); ++i) {
+        const QChar unit = fileName.at(i);
+        if (unit.isHighSurrogate() && i + 1 < fileName.size() && fileName.at(i + 1).isLowSurrogate()) {
+            const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(unit, fileName.at(i + 1)));
+            key.append(QChar::fromUcs4(lower));
+            ++i;
+        } else {
+            key.append(unit.toLower());
+        }
+    }
+    return key;
+}
+
+bool fileNameLess(const QString& path, const QString& otherPath)
+{
+    return fileNameSortKey(path) < fileNameSortKey(otherPath);
+}
+
+} // namespace talvero

@@ -1,0 +1,132 @@
+#include "table/namerules.h"
+
+#include "table/nameparts.h"
+
+namespace talvero {
+
+namespace {
+
+// Position mode puts the text inside the base name or right after it; a position past
+// the end of the base name never pads the name.
+QString insertedInBaseName(const NameParts& parts, const QString& text, Placement placement, int position)
+{
+    switch (placement) {
+    case Placement::Prefix:
+        return text + parts.baseName;
+    case Placement::Position:
+        if (position >= 0 && position <= parts.baseName.size())
+            return QString(parts.baseName).insert(position, text);
+        break;
+    case Placement::Suffix:
+        break;
+    }
+    return parts.baseName + text;
+}
+
+} // namespace
+
+std::optional<Placement> placementFrom(bool prefix, bool suffix, bool position)
+{
+    if (prefix)
+        return Placement::Prefix;
+    if (suffix)
+        return Placement::Suffix;
+    if (position)
+        return Placement::Position;
+    return std::nullopt;
+}
+
+QString insertedName(const QString& fileName, const QString& text, Placement placement, int position)
+{
+    const NameParts parts = splitPath(fileName);
+    return withBaseName(parts, insertedInBaseName(parts, text, placement, position));
+}
+
+QString numberText(int value)
+{
+    if (value <= 9)
+        return QLatin1Char('0') + QString::number(value);
+    return QString::number(value);
+}
+
+QString numberedName(const QString& fileName, int value, Placement placement, int position)
+{
+    const NameParts parts = splitPath(fileName);
+    return withBaseName(parts, insertedInBaseName(parts, numberText(value), placement, position));
+}
+
+std::optional<QString> replacedName(const QString& fileName, const QString& search, const QString& replacement)
+{
+    const NameParts parts = splitPath(fileName);
+    if (!parts.baseName.contains(search, Qt::CaseInsensitive))
+        return std::nullopt;
+    return withBaseName(parts, QString(parts.baseName).replace(search, replacement, Qt::CaseInsensitive));
+}
+
+std::optional<QString> nameWithoutText(const QString& fileName, const QString& text)
+{
+    const NameParts parts = splitPath(fileName);
+    if (!parts.baseName.contains(text, Qt::CaseInsensitive))
+        return std::nullopt;
+    return withBaseName(parts, QString(parts.baseName).remove(text, Qt::CaseInsensitive));
+}
+
+std::optional<QString> nameWithoutRange(const QString& fileName, int from, int count, bool untilEnd)
+{
+    const NameParts parts = splitPath(fileName);
+    const qsizetype length = parts.baseName.size();
+    if (from < 0 || from >= length)
+        return std::nullopt;
+    if (untilEnd || count > length)
+        return withBaseName(parts, parts.baseName.left(from));
+    return withBaseName(parts, QString(parts.baseName).remove(from, count));
+}
+
+std::optional<CaseChange> caseChangeFrom(bool upper, bool lower, bool capitalizeEveryWord, bool invert)
+{
+    if (upper)
+        return CaseChange::Upper;
+    if (lower)
+        return CaseChange::Lower;
+    if (capitalizeEveryWord)
+        return CaseChange::CapitalizeEveryWord;
+    if (invert)
+        return CaseChange::Invert;
+    return std::nullopt;
+}
+
+QString caseChangedName(const QString& fileName, CaseChange change)
+{
+    const NameParts parts = splitPath(fileName);
+    switch (change) {
+    case CaseChange::Upper:
+        return withBaseName(parts, parts.baseName.toUpper());
+    case CaseChange::Lower:
+        return withBaseName(parts, parts.baseName.toLower());
+    case CaseChange::CapitalizeEveryWord:
+        return withBaseName(parts, capitalizeEveryWord(parts.baseName));
+    case CaseChange::Invert:
+        return withBaseName(parts, invertCase(parts.baseName));
+    }
+    return fileName;
+}
+
+QString capitalizeEveryWord(const QString& text)
+{
+    QString result = text.toLower();
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        if (i == 0 || result.at(i - 1) == QLatin1Char(' '))
+            result[i] = result.at(i).toUpper();
+    }
+    return result;
+}
+
+QString invertCase(const QString& text)
+{
+    QString result = text;
+    for (QChar& unit : result)
+        unit = unit.category() == QChar::Letter_Uppercase ? unit.toLower() : unit.toUpper();
+    return result;
+}
+
+} // namespace talvero

@@ -1,0 +1,129 @@
+#include "table/tabela.h"
+
+#include "table/tooltips.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDebug>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+
+#include <algorithm>
+
+Tabela::Tabela(QWidget* parent) : QTableWidget(parent)
+{
+    header = new QHeaderView(Qt::Horizontal, this);
+    setHorizontalHeader(header);
+    header->setSectionsClickable(true);
+
+    const QStringList headerLabels {tr("File Name")};
+    setColumnCount(int(headerLabels.size()));
+    setHorizontalHeaderLabels(headerLabels);
+
+    setAcceptDrops(true);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setMouseTracking(true);
+
+    deleteAction = new QAction(QIcon(QStringLiteral(":/ikononice/1299411084_DeleteRed.png")), tr("Delete"), this);
+    deleteAction->setShortcut(QKeySequence::Delete);
+    deleteFromDiskAction
+        = new QAction(QIcon(QStringLiteral(":/ikononice/deletefromhdd.png")), tr("Delete From Disk"), this);
+    contextMenu = new QMenu(this);
+    contextMenu->addAction(deleteAction);
+    contextMenu->addAction(deleteFromDiskAction);
+
+    connect(deleteAction, &QAction::triggered, this, &Tabela::brisanjeTriggered);
+    connect(deleteFromDiskAction, &QAction::triggered, this, &Tabela::brisanjeSaDiskaTriggered);
+    connect(header, &QHeaderView::sectionClicked, this, &Tabela::sectionClicked);
+    connect(this, &QTableWidget::cellChanged, this, &Tabela::tabelaCellChanged);
+    connect(this, &QTableWidget::doubleClicked, this, &Tabela::tabelaDoubleClicked);
+    connect(this, &QTableWidget::clicked, this, &Tabela::tabelaClicked);
+}
+
+void Tabela::contextMenuEvent(QContextMenuEvent* event)
+{
+    contextMenu->popup(event->globalPos());
+}
+
+void Tabela::brisanjeTriggered()
+{
+    removeSelectedRows();
+}
+
+void Tabela::brisanjeSaDiskaTriggered()
+{
+    deleteSelectedFromDisk();
+}
+
+void Tabela::tabelaClicked(QModelIndex index)
+{
+    QTableWidgetItem* nameItem = item(index.row(), 0);
+    if (!nameItem || index.row() >= filePaths.size())
+        return;
+    nameItem->setIcon(QIcon(QString()));
+    nameItem->setToolTip(talvero::literalToolTip(filePaths.at(index.row())));
+}
+
+void Tabela::tabelaDoubleClicked(QModelIndex index)
+{
+    // Any name the user opens for editing is to rename its file when the edit is committed.
+    if (index.isValid())
+        editMarker = armedMarker();
+    qDebug() << "dvostruki klik, red" << index.row();
+}
+
+bool Tabela::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool editorOpened = QTableWidget::edit(index, trigger, event);
+    if (editorOpened)
+        editMarker = armedMarker();
+    return editorOpened;
+}
+
+QList<int> Tabela::selectedRowNumbers() const
+{
+    // Read from the selection's ranges rather than asking row by row, which costs time
+    // in proportion to the number of ranges for every row of a scattered selection.
+    QList<int> rows;
+    const QItemSelection selection = selectionModel()->selection();
+    for (const QItemSelectionRange& range : selection) {
+        if (range.left() > 0)
+            continue;
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+QList<int> Tabela::selectedRowsAscending()
+{
+    QList<int> rows = selectedRowNumbers();
+    clearSelection();
+    return rows;
+}
+
+QList<int> Tabela::selectedRowsDescending()
+{
+    QList<int> rows = selectedRowsAscending();
+    std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+void Tabela::selectRows(const QList<int>& ascendingRows)
+{
+    QItemSelection selection;
+    for (qsizetype first = 0; first < ascendingRows.size();) {
+        qsizetype last = first;
+        while (last + 1 < ascendingRows.size() && ascendingRows.at(last + 1) == ascendingRows.at(last) + 1)
+            ++last;
+        selection.select(model()->index(ascendingRows.at(first), 0),
+                         model()->index(ascendingRows.at(last), columnCount() - 1));
+        first = last + 1;
+    }
+    selectionModel()->select(selection, QItemSelectionModel::Select);
+}

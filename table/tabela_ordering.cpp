@@ -1,0 +1,237 @@
+#include "app/waitcursor.h"
+#include "table/filenameorder.h"
+#include "table/tabela.h"
+#include "table/tooltips.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Above this many separate stretches of rows, removing them one stretch at a time would
+// cost time in proportion to the list for each stretch; the list is rebuilt instead.
+constexpr int maximumStretchesRemovedInPlace = 64;
+
+int countStretches(const QList<int>& descendingRows)
+{
+    int stretches = 0;
+    for (qsizetype i = 0; i < descendingRows.size(); ++i) {
+        if (i == 0 || descendingRows.at(i) != descendingRows.at(i - 1) - 1)
+            ++stretches;
+    }
+    return stretches;
+}
+
+} // namespace
+
+void Tabela::sortRows(bool descending)
+{
+    QList<QString> keys;
+    keys.reserve(filePaths.size());
+    for (const QString& path : std::as_const(filePaths))
+        keys.append(talvero::fileNameSortKey(path));
+
+    QList<int> order(filePaths.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (descending)
+        std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys.at(b) < keys.at(a); });
+    else
+        std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys.at(a) < keys.at(b); });
+    reorderRows(order);
+
+    qDebug() << "pocetak soritanja";
+    for (const QString& path : std::as_const(filePaths))
+        qDebug() << path;
+}
+
+void Tabela::reorderRows(const QList<int>& newOrder)
+{
+    // Each row takes its name item (with its marks) and its path to its new place, and a
+    // selected row stays selected.
+    const int currentBefore = currentRow();
+    QList<bool> wasSelected(rowCount(), false);
+    for (int row : selectedRowNumbers())
+        wasSelected[row] = true;
+
+    QList<QTableWidgetItem*> items;
+    items.reserve(rowCount());
+    {
+        const QSignalBlocker blocker(this);
+        for (int row = 0; row < rowCount(); ++row)
+            items.append(takeItem(row, 0));
+
+        QStringList reorderedPaths;
+        reorderedPaths.reserve(filePaths.size());
+        for (int row = 0; row < newOrder.size(); ++row) {
+            const int from = newOrder.at(row);
+            reorderedPaths.append(filePaths.at(from));
+            setItem(row, 0, items.at(from));
+        }
+        filePaths = std::move(reorderedPaths);
+    }
+
+    QList<int> selectedAfter;
+    int currentAfter = -1;
+    for (int row = 0; row < newOrder.size(); ++row) {
+        if (wasSelected.at(newOrder.at(row)))
+            selectedAfter.append(row);
+        if (newOrder.at(row) == currentBefore)
+            currentAfter = row;
+    }
+    clearSelection();
+    selectRows(selectedAfter);
+    if (currentAfter >= 0)
+        selectionModel()->setCurrentIndex(model()->index(currentAfter, 0), QItemSelectionModel::NoUpdate);
+}
+
+void Tabela::sortAscending()
+{
+    sortRows(false);
+}
+
+void Tabela::sortDescending()
+{
+    sortRows(true);
+}
+
+void Tabela::sectionClicked(int col)
+{
+    if (col != 0)
+        return;
+    if (sortDirection.isEmpty()) {
+        sortAscending();
+        sortDirection = QStringLiteral("asc");
+    } else if (sortDirection == QLatin1String("asc")) {
+        sortDescending();
+        sortDirection = QStringLiteral("desc");
+    } else if (sortDirection == QLatin1String("desc")) {
+        sortAscending();
+        sortDirection = QStringLiteral("asc");
+    }
+}
+
+void Tabela::exchangeRows(int row, int otherRow)
+{
+    const QSignalBlocker blocker(this);
+    QTableWidgetItem* moving = takeItem(row, 0);
+    QTableWidgetItem* displaced = takeItem(otherRow, 0);
+    filePaths.swapItemsAt(row, otherRow);
+    setItem(otherRow, 0, moving);
+    setItem(row, 0, displaced);
+}
+
+void Tabela::moveRowsUp()
+{
+    QList<int> movedTo;
+    for (int row : selectedRowsAscending()) {
+        if (row == 0)
+            continue;
+        exchangeRows(row, row - 1);
+        movedTo.append(row - 1);
+    }
+    if (movedTo.isEmpty())
+        return;
+    selectRows(movedTo);
+    selectionModel()->setCurrentIndex(model()->index(movedTo.last(), 0), QItemSelectionModel::NoUpdate);
+}
+
+void Tabela::moveRowsDown()
+{
+    QList<int> movedTo;
+    for (int row : selectedRowsDescending()) {
+        if (row >= rowCount() - 1)
+            continue;
+        exchangeRows(row, row + 1);
+        movedTo.append(row + 1);
+    }
+    if (movedTo.isEmpty())
+        return;
+    const int lastMoved = movedTo.last();
+    std::sort(movedTo.begin(), movedTo.end());
+    selectRows(movedTo);
+    selectionModel()->setCurrentIndex(model()->index(lastMoved, 0), QItemSelectionModel::NoUpdate);
+}
+
+void Tabela::removeRowsDescending(const QList<int>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    for (int row : rows)
+        pathIndex.remove(filePaths.at(row));
+
+    if (countStretches(rows) <= maximumStretchesRemovedInPlace) {
+        for (qsizetype i = 0; i < rows.size();) {
+            qsizetype last = i;
+            while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) - 1)
+                ++last;
+            const int first = rows.at(last);
+            const int count = int(last - i + 1);
+            model()->removeRows(first, count);
+            filePaths.remove(first, count);
+            i = last + 1;
+        }
+    } else {
+        QList<bool> removed(rowCount(), false);
+        for (int row : rows)
+            removed[row] = true;
+        QList<QTableWidgetItem*> keptItems;
+        QStringList keptPaths;
+        {
+            const QSignalBlocker blocker(this);
+            for (int row = 0; row < rowCount(); ++row) {
+                if (!removed.at(row)) {
+                    keptItems.append(takeItem(row, 0));
+                    keptPaths.append(filePaths.at(row));
+                }
+            }
+            setRowCount(0);
+            filePaths = std::move(keptPaths);
+            setRowCount(int(keptItems.size()));
+            for (int row = 0; row < keptItems.size(); ++row)
+                setItem(row, 0, keptItems.at(row));
+        }
+    }
+    fileCount -= int(rows.size());
+}
+
+void Tabela::removeSelectedRows()
+{
+    removeRowsDescending(selectedRowsDescending());
+}
+
+void Tabela::removeAllRows()
+{
+    filePaths.clear();
+    pathIndex.clear();
+    setRowCount(0);
+    fileCount = 0;
+}
+
+void Tabela::deleteSelectedFromDisk()
+{
+    const auto answer = QMessageBox::warning(this,
+                                             tr("Message Talvero"),
+                                             tr("Selected files will be deleted. Continue?"),
+                                             QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    const talvero::WaitCursor waitCursor;
+    QList<int> deletedRows;
+    for (int row : selectedRowsDescending()) {
+        const QString path = filePaths.at(row);
+        if (QFile::remove(path)) {
+            deletedRows.append(row);
+        } else {
+            item(row, 0)->setIcon(QIcon(QStringLiteral(":/ikononice/warning.png")));
+            item(row, 0)->setToolTip(talvero::literalToolTip(path));
+        }
+    }
+    removeRowsDescending(deletedRows);
+}
