@@ -1,0 +1,490 @@
+#include "app/language.h"
+#include "mainwindow/centring.h"
+#include "mainwindow/frmmainwindow.h"
+#include "table/tabela.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void windowFrame();
+    void toolBars();
+    void actions_data();
+    void actions();
+    void onlyHelpHasShortcut();
+    void tabs();
+    void initialState_data();
+    void initialState();
+    void focusStartsInInsertText();
+    void spinBoxRanges_data();
+    void spinBoxRanges();
+    void typedForbiddenCharactersAreIgnored_data();
+    void typedForbiddenCharactersAreIgnored();
+    void pastedTextWithForbiddenCharacterIsRefused_data();
+    void pastedTextWithForbiddenCharacterIsRefused();
+    void centredPosition_data();
+    void centredPosition();
+    void windowIsCentredOnPrimaryScreen();
+    void fileTableBelowTabs();
+    void serbianCatalogueTranslatesWindow_data();
+    void serbianCatalogueTranslatesWindow();
+};
+
+void tst_MainWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_MainWindow::windowFrame()
+{
+    frmMainWindow window;
+    QCOMPARE(window.objectName(), QStringLiteral("frmMainWindow"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Talvero"));
+    QCOMPARE(window.size(), QSize(750, 505));
+    QCOMPARE(window.contextMenuPolicy(), Qt::NoContextMenu);
+    QVERIFY(!window.windowIcon().isNull());
+    QCOMPARE(window.menuWidget(), nullptr);
+    QCOMPARE(window.findChild<QStatusBar*>(), nullptr);
+}
+
+void tst_MainWindow::toolBars()
+{
+    frmMainWindow window;
+    auto* top = window.findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+    auto* bottom = window.findChild<QToolBar*>(QStringLiteral("toolBar"));
+    QVERIFY(top && bottom);
+
+    QCOMPARE(window.toolBarArea(top), Qt::TopToolBarArea);
+    QCOMPARE(window.toolBarArea(bottom), Qt::BottomToolBarArea);
+    QCOMPARE(top->iconSize(), QSize(32, 32));
+    QCOMPARE(bottom->iconSize(), QSize(16, 16));
+    QCOMPARE(bottom->windowTitle(), QStringLiteral("toolBar"));
+    for (QToolBar* bar : {top, bottom}) {
+        QVERIFY(!bar->isMovable());
+        QVERIFY(!bar->isFloatable());
+        QCOMPARE(bar->contextMenuPolicy(), Qt::NoContextMenu);
+    }
+
+    const auto layoutOf = [](const QToolBar* bar) {
+        QStringList names;
+        for (const QAction* action : bar->actions())
+            names.append(action->isSeparator() ? QStringLiteral("|") : action->objectName());
+        return names;
+    };
+    const QStringList expectedTop {QStringLiteral("actionOpen_Files"),
+                                   QStringLiteral("|"),
+                                   QStringLiteral("actionSort_Ascending"),
+                                   QStringLiteral("actionSort_Descending"),
+                                   QStringLiteral("|"),
+                                   QStringLiteral("actionUp"),
+                                   QStringLiteral("actionDown"),
+                                   QStringLiteral("|"),
+                                   QStringLiteral("actionDeleteAllFiles"),
+                                   QStringLiteral("actionDeleteSelectedFiles"),
+                                   QStringLiteral("actionDelete_From_Disk"),
+                                   QStringLiteral("|"),
+                                   QString()};
+    QCOMPARE(layoutOf(top), expectedTop);
+    QCOMPARE(layoutOf(bottom),
+             QStringList({QStringLiteral("actionHelp"),
+                          QStringLiteral("actionLanguage"),
+                          QStringLiteral("actionAbout"),
+                          QStringLiteral("|"),
+                          QStringLiteral("actionExit")}));
+
+    // The last item of the top bar is the "Rename" button, text beside its icon;
+    // the actions show their icons only.
+    auto* rename = qobject_cast<QToolButton*>(top->widgetForAction(top->actions().constLast()));
+    QVERIFY(rename);
+    QCOMPARE(rename->objectName(), QStringLiteral("tbRename"));
+    QCOMPARE(rename->text(), QStringLiteral("Rename"));
+    QCOMPARE(rename->toolTip(), QStringLiteral("Rename Files"));
+    QCOMPARE(rename->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QVERIFY(!rename->icon().isNull());
+    QCOMPARE(top->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(bottom->toolButtonStyle(), Qt::ToolButtonIconOnly);
+}
+
+void tst_MainWindow::actions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::newRow("open") << "actionOpen_Files"
+                          << "Open Files"
+                          << "Open Files";
+    QTest::newRow("ascending") << "actionSort_Ascending"
+                               << "Sort Ascending"
+                               << "Sort Ascending";
+    QTest::newRow("descending") << "actionSort_Descending"
+                                << "Sort Descending"
+                                << "Sort Descending";
+    QTest::newRow("up") << "actionUp"
+                        << "Up"
+                        << "Up";
+    QTest::newRow("down") << "actionDown"
+                          << "Down"
+                          << "Down";
+    QTest::newRow("delete from disk") << "actionDelete_From_Disk"
+                                      << "Delete From Disk"
+                                      << "Delete file from hard disk";
+    QTest::newRow("delete selected") << "actionDeleteSelectedFiles"
+                                     << "Delete"
+                                     << "Delete selected files";
+    QTest::newRow("delete all") << "actionDeleteAllFiles"
+                                << "Delete Files"
+                                << "Delete all files from list";
+    QTest::newRow("about") << "actionAbout"
+                           << "About"
+                           << "About";
+    QTest::newRow("help") << "actionHelp"
+                          << "Help"
+                          << "Help";
+    QTest::newRow("language") << "actionLanguage"
+                              << "Language"
+                              << "Language";
+    QTest::newRow("exit") << "actionExit"
+                          << "Exit"
+                          << "Exit";
+}
+
+void tst_MainWindow::actions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+
+    frmMainWindow window;
+    auto* action = window.findChild<QAction*>(name);
+    QVERIFY2(action, qPrintable(name));
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->toolTip(), toolTip);
+    QVERIFY(!action->icon().isNull());
+    QVERIFY(action->isEnabled());
+}
+
+void tst_MainWindow::onlyHelpHasShortcut()
+{
+    frmMainWindow window;
+    const QList<QAction*> all = window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(all.size(), 12);
+    for (const QAction* action : all) {
+        if (action->objectName() == QLatin1String("actionHelp"))
+            QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F1));
+        else
+            QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+    }
+}
+
+void tst_MainWindow::tabs()
+{
+    frmMainWindow window;
+    auto* tabWidget = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    QVERIFY(tabWidget);
+    QCOMPARE(tabWidget->currentIndex(), 0);
+    QCOMPARE(tabWidget->minimumWidth(), 370);
+    QCOMPARE(tabWidget->maximumSize(), QSize(370, 170));
+
+    const QStringList pages {QStringLiteral("tabInsert"),
+                             QStringLiteral("tabReplace"),
+                             QStringLiteral("tabDelete"),
+                             QStringLiteral("tabCase"),
+                             QStringLiteral("tabSerialization")};
+    const QStringList titles {QStringLiteral("Insert"),
+                              QStringLiteral("Replace"),
+                              QStringLiteral("Delete"),
+                              QStringLiteral("Case"),
+                              QStringLiteral("Serialization")};
+    QCOMPARE(tabWidget->count(), pages.size());
+    for (int index = 0; index < tabWidget->count(); ++index) {
+        QCOMPARE(tabWidget->widget(index)->objectName(), pages.at(index));
+        QCOMPARE(tabWidget->tabText(index), titles.at(index));
+    }
+
+    // Each tab's radio buttons form one group of their own.
+    auto* insertPrefix = window.findChild<QRadioButton*>(QStringLiteral("rbInsertPrefix"));
+    auto* deleteText = window.findChild<QRadioButton*>(QStringLiteral("rbDeleteText"));
+    auto* insertPosition = window.findChild<QRadioButton*>(QStringLiteral("rbInsertPosition"));
+    insertPosition->click();
+    QVERIFY(insertPosition->isChecked());
+    QVERIFY(!insertPrefix->isChecked());
+    QVERIFY(deleteText->isChecked());
+
+    auto* swap = window.findChild<QPushButton*>(QStringLiteral("btnReplaceSwitch"));
+    QVERIFY(swap);
+    QVERIFY(swap->text().isEmpty());
+    QVERIFY(!swap->icon().isNull());
+    QCOMPARE(swap->minimumSize(), QSize(32, 32));
+    QCOMPARE(swap->maximumSize(), QSize(32, 32));
+}
+
+void tst_MainWindow::initialState_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("checked"); // -1: not a check box or radio button
+
+    const auto row = [](const char* name, bool enabled, int checked) {
+        QTest::newRow(name) << QString::fromLatin1(name) << enabled << checked;
+    };
+    row("txtInsertText", true, -1);
+    row("rbInsertPrefix", true, 1);
+    row("rbInsertSufix", true, 0);
+    row("rbInsertPosition", true, 0);
+    row("sbInsertPosition", false, -1);
+    row("txtReplaceSearchText", true, -1);
+    row("txtReplaceReplaceText", true, -1);
+    row("btnReplaceSwitch", true, -1);
+    row("rbDeleteText", true, 1);
+    row("txtDeleteText", true, -1);
+    row("rbDeletePosition", true, 0);
+    row("sbDeleteFrom", false, -1);
+    row("sbDeleteTo", false, -1);
+    row("chcDeleteUntillEnd", false, 0);
+    row("rbCaseToUpper", true, 1);
+    row("rbCaseToLower", true, 0);
+    row("rbCaseCapitalizeEveryWord", true, 0);
+    row("rbCaseInvert", true, 0);
+    row("sbSerilizationStartFrom", true, -1);
+    row("sbSerilizationIncrement", true, -1);
+    row("rbSerializationPrefix", true, 1);
+    row("rbSerializationSufix", true, 0);
+    row("rbSerializationPosition", true, 0);
+    row("sbSerializationPosition", false, -1);
+}
+
+void tst_MainWindow::initialState()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, enabled);
+    QFETCH(int, checked);
+
+    frmMainWindow window;
+    auto* widget = window.findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->isEnabled(), enabled);
+    if (checked >= 0) {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        QVERIFY(button);
+        QCOMPARE(button->isChecked(), checked == 1);
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        QVERIFY(edit->text().isEmpty());
+}
+
+void tst_MainWindow::focusStartsInInsertText()
+{
+    frmMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), window.findChild<QWidget*>(QStringLiteral("txtInsertText")));
+}
+
+void tst_MainWindow::spinBoxRanges_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("insert position") << "sbInsertPosition" << 0 << 0;
+    QTest::newRow("delete from") << "sbDeleteFrom" << 0 << 0;
+    QTest::newRow("delete count") << "sbDeleteTo" << 1 << 1;
+    QTest::newRow("start from") << "sbSerilizationStartFrom" << 0 << 1;
+    QTest::newRow("increment") << "sbSerilizationIncrement" << 1 << 1;
+    QTest::newRow("number position") << "sbSerializationPosition" << 0 << 0;
+}
+
+void tst_MainWindow::spinBoxRanges()
+{
+    QFETCH(QString, name);
+    QFETCH(int, minimum);
+    QFETCH(int, value);
+
+    frmMainWindow window;
+    auto* spinBox = window.findChild<QSpinBox*>(name);
+    QVERIFY2(spinBox, qPrintable(name));
+    QCOMPARE(spinBox->minimum(), minimum);
+    QCOMPARE(spinBox->maximum(), 99);
+    QCOMPARE(spinBox->value(), value);
+    QVERIFY(spinBox->prefix().isEmpty() && spinBox->suffix().isEmpty() && spinBox->specialValueText().isEmpty());
+
+    spinBox->setValue(150);
+    QCOMPARE(spinBox->value(), 99);
+    spinBox->setValue(-5);
+    QCOMPARE(spinBox->value(), minimum);
+}
+
+namespace {
+
+void addTextFieldRows()
+{
+    QTest::addColumn<QString>("field");
+    for (const char* field : {"txtInsertText", "txtReplaceSearchText", "txtReplaceReplaceText", "txtDeleteText"})
+        QTest::newRow(field) << QString::fromLatin1(field);
+}
+
+QLineEdit* showFieldWithFocus(frmMainWindow& window, const QString& name)
+{
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
+        return nullptr;
+    auto* field = window.findChild<QLineEdit*>(name);
+    auto* tabWidget = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    tabWidget->setCurrentWidget(field->parentWidget());
+    field->setFocus();
+    return field;
+}
+
+} // namespace
+
+void tst_MainWindow::typedForbiddenCharactersAreIgnored_data()
+{
+    addTextFieldRows();
+}
+
+void tst_MainWindow::typedForbiddenCharactersAreIgnored()
+{
+    QFETCH(QString, field);
+
+    frmMainWindow window;
+    QLineEdit* edit = showFieldWithFocus(window, field);
+    QVERIFY(edit);
+    QTest::keyClicks(edit, QStringLiteral("a/b\\c:d*e?f\"g<h>i|j k.-_"));
+    QCOMPARE(edit->text(), QStringLiteral("abcdefghij k.-_"));
+}
+
+void tst_MainWindow::pastedTextWithForbiddenCharacterIsRefused_data()
+{
+    addTextFieldRows();
+}
+
+void tst_MainWindow::pastedTextWithForbiddenCharacterIsRefused()
+{
+    QFETCH(QString, field);
+
+    frmMainWindow window;
+    QLineEdit* edit = showFieldWithFocus(window, field);
+    QVERIFY(edit);
+    QTest::keyClicks(edit, QStringLiteral("keep"));
+
+    for (const QChar forbidden : QStringLiteral("/\\:*?\"<>|")) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("new") + forbidden + QStringLiteral("name"));
+        edit->paste();
+        QVERIFY2(edit->text() == QLatin1String("keep"), qPrintable(edit->text()));
+    }
+
+    QGuiApplication::clipboard()->setText(QStringLiteral(" нова ß name"));
+    edit->paste();
+    QCOMPARE(edit->text(), QStringLiteral("keep нова ß name"));
+}
+
+void tst_MainWindow::centredPosition_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("expected");
+
+    QTest::newRow("full hd") << QRect(0, 0, 1920, 1080) << QSize(750, 505) << QPoint(585, 287);
+    QTest::newRow("screen to the right") << QRect(1920, 0, 1280, 1024) << QSize(750, 505) << QPoint(2185, 259);
+    QTest::newRow("even window size") << QRect(0, 0, 1000, 800) << QSize(100, 100) << QPoint(450, 350);
+    QTest::newRow("window larger than screen") << QRect(0, 0, 640, 480) << QSize(750, 505) << QPoint(-55, -13);
+}
+
+void tst_MainWindow::centredPosition()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QSize, window);
+    QFETCH(QPoint, expected);
+    QCOMPARE(talvero::centredPosition(screen, window), expected);
+}
+
+void tst_MainWindow::windowIsCentredOnPrimaryScreen()
+{
+    frmMainWindow window;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(window.pos(), talvero::centredPosition(screen, QSize(750, 505)));
+}
+
+void tst_MainWindow::fileTableBelowTabs()
+{
+    frmMainWindow window;
+    auto* table = window.findChild<Tabela*>(QStringLiteral("fileTable"));
+    QVERIFY(table);
+    QCOMPARE(table->parentWidget(), window.centralWidget());
+    auto* grid = window.findChild<QGridLayout*>(QStringLiteral("gridLayout_4"));
+    QVERIFY(grid);
+    int row = -1;
+    int column = -1;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(table), &row, &column, &rowSpan, &columnSpan);
+    QCOMPARE(QList<int>({row, column, rowSpan, columnSpan}), QList<int>({1, 0, 1, 1}));
+}
+
+void tst_MainWindow::serbianCatalogueTranslatesWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("tabTitles");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("rename");
+    QTest::addColumn<QString>("upperCase");
+
+    QTest::newRow("Cyrillic") << "sr_RS" << QStringList {"Убаци", "Замени", "Обриши", "Слова", "Серијализација"}
+                              << "Талверо"
+                              << "Преименуј"
+                              << "СВА ВЕЛИКА";
+    QTest::newRow("Latin") << "sr_RS@latin" << QStringList {"Ubaci", "Zameni", "Obriši", "Slova", "Serijalizacija"}
+                           << "Talvero"
+                           << "Preimenuj"
+                           << "SVA VELIKA";
+}
+
+void tst_MainWindow::serbianCatalogueTranslatesWindow()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, tabTitles);
+    QFETCH(QString, title);
+    QFETCH(QString, rename);
+    QFETCH(QString, upperCase);
+
+    QTranslator translator;
+    QVERIFY(talvero::loadCatalogue(translator, language));
+    QCoreApplication::installTranslator(&translator);
+    frmMainWindow window;
+    QCoreApplication::removeTranslator(&translator);
+
+    auto* tabWidget = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    for (int index = 0; index < tabWidget->count(); ++index)
+        QCOMPARE(tabWidget->tabText(index), tabTitles.at(index));
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(window.findChild<QToolButton*>(QStringLiteral("tbRename"))->text(), rename);
+    QCOMPARE(window.findChild<QRadioButton*>(QStringLiteral("rbCaseToUpper"))->text(), upperCase);
+    QCOMPARE(window.findChild<QToolBar*>(QStringLiteral("toolBar"))->windowTitle(), QStringLiteral("toolBar"));
+    QVERIFY(window.findChild<Tabela*>()->horizontalHeaderItem(0)->text() != QLatin1String("File Name"));
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
