@@ -7,28 +7,11 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
 #include <numeric>
-
-namespace {
-
-// Above this many separate stretches of rows, removing them one stretch at a time would
-// cost time in proportion to the list for each stretch; the list is rebuilt instead.
-constexpr int maximumStretchesRemovedInPlace = 64;
-
-int countStretches(const QList<int>& descendingRows)
-{
-    int stretches = 0;
-    for (qsizetype i = 0; i < descendingRows.size(); ++i) {
-        if (i == 0 || descendingRows.at(i) != descendingRows.at(i - 1) - 1)
-            ++stretches;
-    }
-    return stretches;
-}
-
-} // namespace
 
 void Tabela::sortRows(bool descending)
 {
@@ -162,42 +145,39 @@ void Tabela::removeRowsDescending(const QList<int>& rows)
 {
     if (rows.isEmpty())
         return;
-    for (int row : rows)
-        pathIndex.remove(filePaths.at(row));
 
-    if (countStretches(rows) <= maximumStretchesRemovedInPlace) {
-        for (qsizetype i = 0; i < rows.size();) {
-            qsizetype last = i;
-            while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) - 1)
-                ++last;
-            const int first = rows.at(last);
-            const int count = int(last - i + 1);
-            model()->removeRows(first, count);
-            filePaths.remove(first, count);
-            i = last + 1;
-        }
-    } else {
-        QList<bool> removed(rowCount(), false);
-        for (int row : rows)
-            removed[row] = true;
+    // The rows from the first removed one down are rebuilt in one go. Removing them one
+    // by one would shift the whole rest of the list for each of them, and would leave
+    // the moved items with stale places that the table then searches for item by item.
+    const int firstRemoved = rows.constLast();
+    QList<bool> removed(rowCount() - firstRemoved, false);
+    for (int row : rows) {
+        removed[row - firstRemoved] = true;
+        pathIndex.remove(filePaths.at(row));
+    }
+
+    const int scrollPosition = verticalScrollBar()->value();
+    {
+        const QSignalBlocker blocker(this);
         QList<QTableWidgetItem*> keptItems;
         QStringList keptPaths;
-        {
-            const QSignalBlocker blocker(this);
-            for (int row = 0; row < rowCount(); ++row) {
-                if (!removed.at(row)) {
-                    keptItems.append(takeItem(row, 0));
-                    keptPaths.append(filePaths.at(row));
-                }
+        for (int row = firstRemoved; row < rowCount(); ++row) {
+            if (!removed.at(row - firstRemoved)) {
+                keptItems.append(takeItem(row, 0));
+                keptPaths.append(filePaths.at(row));
             }
-            setRowCount(0);
-            filePaths = std::move(keptPaths);
-            setRowCount(int(keptItems.size()));
-            for (int row = 0; row < keptItems.size(); ++row)
-                setItem(row, 0, keptItems.at(row));
+        }
+        setRowCount(firstRemoved);
+        filePaths.resize(firstRemoved);
+        setRowCount(firstRemoved + int(keptItems.size()));
+        for (qsizetype i = 0; i < keptItems.size(); ++i) {
+            filePaths.append(keptPaths.at(i));
+            setItem(firstRemoved + int(i), 0, keptItems.at(i));
         }
     }
     fileCount -= int(rows.size());
+    updateGeometries();
+    verticalScrollBar()->setValue(scrollPosition);
 }
 
 void Tabela::removeSelectedRows()
