@@ -71,7 +71,9 @@ std::optional<Tabela::Failure> Tabela::renameOnDisk(const QString& oldPath, cons
 {
     const talvero::NameParts oldParts = talvero::splitPath(oldPath);
     const QString newName = talvero::splitPath(newPath).fileName;
-    if (directoryNames.isTaken(oldParts.directory, newName))
+    // Another row may still name a file that has gone from the disk; its path stays taken,
+    // so that no two rows ever name the same file.
+    if (pathIndex.contains(newPath) || directoryNames.isTaken(oldParts.directory, newName))
         return Failure::NameTaken;
     if (!QFile::exists(oldPath))
         return Failure::SourceMissing;
@@ -127,6 +129,13 @@ void Tabela::tabelaCellChanged(int iRow, int iColumn)
     const QString typedName = changed->text();
     const QString newPath = talvero::joinDirectory(oldParts.directory, typedName);
 
+    // An unchanged name comes first: names on disk may hold characters that a new name may
+    // not, and the refusal below writes the old name back, which must not be refused again.
+    if (typedName == oldParts.fileName) {
+        editMarker.clear();
+        return;
+    }
+
     static const QRegularExpression forbiddenCharacter(QStringLiteral("[/\\\\:*?\"<>|]"));
     if (typedName.contains(forbiddenCharacter)) {
         auto* restored = new QTableWidgetItem(oldParts.fileName);
@@ -140,17 +149,15 @@ void Tabela::tabelaCellChanged(int iRow, int iColumn)
         return;
     }
 
-    if (typedName != oldParts.fileName) {
-        directoryNames.startOperation();
-        if (const auto failure = renameOnDisk(oldPath, newPath)) {
-            changed->setText(oldParts.fileName);
-            markRow(iRow, failureToolTip(*failure, oldPath, newPath));
-        } else {
-            storeRenamedPath(iRow, newPath);
-            changed->setToolTip(talvero::literalToolTip(filePaths.at(iRow)));
-            changed->setIcon(QIcon());
-        }
-        directoryNames.startOperation();
+    directoryNames.startOperation();
+    if (const auto failure = renameOnDisk(oldPath, newPath)) {
+        changed->setText(oldParts.fileName);
+        markRow(iRow, failureToolTip(*failure, oldPath, newPath));
+    } else {
+        storeRenamedPath(iRow, newPath);
+        changed->setToolTip(talvero::literalToolTip(filePaths.at(iRow)));
+        changed->setIcon(QIcon());
     }
+    directoryNames.startOperation();
     editMarker.clear();
 }
