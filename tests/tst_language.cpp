@@ -1,0 +1,224 @@
+#include "app/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+const QString cyrillic = QStringLiteral("sr_RS");
+const QString latin = QStringLiteral("sr_RS@latin");
+
+// The text the program shows for (context, source) with the catalogue of the language installed,
+// or with none when the language has no catalogue.
+QString shownText(const QString& language, const char* context, const char* source)
+{
+    QTranslator translator;
+    const bool installed
+        = talvero::loadCatalogue(translator, language) && QCoreApplication::installTranslator(&translator);
+    const QString text = QCoreApplication::translate(context, source);
+    if (installed)
+        QCoreApplication::removeTranslator(&translator);
+    return text;
+}
+
+} // namespace
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void applicationIdentity();
+    void startupLanguage_data();
+    void startupLanguage();
+    void loadCatalogue_data();
+    void loadCatalogue();
+    void translatedTexts_data();
+    void translatedTexts();
+};
+
+void TestLanguage::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    talvero::setApplicationIdentity();
+}
+
+void TestLanguage::init()
+{
+    QSettings().clear();
+}
+
+void TestLanguage::cleanupTestCase()
+{
+    QSettings().clear();
+}
+
+void TestLanguage::applicationIdentity()
+{
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(QString());
+    talvero::setApplicationIdentity();
+
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Dravonix Ltd."));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Talvero"));
+
+    QSettings settings;
+    QCOMPARE(settings.organizationName(), QStringLiteral("Dravonix Ltd."));
+    QCOMPARE(settings.applicationName(), QStringLiteral("Talvero"));
+    const QString configRoot = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QVERIFY2(settings.fileName().startsWith(configRoot + QLatin1Char('/')),
+             qPrintable(
+                 QStringLiteral("settings file %1 is outside the test store %2").arg(settings.fileName(), configRoot)));
+
+    // What the default store holds is what the store named by the identity holds.
+    settings.setValue(talvero::languageSettingKey, latin);
+    settings.sync();
+    const QSettings named(QStringLiteral("Dravonix Ltd."), QStringLiteral("Talvero"));
+    QCOMPARE(named.value(QStringLiteral("language")).toString(), latin);
+}
+
+void TestLanguage::startupLanguage_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("storedLanguage");
+    QTest::addColumn<QString>("systemLocale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fileNameText");
+
+    const QString english = QStringLiteral("File Name");
+    const QString inCyrillic = QStringLiteral("Име Датотеке");
+    const QString inLatin = QStringLiteral("Ime Datoteke");
+
+    QTest::addRow("nothing stored, Serbian system") << false << "" << cyrillic << cyrillic << inCyrillic;
+    QTest::addRow("nothing stored, German system") << false << ""
+                                                   << "de_DE"
+                                                   << "de_DE" << english;
+    QTest::addRow("nothing stored, English system") << false << ""
+                                                    << "en_US"
+                                                    << "en_US" << english;
+    QTest::addRow("empty, Serbian system") << true << "" << cyrillic << cyrillic << inCyrillic;
+    QTest::addRow("empty, German system") << true << ""
+                                          << "de_DE"
+                                          << "de_DE" << english;
+    QTest::addRow("English on a Serbian system") << true << "en_US" << cyrillic << "en_US" << english;
+    QTest::addRow("Serbian on a German system") << true << cyrillic << "de_DE" << cyrillic << inCyrillic;
+    QTest::addRow("Serbian Latin on a Serbian system") << true << latin << cyrillic << latin << inLatin;
+    QTest::addRow("Serbian Latin on an English system") << true << latin << "en_US" << latin << inLatin;
+    QTest::addRow("unknown value on a Serbian system") << true << "de_DE" << cyrillic << "de_DE" << english;
+}
+
+void TestLanguage::startupLanguage()
+{
+    QFETCH(bool, stored);
+    QFETCH(QString, storedLanguage);
+    QFETCH(QString, systemLocale);
+    QFETCH(QString, language);
+    QFETCH(QString, fileNameText);
+
+    {
+        QSettings settings;
+        if (stored)
+            settings.setValue(talvero::languageSettingKey, storedLanguage);
+        else
+            settings.remove(talvero::languageSettingKey);
+    }
+
+    // Read back from the store as start-up does, by a new default settings object.
+    const QSettings settings;
+    QCOMPARE(settings.contains(QStringLiteral("language")), stored);
+    QCOMPARE(talvero::startupLanguage(settings, systemLocale), language);
+    QCOMPARE(talvero::startupLanguage(stored ? storedLanguage : QString(), systemLocale), language);
+
+    QCOMPARE(shownText(language, "Tabela", "File Name"), fileNameText);
+}
+
+void TestLanguage::loadCatalogue_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("resourcePath");
+    QTest::addColumn<bool>("loads");
+
+    QTest::addRow("Serbian") << cyrillic << ":/ikononice/i18n/sr_RS.qm" << true;
+    QTest::addRow("Serbian Latin") << latin << ":/ikononice/i18n/sr_RS@latin.qm" << true;
+    QTest::addRow("American English") << "en_US"
+                                      << ":/ikononice/i18n/en_US.qm" << false;
+    QTest::addRow("German") << "de_DE"
+                            << ":/ikononice/i18n/de_DE.qm" << false;
+    QTest::addRow("empty") << ""
+                           << ":/ikononice/i18n/.qm" << false;
+}
+
+void TestLanguage::loadCatalogue()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, resourcePath);
+    QFETCH(bool, loads);
+
+    QCOMPARE(talvero::catalogueResourcePath(language), resourcePath);
+    QCOMPARE(QFile::exists(resourcePath), loads);
+
+    QTranslator translator;
+    QCOMPARE(talvero::loadCatalogue(translator, language), loads);
+    QCOMPARE(translator.isEmpty(), !loads);
+}
+
+void TestLanguage::translatedTexts_data()
+{
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("inCyrillic");
+    QTest::addColumn<QString>("inLatin");
+
+    QTest::addRow("column title") << QByteArray("Tabela") << QByteArray("File Name") << "Име Датотеке"
+                                  << "Ime Datoteke";
+    QTest::addRow("product name in the script")
+        << QByteArray("Tabela") << QByteArray("Message Talvero") << "Порука Талверо"
+        << "Poruka Talvero";
+    // The tooltips put a path right after these texts: the colon ends them, the blank of "File: " stays.
+    QTest::addRow("blank dropped after the colon")
+        << QByteArray("Tabela") << QByteArray("New File Name: ") << "Ново Име Датотеке:"
+        << "Novo Ime Datoteke:";
+    QTest::addRow("blank kept after the colon") << QByteArray("Tabela") << QByteArray("File: ") << "Датотека: "
+                                                << "Datoteka: ";
+    QTest::addRow("leading blank kept") << QByteArray("Tabela") << QByteArray(" doesn't exists!") << " не постоји!"
+                                        << " ne postoji!";
+    QTest::addRow("button") << QByteArray("frmMainWindow") << QByteArray("Rename") << "Преименуј"
+                            << "Preimenuj";
+    QTest::addRow("case label") << QByteArray("frmMainWindow") << QByteArray("iNVERT") << "оБРНУТИ"
+                                << "oBRNUTI";
+    QTest::addRow("toolbar action") << QByteArray("frmMainWindow") << QByteArray("Delete From Disk")
+                                    << "Обриши Са Диска"
+                                    << "Obriši Sa Diska";
+    QTest::addRow("toolbar name untranslated") << QByteArray("frmMainWindow") << QByteArray("toolBar") << "toolBar"
+                                               << "toolBar";
+    QTest::addRow("shortcut untranslated") << QByteArray("frmMainWindow") << QByteArray("F1") << "F1"
+                                           << "F1";
+    QTest::addRow("context the catalogues lack") << QByteArray("QDialog") << QByteArray("File Name") << "File Name"
+                                                 << "File Name";
+}
+
+void TestLanguage::translatedTexts()
+{
+    QFETCH(QByteArray, context);
+    QFETCH(QByteArray, source);
+    QFETCH(QString, inCyrillic);
+    QFETCH(QString, inLatin);
+
+    QCOMPARE(QCoreApplication::translate(context.constData(), source.constData()), QString::fromUtf8(source));
+    QCOMPARE(shownText(cyrillic, context.constData(), source.constData()), inCyrillic);
+    QCOMPARE(shownText(latin, context.constData(), source.constData()), inLatin);
+    QCOMPARE(shownText(QStringLiteral("en_US"), context.constData(), source.constData()), QString::fromUtf8(source));
+}
+
+QTEST_GUILESS_MAIN(TestLanguage)
+
+#include "tst_language.moc"
