@@ -14,14 +14,12 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
-#include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -193,41 +191,6 @@ QMenu* contextMenuOf(Tabela& table)
 {
     return table.findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
 }
-
-// Answers the next message box with one button and notes what the box showed and whether
-// an override cursor was in force while it was on screen.
-class QuestionAnswer final
-{
-public:
-    explicit QuestionAnswer(QMessageBox::StandardButton button)
-    {
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, &poll, [this, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            poll.stop();
-            seen = true;
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = box->standardButtons();
-            cursorOverridden = QApplication::overrideCursor() != nullptr;
-            box->button(button)->click();
-        });
-        poll.start();
-    }
-
-    bool seen = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    bool cursorOverridden = false;
-
-private:
-    QTimer poll;
-};
 
 #define VERIFY_DELETE_QUESTION(answer)                                                                                 \
     do {                                                                                                               \
@@ -404,7 +367,7 @@ void tst_FileList::contextMenuDeleteFromDiskAsksFirst()
     const QStringList paths = createListed(table, dir.path(), numberedNames(fileCount));
     const auto before = testsupport::snapshot(dir.path());
 
-    const QuestionAnswer question(static_cast<QMessageBox::StandardButton>(answer));
+    const testsupport::MessageBoxAnswer question(static_cast<QMessageBox::StandardButton>(answer));
     contextMenuOf(table)->actions().at(1)->trigger();
 
     VERIFY_DELETE_QUESTION(question);
@@ -701,7 +664,7 @@ void tst_FileList::markupPathShownLiterally()
     // A file that cannot be deleted is marked with its path.
     QVERIFY(QFile::remove(path));
     testsupport::selectRows(table, {0});
-    const QuestionAnswer question(QMessageBox::Yes);
+    const testsupport::MessageBoxAnswer question(QMessageBox::Yes);
     table.deleteSelectedFromDisk();
     VERIFY_DELETE_QUESTION(question);
     QCOMPARE(table.rowCount(), 2);
@@ -1055,7 +1018,7 @@ void tst_FileList::deleteFromDiskAnsweredNo()
     const auto before = testsupport::snapshot(dir.path());
     testsupport::selectRows(table, {1, 2});
 
-    const QuestionAnswer question(QMessageBox::No);
+    const testsupport::MessageBoxAnswer question(QMessageBox::No);
     table.deleteSelectedFromDisk();
 
     VERIFY_DELETE_QUESTION(question);
@@ -1118,7 +1081,7 @@ void tst_FileList::deleteFromDiskAnsweredYes()
         const QCursor* cursor = QApplication::overrideCursor();
         cursorsWhileRemoving.append(cursor ? int(cursor->shape()) : -1);
     });
-    const QuestionAnswer question(QMessageBox::Yes);
+    const testsupport::MessageBoxAnswer question(QMessageBox::Yes);
     table.deleteSelectedFromDisk();
 
     VERIFY_DELETE_QUESTION(question);
