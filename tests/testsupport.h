@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QTableWidget;
 
@@ -28,5 +29,25 @@ void selectRows(QTableWidget& table, const QList<int>& rows);
 
 // Clicks the given button of the next message box that opens (and only that one).
 void answerNextMessageBox(QMessageBox::StandardButton button);
+
+// Answers the next message box that opens while it lives, like answerNextMessageBox, and notes
+// what the box showed and whether an override cursor was in force while it was on screen.
+class MessageBoxAnswer final
+{
+public:
+    explicit MessageBoxAnswer(QMessageBox::StandardButton button);
+    MessageBoxAnswer(const MessageBoxAnswer&) = delete;
+    MessageBoxAnswer& operator=(const MessageBoxAnswer&) = delete;
+
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool cursorOverridden = false;
+
+private:
+    QTimer poll;
+};
 
 } // namespace testsupport

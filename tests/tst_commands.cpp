@@ -1,0 +1,460 @@
+#include "mainwindow/frmmainwindow.h"
+#include "table/tabela.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+namespace {
+
+const QUrl webSite(QStringLiteral("https://dravonix.example/talvero"));
+
+QStringList absolutePaths(const QString& root, const QStringList& relativePaths)
+{
+    QStringList paths;
+    for (const QString& relativePath : relativePaths)
+        paths.append(root + QLatin1Char('/') + relativePath);
+    return paths;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+QAction* actionOf(frmMainWindow& window, const char* name)
+{
+    return window.findChild<QAction*>(QLatin1String(name));
+}
+
+Tabela* fileTableOf(frmMainWindow& window)
+{
+    return window.findChild<Tabela*>(QStringLiteral("fileTable"));
+}
+
+// Runs the handler on the next file dialog shown modally while it lives; the handler has to
+// close the dialog.
+class FileDialogAnswer final
+{
+public:
+    explicit FileDialogAnswer(std::function<void(QFileDialog*)> handler)
+    {
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, &poll, [this, handler] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            seen = true;
+            handler(dialog);
+        });
+        poll.start();
+    }
+    FileDialogAnswer(const FileDialogAnswer&) = delete;
+    FileDialogAnswer& operator=(const FileDialogAnswer&) = delete;
+
+    bool seen = false;
+
+private:
+    QTimer poll;
+};
+
+// The index of a name in the dialog's file list, once the list shows it; invalid when it never does.
+QModelIndex shownEntry(QListView* list, const QString& name)
+{
+    QModelIndex found;
+    const bool shown = QTest::qWaitFor([&] {
+        const QAbstractItemModel* model = list->model();
+        for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+            const QModelIndex entry = model->index(row, 0, list->rootIndex());
+            if (entry.data().toString() == name) {
+                found = entry;
+                return true;
+            }
+        }
+        return false;
+    });
+    return shown ? found : QModelIndex();
+}
+
+// Picks the named files in folder as a user would, in the dialog's list, and presses Open.
+// Returns what went wrong, or an empty string; the dialog is closed either way.
+QString chooseFiles(QFileDialog* dialog, const QString& folder, const QStringList& names)
+{
+    dialog->setDirectory(folder);
+    auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (!list || !buttons) {
+        dialog->reject();
+        return QStringLiteral("the dialog has no file list or no buttons");
+    }
+    list->selectionModel()->clearSelection();
+    for (const QString& name : names) {
+        const QModelIndex entry = shownEntry(list, name);
+        if (!entry.isValid() || !(entry.flags() & Qt::ItemIsEnabled)) {
+            dialog->reject();
+            return QStringLiteral("the dialog does not offer %1").arg(name);
+        }
+        list->selectionModel()->select(entry, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    QPushButton* open = buttons->button(QDialogButtonBox::Open);
+    if (!open || !open->isEnabled()) {
+        dialog->reject();
+        return QStringLiteral("the Open button cannot be pressed");
+    }
+    open->click();
+    return QString();
+}
+
+} // namespace
+
+class tst_Commands : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    // Receives the addresses the program asks the desktop to open.
+    void receiveUrl(const QUrl& url) { openedUrls.append(url); }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void listCommandsReachTable_data();
+    void listCommandsReachTable();
+    void deleteFromDiskAsksFirst_data();
+    void deleteFromDiskAsksFirst();
+
+    void openFilesDialogAtFirst();
+    void openFilesAddsChosenFiles();
+    void openFilesStartsWhereFilesWereChosen();
+    void openFilesCancelled();
+
+    void help_data();
+    void help();
+    void exitEndsEventLoopWithZero();
+
+private:
+    QList<QUrl> openedUrls;
+};
+
+void tst_Commands::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "receiveUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "receiveUrl");
+}
+
+void tst_Commands::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void tst_Commands::init()
+{
+    openedUrls.clear();
+}
+
+void tst_Commands::cleanup()
+{
+    QVERIFY2(!QApplication::overrideCursor(), "an override cursor was left behind");
+}
+
+void tst_Commands::listCommandsReachTable_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("waitCursor");
+
+    QTest::addRow("sort ascending") << "actionSort_Ascending" << QList<int>() << QStringList({"a", "b", "c", "d"})
+                                    << true;
+    QTest::addRow("sort descending") << "actionSort_Descending" << QList<int>() << QStringList({"d", "c", "b", "a"})
+                                     << true;
+    QTest::addRow("up") << "actionUp" << QList<int>({2}) << QStringList({"b", "a", "d", "c"}) << false;
+    QTest::addRow("down") << "actionDown" << QList<int>({1}) << QStringList({"b", "a", "d", "c"}) << false;
+    QTest::addRow("remove selected") << "actionDeleteSelectedFiles" << QList<int>({0, 3}) << QStringList({"d", "a"})
+                                     << true;
+    QTest::addRow("remove all") << "actionDeleteAllFiles" << QList<int>({1}) << QStringList() << true;
+}
+
+void tst_Commands::listCommandsReachTable()
+{
+    QFETCH(QString, action);
+    QFETCH(QList<int>, selected);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, waitCursor);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList names {"b", "d", "a", "c"};
+    testsupport::createFiles(dir.path(), names);
+    const auto before = testsupport::snapshot(dir.path());
+    frmMainWindow window;
+    Tabela* table = fileTableOf(window);
+    QVERIFY(table);
+    table->addFiles(absolutePaths(dir.path(), names));
+    testsupport::selectRows(*table, selected);
+
+    QList<int> cursors;
+    const auto noteCursor = [&cursors] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        cursors.append(cursor ? int(cursor->shape()) : -1);
+    };
+    connect(table->model(), &QAbstractItemModel::dataChanged, table, noteCursor);
+    connect(table->model(), &QAbstractItemModel::rowsAboutToBeRemoved, table, noteCursor);
+    QAction* command = actionOf(window, qPrintable(action));
+    QVERIFY2(command, qPrintable(action));
+
+    command->trigger();
+
+    QCOMPARE(testsupport::rowTexts(*table), expected);
+    QCOMPARE(table->listedPaths(), absolutePaths(dir.path(), expected));
+    QCOMPARE(table->listedCount(), int(expected.size()));
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+    QVERIFY2(!cursors.isEmpty(), "the list did not change");
+    for (int shape : std::as_const(cursors))
+        QCOMPARE(shape, waitCursor ? int(Qt::WaitCursor) : -1);
+}
+
+void tst_Commands::deleteFromDiskAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::addRow("answered No") << int(QMessageBox::No) << QStringList({"a", "b", "c"});
+    QTest::addRow("answered Yes") << int(QMessageBox::Yes) << QStringList({"a", "c"});
+}
+
+void tst_Commands::deleteFromDiskAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    testsupport::createFiles(dir.path(), {"a", "b", "c"});
+    frmMainWindow window;
+    Tabela* table = fileTableOf(window);
+    QVERIFY(table);
+    table->addFiles(absolutePaths(dir.path(), {"a", "b", "c"}));
+    testsupport::selectRows(*table, {1});
+    QList<int> cursors;
+    connect(table->model(), &QAbstractItemModel::rowsAboutToBeRemoved, table, [&cursors] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        cursors.append(cursor ? int(cursor->shape()) : -1);
+    });
+
+    const testsupport::MessageBoxAnswer question(static_cast<QMessageBox::StandardButton>(answer));
+    actionOf(window, "actionDelete_From_Disk")->trigger();
+
+    QVERIFY2(question.seen, "no question was asked");
+    QCOMPARE(question.title, QStringLiteral("Message Talvero"));
+    QCOMPARE(question.text, QStringLiteral("Selected files will be deleted. Continue?"));
+    QVERIFY2(!question.cursorOverridden, "the question was shown under an override cursor");
+    QCOMPARE(table->listedPaths(), absolutePaths(dir.path(), expected));
+    QCOMPARE(sorted(testsupport::snapshot(dir.path()).keys()), expected);
+    for (int shape : std::as_const(cursors))
+        QCOMPARE(shape, int(Qt::WaitCursor));
+    QCOMPARE(cursors.isEmpty(), answer != QMessageBox::Yes);
+}
+
+void tst_Commands::openFilesDialogAtFirst()
+{
+    frmMainWindow window;
+    QCOMPARE(window.openFilesDirectory(), QDir::homePath());
+
+    QString caption;
+    QString startFolder;
+    QStringList filters;
+    QString selectedFilter;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    const FileDialogAnswer answer([&](QFileDialog* dialog) {
+        caption = dialog->windowTitle();
+        startFolder = dialog->directory().absolutePath();
+        filters = dialog->nameFilters();
+        selectedFilter = dialog->selectedNameFilter();
+        mode = dialog->fileMode();
+        dialog->reject();
+    });
+    actionOf(window, "actionOpen_Files")->trigger();
+
+    QVERIFY2(answer.seen, "no file dialog was shown");
+    QCOMPARE(caption, QStringLiteral("Open Files Talvero"));
+    QCOMPARE(startFolder, QDir(QDir::homePath()).absolutePath());
+    QCOMPARE(filters, QStringList({"All Files (*)"}));
+    QCOMPARE(selectedFilter, QStringLiteral("All Files (*)"));
+    QCOMPARE(mode, QFileDialog::ExistingFiles);
+}
+
+void tst_Commands::openFilesAddsChosenFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList names {"README", "photo.jpg", "archive.tar.gz"};
+    testsupport::createFiles(dir.path(), names);
+    testsupport::createFiles(dir.path(), {"left out.txt"});
+    const auto before = testsupport::snapshot(dir.path());
+    frmMainWindow window;
+    Tabela* table = fileTableOf(window);
+    QVERIFY(table);
+
+    QString problem;
+    const FileDialogAnswer answer([&](QFileDialog* dialog) { problem = chooseFiles(dialog, dir.path(), names); });
+    actionOf(window, "actionOpen_Files")->trigger();
+
+    QVERIFY2(answer.seen, "no file dialog was shown");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(sorted(table->listedPaths()), sorted(absolutePaths(dir.path(), names)));
+    QCOMPARE(table->listedCount(), 3);
+    for (int row = 0; row < table->rowCount(); ++row)
+        QVERIFY2(table->item(row, 0)->toolTip().isEmpty(), "a row added through Open Files has a tooltip");
+    QCOMPARE(window.openFilesDirectory(), dir.path());
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
+void tst_Commands::openFilesStartsWhereFilesWereChosen()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(first.isValid() && second.isValid());
+    testsupport::createFiles(first.path(), {"a.txt"});
+    testsupport::createFiles(second.path(), {"b.txt", "c.txt"});
+    frmMainWindow window;
+    Tabela* table = fileTableOf(window);
+    QVERIFY(table);
+    QAction* openFiles = actionOf(window, "actionOpen_Files");
+
+    QString problem;
+    {
+        const FileDialogAnswer answer(
+            [&](QFileDialog* dialog) { problem = chooseFiles(dialog, first.path(), {"a.txt"}); });
+        openFiles->trigger();
+        QVERIFY(answer.seen);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    QCOMPARE(window.openFilesDirectory(), first.path());
+
+    // Files already listed add no row, yet the next dialog still starts in their folder.
+    table->addFiles(absolutePaths(second.path(), {"b.txt", "c.txt"}));
+    const QStringList listed = table->listedPaths();
+    QString startFolder;
+    {
+        const FileDialogAnswer answer([&](QFileDialog* dialog) {
+            startFolder = dialog->directory().absolutePath();
+            problem = chooseFiles(dialog, second.path(), {"c.txt", "b.txt"});
+        });
+        openFiles->trigger();
+        QVERIFY(answer.seen);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    QCOMPARE(startFolder, first.path());
+    QCOMPARE(table->listedPaths(), listed);
+    QCOMPARE(window.openFilesDirectory(), second.path());
+
+    {
+        const FileDialogAnswer answer([&](QFileDialog* dialog) {
+            startFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        openFiles->trigger();
+        QVERIFY(answer.seen);
+    }
+    QCOMPARE(startFolder, second.path());
+}
+
+void tst_Commands::openFilesCancelled()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    testsupport::createFiles(dir.path(), {"a.txt", "b.txt"});
+    frmMainWindow window;
+    Tabela* table = fileTableOf(window);
+    QVERIFY(table);
+    table->addFiles(absolutePaths(dir.path(), {"a.txt"}));
+
+    // Cancelled after picking a file in another folder: nothing is added and nothing remembered.
+    const FileDialogAnswer answer([&](QFileDialog* dialog) {
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(dir.path() + QStringLiteral("/b.txt"));
+        dialog->reject();
+    });
+    actionOf(window, "actionOpen_Files")->trigger();
+
+    QVERIFY(answer.seen);
+    QCOMPARE(table->listedPaths(), absolutePaths(dir.path(), {"a.txt"}));
+    QCOMPARE(window.openFilesDirectory(), QDir::homePath());
+}
+
+void tst_Commands::help_data()
+{
+    // Empty: the action itself is triggered; otherwise F1 is pressed in that widget.
+    QTest::addColumn<QString>("focusWidget");
+
+    QTest::addRow("Help action") << QString();
+    QTest::addRow("F1 in the window") << QStringLiteral("frmMainWindow");
+    QTest::addRow("F1 in the file list") << QStringLiteral("fileTable");
+    QTest::addRow("F1 in the insert text") << QStringLiteral("txtInsertText");
+    QTest::addRow("F1 in a spin box") << QStringLiteral("sbSerilizationStartFrom");
+}
+
+void tst_Commands::help()
+{
+    QFETCH(QString, focusWidget);
+
+    frmMainWindow window;
+    if (focusWidget.isEmpty()) {
+        actionOf(window, "actionHelp")->trigger();
+    } else {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* target = focusWidget == window.objectName() ? &window : window.findChild<QWidget*>(focusWidget);
+        QVERIFY2(target, qPrintable(focusWidget));
+        target->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(target, Qt::Key_F1);
+    }
+
+    QCOMPARE(openedUrls, QList<QUrl>({webSite}));
+}
+
+void tst_Commands::exitEndsEventLoopWithZero()
+{
+    frmMainWindow window;
+    window.show();
+    QAction* exitAction = actionOf(window, "actionExit");
+    QVERIFY(exitAction);
+
+    // Should Exit fail to end the loop, the guard ends it with a code the program never uses.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(60000);
+    QTimer::singleShot(0, exitAction, &QAction::trigger);
+
+    const int exitCode = QCoreApplication::exec();
+
+    QVERIFY2(guard.isActive(), "Exit did not end the event loop");
+    QCOMPARE(exitCode, 0);
+}
+
+QTEST_MAIN(tst_Commands)
+#include "tst_commands.moc"

@@ -1,0 +1,1110 @@
+#include "table/tabela.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QIcon>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QSet>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace {
+
+const QString warningIconPath = QStringLiteral(":/ikononice/warning.png");
+
+QString fileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QStringList absolutePaths(const QString& root, const QStringList& relativePaths)
+{
+    QStringList paths;
+    for (const QString& relativePath : relativePaths)
+        paths.append(root + QLatin1Char('/') + relativePath);
+    return paths;
+}
+
+QStringList relativePaths(const QString& root, const QStringList& paths)
+{
+    QStringList relative;
+    for (const QString& path : paths)
+        relative.append(path.startsWith(root + QLatin1Char('/')) ? path.mid(root.size() + 1) : path);
+    return relative;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// Empty while every row shows the name of the file stored beside it, no path is listed
+// twice and the count matches the rows; otherwise a description of what is wrong.
+QString invariantBreach(const Tabela& table)
+{
+    const QStringList& paths = table.listedPaths();
+    if (table.listedCount() != table.rowCount())
+        return QStringLiteral("count %1 but %2 rows").arg(table.listedCount()).arg(table.rowCount());
+    if (paths.size() != table.rowCount())
+        return QStringLiteral("%1 paths but %2 rows").arg(paths.size()).arg(table.rowCount());
+    QSet<QString> seen;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QTableWidgetItem* nameItem = table.item(row, 0);
+        if (!nameItem)
+            return QStringLiteral("row %1 has no name").arg(row);
+        if (nameItem->text() != fileNameOf(paths.at(row)))
+            return QStringLiteral("row %1 shows \"%2\" but holds %3").arg(row).arg(nameItem->text(), paths.at(row));
+        if (seen.contains(paths.at(row)))
+            return QStringLiteral("%1 is listed twice").arg(paths.at(row));
+        seen.insert(paths.at(row));
+    }
+    return QString();
+}
+
+#define VERIFY_INVARIANTS(table)                                                                                       \
+    do {                                                                                                               \
+        const QString breach = invariantBreach(table);                                                                 \
+        QVERIFY2(breach.isEmpty(), qPrintable(breach));                                                                \
+    } while (false)
+
+// The text a tooltip puts on screen: tooltips that look like markup are shown as rich text.
+QString shownToolTip(const QString& toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
+}
+
+bool showsWarningIcon(const QTableWidgetItem* nameItem)
+{
+    if (!nameItem || nameItem->icon().isNull())
+        return false;
+    const QImage shown = nameItem->icon().pixmap(16, 16).toImage();
+    return shown == QIcon(warningIconPath).pixmap(16, 16).toImage();
+}
+
+void markWithWarning(QTableWidgetItem* nameItem)
+{
+    nameItem->setIcon(QIcon(warningIconPath));
+    nameItem->setToolTip(QStringLiteral("Can't rename a file"));
+}
+
+QList<int> selectedRows(const QTableWidget& table)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : table.selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QStringList pathsOfRows(const Tabela& table, const QList<int>& rows)
+{
+    QStringList paths;
+    for (int row : rows)
+        paths.append(table.listedPaths().at(row));
+    return paths;
+}
+
+QStringList numberedNames(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(QStringLiteral("file%1.txt").arg(i, 4, 10, QLatin1Char('0')));
+    return names;
+}
+
+QList<int> everySecondRow(int count, int first)
+{
+    QList<int> rows;
+    for (int row = first; row < count; row += 2)
+        rows.append(row);
+    return rows;
+}
+
+// Entries of a dropped list: a path relative to the test folder, or a web address as it is.
+QList<QUrl> urlsFor(const QString& root, const QStringList& entries)
+{
+    QList<QUrl> urls;
+    for (const QString& entry : entries) {
+        if (entry.startsWith(QLatin1String("https:")))
+            urls.append(QUrl(entry));
+        else
+            urls.append(QUrl::fromLocalFile(root + QLatin1Char('/') + entry));
+    }
+    return urls;
+}
+
+// Drags the data onto the list as a file manager would: enter, move, and the drop itself
+// only when the list accepted the drag. Returns whether it was accepted.
+bool dragAndDrop(Tabela& table, const QMimeData& data)
+{
+    const QPoint position = table.viewport()->rect().center();
+    QDragEnterEvent enter(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &move);
+    QDropEvent drop(QPointF(position), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &drop);
+    return true;
+}
+
+bool dropUrls(Tabela& table, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    return dragAndDrop(table, data);
+}
+
+QPoint rowCentre(const QTableWidget& table, int row)
+{
+    return table.visualItemRect(table.item(row, 0)).center();
+}
+
+void showAndActivate(QWidget& widget)
+{
+    widget.resize(400, 300);
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+}
+
+QMenu* contextMenuOf(Tabela& table)
+{
+    return table.findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+#define VERIFY_DELETE_QUESTION(answer)                                                                                 \
+    do {                                                                                                               \
+        QVERIFY2((answer).seen, "no question was asked");                                                              \
+        QCOMPARE((answer).title, QStringLiteral("Message Talvero"));                                                   \
+        QCOMPARE((answer).text, QStringLiteral("Selected files will be deleted. Continue?"));                          \
+        QCOMPARE((answer).icon, QMessageBox::Warning);                                                                 \
+        QCOMPARE((answer).buttons, QMessageBox::Yes | QMessageBox::No);                                                \
+        QVERIFY2(!(answer).cursorOverridden, "the question was shown under an override cursor");                       \
+    } while (false)
+
+} // namespace
+
+class tst_FileList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void freshTable();
+    void contextMenuOffersBothDeletions();
+    void contextMenuDelete_data();
+    void contextMenuDelete();
+    void contextMenuDeleteFromDiskAsksFirst_data();
+    void contextMenuDeleteFromDiskAsksFirst();
+
+    void clickShowsFullPath_data();
+    void clickShowsFullPath();
+    void doubleClickArmsEditing_data();
+    void doubleClickArmsEditing();
+
+    void addFiles_data();
+    void addFiles();
+    void dragEnter_data();
+    void dragEnter();
+    void drop_data();
+    void drop();
+    void markupPathShownLiterally_data();
+    void markupPathShownLiterally();
+
+    void sortByFileName_data();
+    void sortByFileName();
+    void sortKeepsOrderOfEqualNames();
+    void headerClicksAlternateDirection();
+    void sortEmptyList();
+    void sortCarriesWarningMark();
+    void sortKeepsSelectedFiles_data();
+    void sortKeepsSelectedFiles();
+
+    void moveRows_data();
+    void moveRows();
+
+    void removeSelectedRows_data();
+    void removeSelectedRows();
+    void deleteKeyRemovesSelectedRows();
+    void removeAllRows_data();
+    void removeAllRows();
+
+    void deleteFromDiskAnsweredNo();
+    void deleteFromDiskAnsweredYes_data();
+    void deleteFromDiskAnsweredYes();
+
+private:
+    QStringList createListed(Tabela& table, const QString& root, const QStringList& relative);
+};
+
+void tst_FileList::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_FileList::cleanup()
+{
+    QVERIFY2(!QApplication::overrideCursor(), "an override cursor was left behind");
+}
+
+QStringList tst_FileList::createListed(Tabela& table, const QString& root, const QStringList& relative)
+{
+    testsupport::createFiles(root, relative);
+    const QStringList paths = absolutePaths(root, relative);
+    table.addFiles(paths);
+    return paths;
+}
+
+void tst_FileList::freshTable()
+{
+    Tabela table;
+    QCOMPARE(table.columnCount(), 1);
+    QVERIFY(table.horizontalHeaderItem(0));
+    QCOMPARE(table.horizontalHeaderItem(0)->text(), QStringLiteral("File Name"));
+    QCOMPARE(table.rowCount(), 0);
+    QCOMPARE(table.listedCount(), 0);
+    QVERIFY(table.listedPaths().isEmpty());
+    QVERIFY(!table.isEditArmed());
+    QVERIFY(table.acceptDrops());
+}
+
+void tst_FileList::contextMenuOffersBothDeletions()
+{
+    Tabela table;
+    QMenu* menu = contextMenuOf(table);
+    QVERIFY(menu);
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts.append(action->text());
+    QCOMPARE(texts, QStringList({"Delete", "Delete From Disk"}));
+    QCOMPARE(menu->actions().at(0)->shortcut(), QKeySequence(QKeySequence::Delete));
+    QVERIFY(menu->actions().at(1)->shortcut().isEmpty());
+
+    // The menu opens on an empty list too, with nothing chosen in advance.
+    showAndActivate(table);
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const QPoint position = table.viewport()->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, position, table.viewport()->mapToGlobal(position));
+    QApplication::sendEvent(table.viewport(), &request);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(!menu->activeAction());
+    menu->close();
+}
+
+void tst_FileList::contextMenuDelete_data()
+{
+    QTest::addColumn<int>("fileCount");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QStringList>("expectedRows");
+
+    QTest::addRow("empty list") << 0 << QList<int>() << QStringList();
+    QTest::addRow("nothing selected") << 3 << QList<int>()
+                                      << QStringList({"file0000.txt", "file0001.txt", "file0002.txt"});
+    QTest::addRow("first and last of three") << 3 << QList<int>({0, 2}) << QStringList({"file0001.txt"});
+}
+
+void tst_FileList::contextMenuDelete()
+{
+    QFETCH(int, fileCount);
+    QFETCH(QList<int>, selected);
+    QFETCH(QStringList, expectedRows);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    createListed(table, dir.path(), numberedNames(fileCount));
+    const auto before = testsupport::snapshot(dir.path());
+    testsupport::selectRows(table, selected);
+
+    contextMenuOf(table)->actions().at(0)->trigger();
+
+    QCOMPARE(testsupport::rowTexts(table), expectedRows);
+    QCOMPARE(relativePaths(dir.path(), table.listedPaths()), expectedRows);
+    VERIFY_INVARIANTS(table);
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
+void tst_FileList::contextMenuDeleteFromDiskAsksFirst_data()
+{
+    QTest::addColumn<int>("fileCount");
+    QTest::addColumn<int>("answer");
+
+    QTest::addRow("empty list, answered No") << 0 << int(QMessageBox::No);
+    QTest::addRow("empty list, answered Yes") << 0 << int(QMessageBox::Yes);
+    QTest::addRow("nothing selected, answered Yes") << 3 << int(QMessageBox::Yes);
+}
+
+void tst_FileList::contextMenuDeleteFromDiskAsksFirst()
+{
+    QFETCH(int, fileCount);
+    QFETCH(int, answer);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    const QStringList paths = createListed(table, dir.path(), numberedNames(fileCount));
+    const auto before = testsupport::snapshot(dir.path());
+
+    const testsupport::MessageBoxAnswer question(static_cast<QMessageBox::StandardButton>(answer));
+    contextMenuOf(table)->actions().at(1)->trigger();
+
+    VERIFY_DELETE_QUESTION(question);
+    QCOMPARE(table.listedPaths(), paths);
+    VERIFY_INVARIANTS(table);
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
+void tst_FileList::clickShowsFullPath_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("marked");
+
+    QTest::addRow("first row, marked") << 0 << true;
+    QTest::addRow("middle row, marked") << 1 << true;
+    QTest::addRow("last row, marked") << 2 << true;
+    QTest::addRow("middle row without marks") << 1 << false;
+}
+
+void tst_FileList::clickShowsFullPath()
+{
+    QFETCH(int, row);
+    QFETCH(bool, marked);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    const QStringList paths = createListed(table, dir.path(), {"a.txt", "sub/b.txt", "c"});
+    const auto before = testsupport::snapshot(dir.path());
+    for (int other = 0; other < table.rowCount(); ++other)
+        markWithWarning(table.item(other, 0));
+    if (!marked) {
+        table.item(row, 0)->setIcon(QIcon());
+        table.item(row, 0)->setToolTip(QString());
+    }
+    showAndActivate(table);
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+
+    QSignalSpy clicks(&table, &QTableWidget::clicked);
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(table, row));
+
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY2(table.item(row, 0)->icon().isNull(), "the clicked row still shows an icon");
+    QCOMPARE(table.item(row, 0)->toolTip(), paths.at(row));
+    for (int other = 0; other < table.rowCount(); ++other) {
+        if (other == row)
+            continue;
+        QVERIFY2(showsWarningIcon(table.item(other, 0)), qPrintable(QStringLiteral("row %1 lost its mark").arg(other)));
+        QCOMPARE(table.item(other, 0)->toolTip(), QStringLiteral("Can't rename a file"));
+    }
+    QCOMPARE(table.listedPaths(), paths);
+    VERIFY_INVARIANTS(table);
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
+void tst_FileList::doubleClickArmsEditing_data()
+{
+    QTest::addColumn<int>("row");
+
+    QTest::addRow("first row") << 0;
+    QTest::addRow("middle row") << 1;
+    QTest::addRow("last row") << 2;
+}
+
+void tst_FileList::doubleClickArmsEditing()
+{
+    QFETCH(int, row);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    const QStringList paths = createListed(table, dir.path(), {"a.txt", "b.txt", "c.txt"});
+    const auto before = testsupport::snapshot(dir.path());
+    showAndActivate(table);
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QVERIFY(!table.isEditArmed());
+
+    QSignalSpy doubleClicks(&table, &QTableWidget::doubleClicked);
+    // A double-click reaches the view as a press and release followed by the double-click itself.
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(table, row));
+    QTest::mouseDClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(table, row));
+
+    QCOMPARE(doubleClicks.count(), 1);
+    QCOMPARE(doubleClicks.at(0).at(0).toModelIndex().row(), row);
+    QVERIFY2(table.isEditArmed(), qPrintable(QStringLiteral("a double-click on row %1 left editing unarmed").arg(row)));
+    QCOMPARE(table.listedPaths(), paths);
+    QCOMPARE(testsupport::rowTexts(table), QStringList({"a.txt", "b.txt", "c.txt"}));
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
+void tst_FileList::addFiles_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QList<QStringList>>("batches");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::addRow("order kept") << QStringList({"c.txt", "a.txt", "b.txt"})
+                                << QList<QStringList>({{"c.txt", "a.txt", "b.txt"}})
+                                << QStringList({"c.txt", "a.txt", "b.txt"});
+    QTest::addRow("a path given twice in one list")
+        << QStringList({"a.txt", "b.txt"}) << QList<QStringList>({{"a.txt", "b.txt", "a.txt"}})
+        << QStringList({"a.txt", "b.txt"});
+    QTest::addRow("a path given again later")
+        << QStringList({"a.txt", "b.txt", "c.txt"}) << QList<QStringList>({{"a.txt", "b.txt"}, {"c.txt", "a.txt"}})
+        << QStringList({"a.txt", "b.txt", "c.txt"});
+    QTest::addRow("a path differing only in letter case")
+        << QStringList({"photo.jpg", "Photo.jpg"}) << QList<QStringList>({{"photo.jpg"}, {"Photo.jpg"}})
+        << QStringList({"photo.jpg", "Photo.jpg"});
+    QTest::addRow("the same name in two folders")
+        << QStringList({"one/x.txt", "two/x.txt"}) << QList<QStringList>({{"one/x.txt", "two/x.txt"}})
+        << QStringList({"one/x.txt", "two/x.txt"});
+    QTest::addRow("names without a dot or with several")
+        << QStringList({"README", "archive.tar.gz", ".profile"})
+        << QList<QStringList>({{"README", "archive.tar.gz", ".profile"}})
+        << QStringList({"README", "archive.tar.gz", ".profile"});
+    QTest::addRow("an empty list") << QStringList() << QList<QStringList>({{}}) << QStringList();
+}
+
+void tst_FileList::addFiles()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QList<QStringList>, batches);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    testsupport::createFiles(dir.path(), files);
+    const auto before = testsupport::snapshot(dir.path());
+    Tabela table;
+
+    for (const QStringList& batch : batches) {
+        table.addFiles(absolutePaths(dir.path(), batch));
+        VERIFY_INVARIANTS(table);
+    }
+
+    QCOMPARE(table.listedPaths(), absolutePaths(dir.path(), expected));
+    for (int row = 0; row < table.rowCount(); ++row)
+        QVERIFY2(table.item(row, 0)->toolTip().isEmpty(), qPrintable(QStringLiteral("row %1 has a tooltip").arg(row)));
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
+void tst_FileList::dragEnter_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+
+    const QList<QUrl> localFile {QUrl::fromLocalFile(QDir::tempPath())};
+    QTest::addRow("a local file") << localFile << QString() << true;
+    QTest::addRow("a web link") << QList<QUrl>({QUrl("https://dravonix.example/talvero")}) << QString() << true;
+    QTest::addRow("text and a file") << localFile << QStringLiteral("some text") << true;
+    QTest::addRow("text only") << QList<QUrl>() << QStringLiteral("/tmp/a.txt") << false;
+    QTest::addRow("no data") << QList<QUrl>() << QString() << false;
+}
+
+void tst_FileList::dragEnter()
+{
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+
+    Tabela table;
+    QMimeData data;
+    if (!urls.isEmpty())
+        data.setUrls(urls);
+    if (!text.isNull())
+        data.setText(text);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &enter);
+
+    QCOMPARE(enter.isAccepted(), accepted);
+    if (accepted)
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+}
+
+void tst_FileList::drop_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("folders");
+    // "link>target", both relative to the test folder
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QStringList>("expected");
+    // Files dropped one by one keep their order; a folder's walk has none of its own.
+    QTest::addColumn<bool>("ordered");
+
+    QTest::addRow("files in the order dropped")
+        << QStringList({"c.txt", "a.txt", "b"}) << QStringList() << QStringList()
+        << QStringList({"c.txt", "a.txt", "b"}) << QStringList({"c.txt", "a.txt", "b"}) << true;
+    QTest::addRow("a file dropped twice") << QStringList({"a.txt"}) << QStringList() << QStringList()
+                                          << QStringList({"a.txt", "a.txt"}) << QStringList({"a.txt"}) << true;
+    QTest::addRow("folder nested at every depth")
+        << QStringList({"top.txt", "d/a.txt", "d/s1/b.txt", "d/s1/s2/c.txt", "d/s1/s2/s3/d.txt", "d/t/e"})
+        << QStringList({"d/s1/empty"}) << QStringList() << QStringList({"d"})
+        << QStringList({"d/a.txt", "d/s1/b.txt", "d/s1/s2/c.txt", "d/s1/s2/s3/d.txt", "d/t/e"}) << false;
+    QTest::addRow("web link skipped") << QStringList({"x.txt"}) << QStringList() << QStringList()
+                                      << QStringList({"https://dravonix.example/x.txt", "x.txt"})
+                                      << QStringList({"x.txt"}) << true;
+    QTest::addRow("missing path skipped")
+        << QStringList({"x.txt"}) << QStringList() << QStringList() << QStringList({"gone.txt", "x.txt", "gone/"})
+        << QStringList({"x.txt"}) << true;
+    QTest::addRow("hidden files and folders not listed")
+        << QStringList({"d/shown.txt", "d/.hidden.txt", "d/.cache/inside.txt", "d/sub/.h", "d/sub/v"}) << QStringList()
+        << QStringList() << QStringList({"d"}) << QStringList({"d/shown.txt", "d/sub/v"}) << false;
+    QTest::addRow("empty folder") << QStringList() << QStringList({"d"}) << QStringList() << QStringList({"d"})
+                                  << QStringList() << false;
+    QTest::addRow("folder holding only hidden files") << QStringList({"d/.a", "d/.b/c.txt"}) << QStringList()
+                                                      << QStringList() << QStringList({"d"}) << QStringList() << false;
+    QTest::addRow("link to a folder not followed")
+        << QStringList({"outside/o.txt", "d/y.txt"}) << QStringList() << QStringList({"d/link>outside"})
+        << QStringList({"d"}) << QStringList({"d/y.txt"}) << false;
+    QTest::addRow("file dropped before its folder")
+        << QStringList({"d/a.txt", "d/b.txt"}) << QStringList() << QStringList() << QStringList({"d/a.txt", "d"})
+        << QStringList({"d/a.txt", "d/b.txt"}) << false;
+    QTest::addRow("file dropped after its folder")
+        << QStringList({"d/a.txt", "d/b.txt"}) << QStringList() << QStringList() << QStringList({"d", "d/b.txt"})
+        << QStringList({"d/a.txt", "d/b.txt"}) << false;
+    QTest::addRow("folder given with a final slash")
+        << QStringList({"d/a.txt", "d/s/b.txt"}) << QStringList() << QStringList() << QStringList({"d/"})
+        << QStringList({"d/a.txt", "d/s/b.txt"}) << false;
+}
+
+void tst_FileList::drop()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, dropped);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, ordered);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    testsupport::createFiles(dir.path(), files);
+    for (const QString& folder : folders)
+        QVERIFY(QDir(dir.path()).mkpath(folder));
+    for (const QString& link : links) {
+        const QStringList ends = link.split(QLatin1Char('>'));
+        QVERIFY(QFile::link(dir.path() + QLatin1Char('/') + ends.at(1), dir.path() + QLatin1Char('/') + ends.at(0)));
+    }
+    const auto before = testsupport::snapshot(dir.path());
+    Tabela table;
+
+    QVERIFY2(dropUrls(table, urlsFor(dir.path(), dropped)), "the drag was refused");
+
+    VERIFY_INVARIANTS(table);
+    const QStringList listed = relativePaths(dir.path(), table.listedPaths());
+    if (ordered)
+        QCOMPARE(listed, expected);
+    else
+        QCOMPARE(sorted(listed), sorted(expected));
+    for (int row = 0; row < table.rowCount(); ++row)
+        QCOMPARE(table.item(row, 0)->toolTip(), table.listedPaths().at(row));
+
+    // The same drop again finds everything listed already.
+    const QStringList firstDrop = table.listedPaths();
+    QVERIFY(dropUrls(table, urlsFor(dir.path(), dropped)));
+    QCOMPARE(table.listedPaths(), firstDrop);
+    VERIFY_INVARIANTS(table);
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
+void tst_FileList::markupPathShownLiterally_data()
+{
+    QTest::addColumn<QString>("relativePath");
+
+    QTest::addRow("tags in folder and name") << QStringLiteral("<b>x</b>.txt");
+    QTest::addRow("a tag in the name") << QStringLiteral("<i>slanted.txt");
+    QTest::addRow("ampersand") << QStringLiteral("a&b.txt");
+    QTest::addRow("escaped less-than") << QStringLiteral("a&lt;b.txt");
+    QTest::addRow("tag with two spaces") << QStringLiteral("<u>two  spaces</u>.txt");
+}
+
+void tst_FileList::markupPathShownLiterally()
+{
+    QFETCH(QString, relativePath);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    testsupport::createFiles(dir.path(), {relativePath, "plain.txt"});
+    const QString path = dir.path() + QLatin1Char('/') + relativePath;
+    Tabela table;
+
+    QVERIFY(dropUrls(table, {QUrl::fromLocalFile(path), QUrl::fromLocalFile(dir.path() + "/plain.txt")}));
+    QCOMPARE(table.listedPaths().first(), path);
+    QCOMPARE(shownToolTip(table.item(0, 0)->toolTip()), path);
+
+    table.item(0, 0)->setToolTip(QString());
+    showAndActivate(table);
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(table, 0));
+    QCOMPARE(shownToolTip(table.item(0, 0)->toolTip()), path);
+
+    // A file that cannot be deleted is marked with its path.
+    QVERIFY(QFile::remove(path));
+    testsupport::selectRows(table, {0});
+    const testsupport::MessageBoxAnswer question(QMessageBox::Yes);
+    table.deleteSelectedFromDisk();
+    VERIFY_DELETE_QUESTION(question);
+    QCOMPARE(table.rowCount(), 2);
+    QVERIFY(showsWarningIcon(table.item(0, 0)));
+    QCOMPARE(shownToolTip(table.item(0, 0)->toolTip()), path);
+}
+
+void tst_FileList::sortByFileName_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("ascending");
+    QTest::addColumn<QStringList>("descending");
+
+    QTest::addRow("letter case ignored, ties kept")
+        << QStringList({"b.txt", "A.txt", "a.txt"}) << QStringList({"A.txt", "a.txt", "b.txt"})
+        << QStringList({"b.txt", "A.txt", "a.txt"});
+    QTest::addRow("capital letters after the underscore")
+        << QStringList({"B.txt", "_a.txt", "a.txt"}) << QStringList({"_a.txt", "a.txt", "B.txt"})
+        << QStringList({"B.txt", "a.txt", "_a.txt"});
+    QTest::addRow("digits one by one") << QStringList({"9.txt", "10.txt", "2.txt"})
+                                       << QStringList({"10.txt", "2.txt", "9.txt"})
+                                       << QStringList({"9.txt", "2.txt", "10.txt"});
+    QTest::addRow("a shorter name first")
+        << QStringList({"ab", "a.txt", "a"}) << QStringList({"a", "a.txt", "ab"}) << QStringList({"ab", "a.txt", "a"});
+    QTest::addRow("accented letters after plain ones")
+        << QStringList({"Ärger.txt", "zebra.txt", "Bär.txt"}) << QStringList({"Bär.txt", "zebra.txt", "Ärger.txt"})
+        << QStringList({"Ärger.txt", "zebra.txt", "Bär.txt"});
+    QTest::addRow("letters outside the basic plane lowered")
+        << QStringList({QString::fromUtf8("\xF0\x90\x90\x81.txt"), QString::fromUtf8("\xF0\x90\x90\xA8.txt")})
+        << QStringList({QString::fromUtf8("\xF0\x90\x90\xA8.txt"), QString::fromUtf8("\xF0\x90\x90\x81.txt")})
+        << QStringList({QString::fromUtf8("\xF0\x90\x90\x81.txt"), QString::fromUtf8("\xF0\x90\x90\xA8.txt")});
+}
+
+void tst_FileList::sortByFileName()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, ascending);
+    QFETCH(QStringList, descending);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    createListed(table, dir.path(), names);
+    const auto before = testsupport::snapshot(dir.path());
+
+    table.sortAscending();
+    QCOMPARE(testsupport::rowTexts(table), ascending);
+    QCOMPARE(table.listedPaths(), absolutePaths(dir.path(), ascending));
+    VERIFY_INVARIANTS(table);
+
+    table.removeAllRows();
+    table.addFiles(absolutePaths(dir.path(), names));
+    table.sortDescending();
+    QCOMPARE(testsupport::rowTexts(table), descending);
+    QCOMPARE(table.listedPaths(), absolutePaths(dir.path(), descending));
+    VERIFY_INVARIANTS(table);
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
+void tst_FileList::sortKeepsOrderOfEqualNames()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    createListed(table, dir.path(), {"three/same.txt", "one/z.txt", "one/same.txt", "two/a.txt", "two/Same.txt"});
+
+    table.sortAscending();
+    QCOMPARE(relativePaths(dir.path(), table.listedPaths()),
+             QStringList({"two/a.txt", "three/same.txt", "one/same.txt", "two/Same.txt", "one/z.txt"}));
+    VERIFY_INVARIANTS(table);
+
+    table.sortDescending();
+    QCOMPARE(relativePaths(dir.path(), table.listedPaths()),
+             QStringList({"one/z.txt", "three/same.txt", "one/same.txt", "two/Same.txt", "two/a.txt"}));
+    VERIFY_INVARIANTS(table);
+
+    // Each row still leads to its own file.
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QString path = table.listedPaths().at(row);
+        QCOMPARE(testsupport::readFile(path), relativePaths(dir.path(), {path}).first().toUtf8());
+    }
+}
+
+void tst_FileList::headerClicksAlternateDirection()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    createListed(table, dir.path(), {"b.txt", "c.txt", "a.txt"});
+    showAndActivate(table);
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QHeaderView* header = table.horizontalHeader();
+    const QPoint onHeader(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2);
+    const auto clickHeader = [&] { QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, onHeader); };
+    const QStringList up {"a.txt", "b.txt", "c.txt"};
+    const QStringList down {"c.txt", "b.txt", "a.txt"};
+
+    table.sortDescending();
+    QCOMPARE(testsupport::rowTexts(table), down);
+
+    clickHeader();
+    QCOMPARE(testsupport::rowTexts(table), up);
+    clickHeader();
+    QCOMPARE(testsupport::rowTexts(table), down);
+    clickHeader();
+    QCOMPARE(testsupport::rowTexts(table), up);
+
+    // The toolbar's commands do not change what the next click does.
+    table.sortDescending();
+    clickHeader();
+    QCOMPARE(testsupport::rowTexts(table), down);
+    table.sortAscending();
+    clickHeader();
+    QCOMPARE(testsupport::rowTexts(table), up);
+    VERIFY_INVARIANTS(table);
+}
+
+void tst_FileList::sortEmptyList()
+{
+    Tabela table;
+    QTest::ignoreMessage(QtDebugMsg, "pocetak soritanja");
+    table.sortAscending();
+    QTest::ignoreMessage(QtDebugMsg, "pocetak soritanja");
+    table.sortDescending();
+    QCOMPARE(table.rowCount(), 0);
+    QCOMPARE(table.listedCount(), 0);
+    QVERIFY(table.listedPaths().isEmpty());
+}
+
+void tst_FileList::sortCarriesWarningMark()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    const QStringList paths = createListed(table, dir.path(), {"c.txt", "a.txt", "b.txt", "d.txt"});
+    markWithWarning(table.item(0, 0));
+
+    table.sortAscending();
+    QCOMPARE(testsupport::rowTexts(table), QStringList({"a.txt", "b.txt", "c.txt", "d.txt"}));
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const bool marked = table.listedPaths().at(row) == paths.at(0);
+        QCOMPARE(showsWarningIcon(table.item(row, 0)), marked);
+        QCOMPARE(table.item(row, 0)->toolTip(), marked ? QStringLiteral("Can't rename a file") : QString());
+    }
+
+    table.sortDescending();
+    QCOMPARE(table.listedPaths().at(1), paths.at(0));
+    QVERIFY(showsWarningIcon(table.item(1, 0)));
+    VERIFY_INVARIANTS(table);
+}
+
+void tst_FileList::sortKeepsSelectedFiles_data()
+{
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QList<int>>("selected");
+
+    QTest::addRow("ascending, one file") << false << QList<int>({0});
+    QTest::addRow("ascending, scattered files") << false << QList<int>({0, 2, 3});
+    QTest::addRow("descending, scattered files") << true << QList<int>({1, 4});
+    QTest::addRow("descending, nothing selected") << true << QList<int>();
+}
+
+void tst_FileList::sortKeepsSelectedFiles()
+{
+    QFETCH(bool, descending);
+    QFETCH(QList<int>, selected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    createListed(table, dir.path(), {"d.txt", "b.txt", "e.txt", "a.txt", "c.txt"});
+    testsupport::selectRows(table, selected);
+    const QStringList selectedPaths = pathsOfRows(table, selected);
+
+    if (descending)
+        table.sortDescending();
+    else
+        table.sortAscending();
+
+    QCOMPARE(sorted(pathsOfRows(table, selectedRows(table))), sorted(selectedPaths));
+    VERIFY_INVARIANTS(table);
+}
+
+void tst_FileList::moveRows_data()
+{
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QList<int>>("selectedAfter");
+    // -1 where no row moved
+    QTest::addColumn<int>("currentAfter");
+
+    const auto names = [](const char* letters) {
+        QStringList list;
+        for (const char* letter = letters; *letter; ++letter)
+            list.append(QStringLiteral("%1.txt").arg(QLatin1Char(*letter)));
+        return list;
+    };
+
+    QTest::addRow("up: first row alone") << false << QList<int>({0}) << names("abcde") << QList<int>() << -1;
+    QTest::addRow("up: rows 0 and 1") << false << QList<int>({0, 1}) << names("bacde") << QList<int>({0}) << 0;
+    QTest::addRow("up: last row") << false << QList<int>({4}) << names("abced") << QList<int>({3}) << 3;
+    QTest::addRow("up: rows 1 and 3") << false << QList<int>({1, 3}) << names("badce") << QList<int>({0, 2}) << 2;
+    QTest::addRow("up: rows 0, 2 and 4") << false << QList<int>({0, 2, 4}) << names("acbed") << QList<int>({1, 3}) << 3;
+    QTest::addRow("up: rows 1 and 2 together")
+        << false << QList<int>({1, 2}) << names("bcade") << QList<int>({0, 1}) << 1;
+    QTest::addRow("up: every row") << false << QList<int>({0, 1, 2, 3, 4}) << names("bcdea") << QList<int>({0, 1, 2, 3})
+                                   << 3;
+    QTest::addRow("up: nothing selected") << false << QList<int>() << names("abcde") << QList<int>() << -1;
+    QTest::addRow("down: rows 3 and 4") << true << QList<int>({3, 4}) << names("abced") << QList<int>({4}) << 4;
+    QTest::addRow("down: last row alone") << true << QList<int>({4}) << names("abcde") << QList<int>() << -1;
+    QTest::addRow("down: first row") << true << QList<int>({0}) << names("bacde") << QList<int>({1}) << 1;
+    QTest::addRow("down: rows 0 and 2") << true << QList<int>({0, 2}) << names("badce") << QList<int>({1, 3}) << 1;
+    QTest::addRow("down: rows 1 and 2 together")
+        << true << QList<int>({1, 2}) << names("adbce") << QList<int>({2, 3}) << 2;
+    QTest::addRow("down: every row") << true << QList<int>({0, 1, 2, 3, 4}) << names("eabcd")
+                                     << QList<int>({1, 2, 3, 4}) << 1;
+    QTest::addRow("down: nothing selected") << true << QList<int>() << names("abcde") << QList<int>() << -1;
+}
+
+void tst_FileList::moveRows()
+{
+    QFETCH(bool, down);
+    QFETCH(QList<int>, selected);
+    QFETCH(QStringList, expected);
+    QFETCH(QList<int>, selectedAfter);
+    QFETCH(int, currentAfter);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    createListed(table, dir.path(), {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"});
+    const auto before = testsupport::snapshot(dir.path());
+    testsupport::selectRows(table, selected);
+    QSignalSpy cellChanges(&table, &QTableWidget::cellChanged);
+
+    if (down)
+        table.moveRowsDown();
+    else
+        table.moveRowsUp();
+
+    QCOMPARE(testsupport::rowTexts(table), expected);
+    QCOMPARE(table.listedPaths(), absolutePaths(dir.path(), expected));
+    VERIFY_INVARIANTS(table);
+    QCOMPARE(selectedRows(table), selectedAfter);
+    if (currentAfter >= 0)
+        QCOMPARE(table.currentRow(), currentAfter);
+    QVERIFY2(cellChanges.isEmpty(), qPrintable(QStringLiteral("%1 cell changes raised").arg(cellChanges.count())));
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
+void tst_FileList::removeSelectedRows_data()
+{
+    QTest::addColumn<int>("fileCount");
+    QTest::addColumn<QList<int>>("selected");
+
+    QTest::addRow("rows 1 and 3 of five") << 5 << QList<int>({1, 3});
+    QTest::addRow("first and last") << 5 << QList<int>({0, 4});
+    QTest::addRow("three together") << 5 << QList<int>({1, 2, 3});
+    QTest::addRow("every row") << 5 << QList<int>({0, 1, 2, 3, 4});
+    QTest::addRow("nothing selected") << 5 << QList<int>();
+    QTest::addRow("every second of 400 from the first") << 400 << everySecondRow(400, 0);
+    QTest::addRow("every second of 401 from the second") << 401 << everySecondRow(401, 1);
+}
+
+void tst_FileList::removeSelectedRows()
+{
+    QFETCH(int, fileCount);
+    QFETCH(QList<int>, selected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    const QStringList paths = createListed(table, dir.path(), numberedNames(fileCount));
+    const auto before = testsupport::snapshot(dir.path());
+    testsupport::selectRows(table, selected);
+    QStringList expected;
+    QStringList removed;
+    for (int row = 0; row < fileCount; ++row)
+        (selected.contains(row) ? removed : expected).append(paths.at(row));
+
+    table.removeSelectedRows();
+
+    QCOMPARE(table.listedPaths(), expected);
+    QCOMPARE(table.listedCount(), int(expected.size()));
+    VERIFY_INVARIANTS(table);
+    QVERIFY(selectedRows(table).isEmpty());
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+
+    // A removed file can be listed again.
+    table.addFiles(removed);
+    QCOMPARE(table.listedPaths(), expected + removed);
+    VERIFY_INVARIANTS(table);
+}
+
+void tst_FileList::deleteKeyRemovesSelectedRows()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    const QStringList paths = createListed(table, dir.path(), numberedNames(5));
+    const auto before = testsupport::snapshot(dir.path());
+    showAndActivate(table);
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    table.setFocus();
+    testsupport::selectRows(table, {1, 3});
+
+    QTest::keyClick(&table, Qt::Key_Delete);
+
+    QCOMPARE(table.listedPaths(), QStringList({paths.at(0), paths.at(2), paths.at(4)}));
+    VERIFY_INVARIANTS(table);
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
+void tst_FileList::removeAllRows_data()
+{
+    QTest::addColumn<int>("fileCount");
+
+    QTest::addRow("empty list") << 0;
+    QTest::addRow("five files") << 5;
+}
+
+void tst_FileList::removeAllRows()
+{
+    QFETCH(int, fileCount);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    const QStringList paths = createListed(table, dir.path(), numberedNames(fileCount));
+    const auto before = testsupport::snapshot(dir.path());
+
+    table.removeAllRows();
+
+    QCOMPARE(table.rowCount(), 0);
+    QCOMPARE(table.listedCount(), 0);
+    QVERIFY(table.listedPaths().isEmpty());
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+
+    table.addFiles(paths);
+    QCOMPARE(table.listedPaths(), paths);
+    VERIFY_INVARIANTS(table);
+}
+
+void tst_FileList::deleteFromDiskAnsweredNo()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    const QStringList paths = createListed(table, dir.path(), numberedNames(4));
+    const auto before = testsupport::snapshot(dir.path());
+    testsupport::selectRows(table, {1, 2});
+
+    const testsupport::MessageBoxAnswer question(QMessageBox::No);
+    table.deleteSelectedFromDisk();
+
+    VERIFY_DELETE_QUESTION(question);
+    QCOMPARE(table.listedPaths(), paths);
+    QCOMPARE(selectedRows(table), QList<int>({1, 2}));
+    VERIFY_INVARIANTS(table);
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
+void tst_FileList::deleteFromDiskAnsweredYes_data()
+{
+    QTest::addColumn<int>("fileCount");
+    QTest::addColumn<QList<int>>("selected");
+    // Selected rows whose file went behind the list's back, and whose file became a folder.
+    QTest::addColumn<QList<int>>("gone");
+    QTest::addColumn<QList<int>>("becameFolder");
+
+    QTest::addRow("all deleted") << 5 << QList<int>({1, 3}) << QList<int>() << QList<int>();
+    QTest::addRow("one gone, one now a folder") << 5 << QList<int>({1, 2, 3}) << QList<int>({2}) << QList<int>({3});
+    QTest::addRow("none deletable") << 3 << QList<int>({0, 2}) << QList<int>({0}) << QList<int>({2});
+    QTest::addRow("every second of 300, two refused")
+        << 300 << everySecondRow(300, 1) << QList<int>({11}) << QList<int>({251});
+}
+
+void tst_FileList::deleteFromDiskAnsweredYes()
+{
+    QFETCH(int, fileCount);
+    QFETCH(QList<int>, selected);
+    QFETCH(QList<int>, gone);
+    QFETCH(QList<int>, becameFolder);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    const QStringList names = numberedNames(fileCount);
+    const QStringList paths = createListed(table, dir.path(), names);
+    for (int row : gone)
+        QVERIFY(QFile::remove(paths.at(row)));
+    for (int row : becameFolder) {
+        QVERIFY(QFile::remove(paths.at(row)));
+        QVERIFY(QDir().mkdir(paths.at(row)));
+    }
+    testsupport::selectRows(table, selected);
+
+    QMap<QString, QByteArray> expectedOnDisk = testsupport::snapshot(dir.path());
+    QStringList expectedPaths;
+    QStringList refused;
+    for (int row = 0; row < fileCount; ++row) {
+        const bool refusedRow = gone.contains(row) || becameFolder.contains(row);
+        if (selected.contains(row) && !refusedRow)
+            expectedOnDisk.remove(names.at(row));
+        else
+            expectedPaths.append(paths.at(row));
+        if (refusedRow)
+            refused.append(paths.at(row));
+    }
+
+    QList<int> cursorsWhileRemoving;
+    connect(table.model(), &QAbstractItemModel::rowsAboutToBeRemoved, &table, [&cursorsWhileRemoving] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        cursorsWhileRemoving.append(cursor ? int(cursor->shape()) : -1);
+    });
+    const testsupport::MessageBoxAnswer question(QMessageBox::Yes);
+    table.deleteSelectedFromDisk();
+
+    VERIFY_DELETE_QUESTION(question);
+    QCOMPARE(testsupport::snapshot(dir.path()), expectedOnDisk);
+    QCOMPARE(table.listedPaths(), expectedPaths);
+    VERIFY_INVARIANTS(table);
+    QVERIFY(selectedRows(table).isEmpty());
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QString path = table.listedPaths().at(row);
+        const bool marked = refused.contains(path);
+        QVERIFY2(showsWarningIcon(table.item(row, 0)) == marked,
+                 qPrintable(QStringLiteral("row of %1: warning icon %2").arg(path, marked ? "missing" : "unexpected")));
+        QCOMPARE(table.item(row, 0)->toolTip(), marked ? path : QString());
+    }
+    for (int row : becameFolder)
+        QVERIFY(QFileInfo(paths.at(row)).isDir());
+
+    if (refused.size() < selected.size())
+        QVERIFY2(!cursorsWhileRemoving.isEmpty(), "no rows were seen leaving");
+    for (int shape : std::as_const(cursorsWhileRemoving))
+        QCOMPARE(shape, int(Qt::WaitCursor));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+QTEST_MAIN(tst_FileList)
+#include "tst_filelist.moc"
