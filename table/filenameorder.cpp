@@ -1,5 +1,7 @@
 #include "table/filenameorder.h"
 
+#include "table/simplecase.h"
+
 namespace talvero {
 
 QString fileNameSortKey(const QString& path)
@@ -10,11 +12,11 @@ QString fileNameSortKey(const QString& path)
     for (qsizetype i = 0; i < fileName.size(); ++i) {
         const QChar unit = fileName.at(i);
         if (unit.isHighSurrogate() && i + 1 < fileName.size() && fileName.at(i + 1).isLowSurrogate()) {
-            const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(unit, fileName.at(i + 1)));
+            const char32_t lower = simpleLower(QChar::surrogateToUcs4(unit, fileName.at(i + 1)));
             key.append(QChar::fromUcs4(lower));
             ++i;
         } else {
-            key.append(unit.toLower());
+            key.append(simpleLower(unit));
         }
     }
     return key;

@@ -1,6 +1,7 @@
 #include "table/namerules.h"
 
 #include "table/nameparts.h"
+#include "table/simplecase.h"
 
 namespace talvero {
 
@@ -116,7 +117,7 @@ QString capitalizeEveryWord(const QString& text)
     QString result = text.toLower();
     for (qsizetype i = 0; i < result.size(); ++i) {
         if (i == 0 || result.at(i - 1) == QLatin1Char(' '))
-            result[i] = result.at(i).toUpper();
+            result[i] = simpleUpper(result.at(i));
     }
     return result;
 }
@@ -125,7 +126,7 @@ QString invertCase(const QString& text)
 {
     QString result = text;
     for (QChar& unit : result)
-        unit = unit.category() == QChar::Letter_Uppercase ? unit.toLower() : unit.toUpper();
+        unit = unit.category() == QChar::Letter_Uppercase ? simpleLower(unit) : simpleUpper(unit);
     return result;
 }
 

@@ -29,6 +29,9 @@ Tabela::Tabela(QWidget* parent) : QTableWidget(parent)
 
     deleteAction = new QAction(QIcon(QStringLiteral(":/ikononice/1299411084_DeleteRed.png")), tr("Delete"), this);
     deleteAction->setShortcut(QKeySequence::Delete);
+    // The key works while the list has the focus; elsewhere Delete keeps its usual meaning.
+    deleteAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(deleteAction);
     deleteFromDiskAction
         = new QAction(QIcon(QStringLiteral(":/ikononice/deletefromhdd.png")), tr("Delete From Disk"), this);
     contextMenu = new QMenu(this);
