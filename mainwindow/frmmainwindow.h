@@ -38,6 +38,8 @@ private slots:
     void on_actionSort_Descending_triggered();
     void on_tabWidget_currentChanged(int index);
     void tbRenameClicked();
+    void ugasenoAbout(int i);
+    void ugasenoLanguage(int i);
     void on_actionDeleteAllFiles_triggered();
     void on_actionDeleteSelectedFiles_triggered();
     void on_actionDelete_From_Disk_triggered();
@@ -45,6 +47,8 @@ private slots:
     void on_actionDown_triggered();
     void on_btnReplaceSwitch_clicked();
     void on_actionHelp_triggered();
+    void on_actionLanguage_triggered();
+    void on_actionAbout_triggered();
     void on_actionExit_triggered();
 
 protected:

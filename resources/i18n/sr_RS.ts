@@ -53,6 +53,120 @@
     </message>
 </context>
 <context>
+    <name>frmAbout</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talvero</source>
+        <translation>Талверо</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Верзија</translation>
+    </message>
+    <message>
+        <source>Developed by Dravonix Ltd.</source>
+        <translation>Развој: Дравоникс Лтд.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О Програму</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;&lt;p align=&quot;justify&quot;&gt;Talvero renames and deletes files on disk at once, as soon as a command is given: there is no preview and no undo. The program is provided as is, without warranty of any kind. You are responsible for keeping copies of your important files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;&lt;p align=&quot;justify&quot;&gt;Талверо преименује и брише датотеке на диску одмах, чим се команда зада: нема прегледа унапред ни поништавања. Програм се даје такав какав јесте, без икакве гаранције. Ви сте одговорни да сачувате копије својих важних датотека.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Dravonix Ltd.</source>
+        <translation>Ауторска Права © 2026 Дравоникс Лтд.</translation>
+    </message>
+    <message>
+        <source>All Rights Reserved</source>
+        <translation>Сва Права Задржана</translation>
+    </message>
+    <message>
+        <source>web: &lt;a href=&quot;https://dravonix.example/talvero&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#2d76d0;&quot;&gt;https://dravonix.example/talvero&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>веб: &lt;a href=&quot;https://dravonix.example/talvero&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#2d76d0;&quot;&gt;https://dravonix.example/talvero&lt;/span&gt;&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>email: &lt;a href=&quot;mailto:talvero@dravonix.example&quot;&gt;talvero@dravonix.example&lt;/a&gt;</source>
+        <translation>е-пошта: &lt;a href=&quot;mailto:talvero@dravonix.example&quot;&gt;talvero@dravonix.example&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Thanks To</source>
+        <translation>Захваљујући</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;mailto:design@dravonix.example&quot;&gt;Dravonix Design Team&lt;/a&gt; &lt;br&gt;(Design, Development, Serbian Translation)</source>
+        <translation>&lt;a href=&quot;mailto:design@dravonix.example&quot;&gt;Дравоникс Тим за Дизајн&lt;/a&gt; &lt;br&gt;(Дизајн, Развој, Српски Превод)</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;mailto:qa@dravonix.example&quot;&gt;Dravonix QA Team&lt;/a&gt; &lt;br&gt;(Development, Testing)</source>
+        <translation>&lt;a href=&quot;mailto:qa@dravonix.example&quot;&gt;Дравоникс Тим за Контролу Квалитета&lt;/a&gt; &lt;br&gt;(Развој, Тестирање)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>У Реду</translation>
+    </message>
+    <message>
+        <source>About Talvero</source>
+        <translation>О Програму Талверо</translation>
+    </message>
+</context>
+<context>
+    <name>frmLanguage</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the language which should be used for this application:</source>
+        <translation>Молимо вас изаберите језик који ће апликација користити:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Језик:</translation>
+    </message>
+    <message>
+        <source>System Default</source>
+        <translation>Системски језик</translation>
+    </message>
+    <message>
+        <source>American English</source>
+        <translation>Амерички Енглески</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>Српски</translation>
+    </message>
+    <message>
+        <source>Serbian Latin</source>
+        <translation>Српски Латиница</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>У Реду</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Одустани</translation>
+    </message>
+    <message>
+        <source>Language Talvero</source>
+        <translation>Језик Талверо</translation>
+    </message>
+    <message>
+        <source>Message Talvero</source>
+        <translation>Порука Талверо</translation>
+    </message>
+    <message>
+        <source>The language for this application has been changed. The change will take effect the next time the application is started</source>
+        <translation>Језик апликације је промењен. Промена ће имати ефекат тек кад се следећи пут апликација покрене</translation>
+    </message>
+</context>
+<context>
     <name>frmMainWindow</name>
     <message>
         <source>Insert</source>

@@ -53,6 +53,120 @@
     </message>
 </context>
 <context>
+    <name>frmAbout</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talvero</source>
+        <translation>Talvero</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Verzija</translation>
+    </message>
+    <message>
+        <source>Developed by Dravonix Ltd.</source>
+        <translation>Razvoj: Dravonix Ltd.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O Programu</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;&lt;p align=&quot;justify&quot;&gt;Talvero renames and deletes files on disk at once, as soon as a command is given: there is no preview and no undo. The program is provided as is, without warranty of any kind. You are responsible for keeping copies of your important files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;&lt;p align=&quot;justify&quot;&gt;Talvero preimenuje i briše datoteke na disku odmah, čim se komanda zada: nema pregleda unapred ni poništavanja. Program se daje takav kakav jeste, bez ikakve garancije. Vi ste odgovorni da sačuvate kopije svojih važnih datoteka.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Dravonix Ltd.</source>
+        <translation>Autorska Prava © 2026 Dravonix Ltd.</translation>
+    </message>
+    <message>
+        <source>All Rights Reserved</source>
+        <translation>Sva Prava Zadržana</translation>
+    </message>
+    <message>
+        <source>web: &lt;a href=&quot;https://dravonix.example/talvero&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#2d76d0;&quot;&gt;https://dravonix.example/talvero&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>web: &lt;a href=&quot;https://dravonix.example/talvero&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#2d76d0;&quot;&gt;https://dravonix.example/talvero&lt;/span&gt;&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>email: &lt;a href=&quot;mailto:talvero@dravonix.example&quot;&gt;talvero@dravonix.example&lt;/a&gt;</source>
+        <translation>e-pošta: &lt;a href=&quot;mailto:talvero@dravonix.example&quot;&gt;talvero@dravonix.example&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Thanks To</source>
+        <translation>Zahvaljujući</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;mailto:design@dravonix.example&quot;&gt;Dravonix Design Team&lt;/a&gt; &lt;br&gt;(Design, Development, Serbian Translation)</source>
+        <translation>&lt;a href=&quot;mailto:design@dravonix.example&quot;&gt;Dravonix Tim za Dizajn&lt;/a&gt; &lt;br&gt;(Dizajn, Razvoj, Srpski Prevod)</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;mailto:qa@dravonix.example&quot;&gt;Dravonix QA Team&lt;/a&gt; &lt;br&gt;(Development, Testing)</source>
+        <translation>&lt;a href=&quot;mailto:qa@dravonix.example&quot;&gt;Dravonix Tim za Kontrolu Kvaliteta&lt;/a&gt; &lt;br&gt;(Razvoj, Testiranje)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U Redu</translation>
+    </message>
+    <message>
+        <source>About Talvero</source>
+        <translation>O Programu Talvero</translation>
+    </message>
+</context>
+<context>
+    <name>frmLanguage</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the language which should be used for this application:</source>
+        <translation>Molimo vas izaberite jezik koji će aplikacija koristiti:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Jezik:</translation>
+    </message>
+    <message>
+        <source>System Default</source>
+        <translation>Sistemski Jezik</translation>
+    </message>
+    <message>
+        <source>American English</source>
+        <translation>Američki Engleski</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>Srpski</translation>
+    </message>
+    <message>
+        <source>Serbian Latin</source>
+        <translation>Srpski Latinica</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U Redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Language Talvero</source>
+        <translation>Jezik Talvero</translation>
+    </message>
+    <message>
+        <source>Message Talvero</source>
+        <translation>Poruka Talvero</translation>
+    </message>
+    <message>
+        <source>The language for this application has been changed. The change will take effect the next time the application is started</source>
+        <translation>Jezik aplikacije je promenjen. Promena će imati efekat tek kad se sledeći put aplikacija pokrene</translation>
+    </message>
+</context>
+<context>
     <name>frmMainWindow</name>
     <message>
         <source>Insert</source>

@@ -1,0 +1,933 @@
+#include "about/frmabout.h"
+#include "app/frmlanguage.h"
+#include "app/language.h"
+#include "mainwindow/frmmainwindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSet>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
+
+namespace {
+
+const QString changedMessage = QStringLiteral(
+    "The language for this application has been changed. The change will take effect the next time the "
+    "application is started");
+
+// One catalogue installed for the lifetime of the object; an empty language installs none.
+class InstalledCatalogue
+{
+public:
+    explicit InstalledCatalogue(const QString& language)
+    {
+        if (language.isEmpty())
+            return;
+        if (!talvero::loadCatalogue(translator, language))
+            qFatal("the catalogue of %s does not load", qPrintable(language));
+        installed = QCoreApplication::installTranslator(&translator);
+    }
+    ~InstalledCatalogue()
+    {
+        if (installed)
+            QCoreApplication::removeTranslator(&translator);
+    }
+    InstalledCatalogue(const InstalledCatalogue&) = delete;
+    InstalledCatalogue& operator=(const InstalledCatalogue&) = delete;
+
+private:
+    QTranslator translator;
+    bool installed = false;
+};
+
+// Records every message box that opens while it lives and answers it with OK, so that a box
+// that should not appear is counted instead of blocking the test.
+class MessageBoxWatcher
+{
+public:
+    struct Box
+    {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        bool modal;
+    };
+
+    MessageBoxWatcher()
+    {
+        QObject::connect(&poll, &QTimer::timeout, &poll, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal()});
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
+        });
+        poll.start(10);
+    }
+
+    QList<Box> boxes;
+
+private:
+    QTimer poll;
+};
+
+// Collects the program's debug lines while it lives, and still passes them on to the test framework.
+class DebugLines
+{
+public:
+    DebugLines()
+    {
+        current = this;
+        previous = qInstallMessageHandler(&DebugLines::handle);
+    }
+    ~DebugLines()
+    {
+        qInstallMessageHandler(previous);
+        current = nullptr;
+    }
+    DebugLines(const DebugLines&) = delete;
+    DebugLines& operator=(const DebugLines&) = delete;
+
+    QStringList lines;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtDebugMsg && current)
+            current->lines.append(message);
+        if (current && current->previous)
+            current->previous(type, context, message);
+    }
+
+    static inline DebugLines* current = nullptr;
+    QtMessageHandler previous = nullptr;
+};
+
+// How a test leaves a dialog.
+enum class Leave { Ok, Cancel, Escape, CloseButton };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Leave)
+
+// Receives the links that the desktop would open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void openUrl(const QUrl& url) { urls.append(url); }
+};
+
+class tst_Dialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void languageDialogOpensOnStoredChoice_data();
+    void languageDialogOpensOnStoredChoice();
+    void languageDialogTexts_data();
+    void languageDialogTexts();
+    void languageDialogCannotBeResized();
+    void okWithoutChangeStoresNothing_data();
+    void okWithoutChangeStoresNothing();
+    void okAfterChangeStoresChoiceAndTellsUser_data();
+    void okAfterChangeStoresChoiceAndTellsUser();
+    void choosingTheInitialEntryAgainStoresNothing();
+    void leavingWithoutOkStoresNothing_data();
+    void leavingWithoutOkStoresNothing();
+    void nextStartUsesStoredChoice_data();
+    void nextStartUsesStoredChoice();
+
+    void aboutTexts_data();
+    void aboutTexts();
+    void aboutSizesAreFixed();
+    void aboutShowsEmblem();
+    void noticeIsReadOnlyButSelectable();
+    void webLinkIsShownInItsColour();
+    void aboutLinksOpenInDesktopHandlers_data();
+    void aboutLinksOpenInDesktopHandlers();
+    void aboutOkClosesDialog();
+
+    void dialogActionDisabledWhileOpen_data();
+    void dialogActionDisabledWhileOpen();
+    void dialogActionsAreIndependent();
+    void everyOpeningBuildsNewDialog_data();
+    void everyOpeningBuildsNewDialog();
+    void reopenedLanguageDialogShowsStoredChoice();
+};
+
+namespace {
+
+// The state of the "language" key: absent, or present with its value.
+QVariant storedLanguage()
+{
+    const QSettings settings;
+    return settings.contains(talvero::languageSettingKey) ? settings.value(talvero::languageSettingKey) : QVariant();
+}
+
+void storeLanguage(const QVariant& value)
+{
+    QSettings settings;
+    if (value.isValid())
+        settings.setValue(talvero::languageSettingKey, value);
+    else
+        settings.remove(talvero::languageSettingKey);
+    settings.sync();
+}
+
+QComboBox* languageCombo(QWidget& dialog)
+{
+    return dialog.findChild<QComboBox*>(QStringLiteral("cmbLanguage"));
+}
+
+QPushButton* button(QWidget& dialog, const char* name)
+{
+    return dialog.findChild<QPushButton*>(QLatin1String(name));
+}
+
+// Presses Escape where the keyboard focus of the dialog is, as a user would.
+void pressEscape(QWidget& dialog)
+{
+    QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+    QTest::keyClick(target, Qt::Key_Escape);
+}
+
+QString settingsFileText()
+{
+    QFile file(QSettings().fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+void tst_Dialogs::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    talvero::setApplicationIdentity();
+}
+
+void tst_Dialogs::init()
+{
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+}
+
+void tst_Dialogs::languageDialogOpensOnStoredChoice_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+
+    QTest::addRow("no key") << QVariant() << 0 << "System Default";
+    QTest::addRow("empty value") << QVariant(QString()) << 0 << "System Default";
+    QTest::addRow("American English") << QVariant("en_US") << 1 << "American English";
+    QTest::addRow("Serbian") << QVariant("sr_RS") << 2 << "Serbian";
+    QTest::addRow("Serbian Latin") << QVariant("sr_RS@latin") << 3 << "Serbian Latin";
+    QTest::addRow("unknown language") << QVariant("de_DE") << 0 << "System Default";
+    QTest::addRow("known value in other case") << QVariant("SR_RS") << 0 << "System Default";
+}
+
+void tst_Dialogs::languageDialogOpensOnStoredChoice()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+
+    storeLanguage(stored);
+    frmLanguage dialog(nullptr);
+    QCOMPARE(languageCombo(dialog)->currentIndex(), index);
+    QCOMPARE(languageCombo(dialog)->currentText(), entry);
+    QCOMPARE(storedLanguage(), stored);
+}
+
+void tst_Dialogs::languageDialogTexts_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("languageLabel");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("cancel");
+
+    QTest::addRow("English") << QString() << "Language Talvero"
+                             << "Please choose the language which should be used for this application:"
+                             << "Language:"
+                             << QStringList {"System Default", "American English", "Serbian", "Serbian Latin"} << "OK"
+                             << "Cancel";
+    QTest::addRow("Cyrillic") << "sr_RS"
+                              << "Језик Талверо"
+                              << "Молимо вас изаберите језик који ће апликација користити:"
+                              << "Језик:"
+                              << QStringList {"Системски језик", "Амерички Енглески", "Српски", "Српски Латиница"}
+                              << "У Реду"
+                              << "Одустани";
+    QTest::addRow("Latin") << "sr_RS@latin"
+                           << "Jezik Talvero"
+                           << "Molimo vas izaberite jezik koji će aplikacija koristiti:"
+                           << "Jezik:"
+                           << QStringList {"Sistemski Jezik", "Američki Engleski", "Srpski", "Srpski Latinica"}
+                           << "U Redu"
+                           << "Odustani";
+}
+
+void tst_Dialogs::languageDialogTexts()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, title);
+    QFETCH(QString, question);
+    QFETCH(QString, languageLabel);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, ok);
+    QFETCH(QString, cancel);
+
+    const InstalledCatalogue installed(catalogue);
+    frmLanguage dialog(nullptr);
+    QCOMPARE(dialog.objectName(), QStringLiteral("frmLanguage"));
+    QCOMPARE(dialog.windowTitle(), title);
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("label"))->text(), question);
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblLanguage"))->text(), languageLabel);
+
+    QStringList shown;
+    for (int i = 0; i < languageCombo(dialog)->count(); ++i)
+        shown.append(languageCombo(dialog)->itemText(i));
+    QCOMPARE(shown, entries);
+    QCOMPARE(button(dialog, "btnOk")->text(), ok);
+    QCOMPARE(button(dialog, "btnCancel")->text(), cancel);
+}
+
+void tst_Dialogs::languageDialogCannotBeResized()
+{
+    frmLanguage dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.size(), QSize(485, 148));
+    QCOMPARE(dialog.minimumSize(), QSize(485, 148));
+    QCOMPARE(dialog.maximumSize(), QSize(485, 148));
+    dialog.resize(700, 300);
+    QCOMPARE(dialog.size(), QSize(485, 148));
+    QVERIFY(!dialog.isModal());
+}
+
+void tst_Dialogs::okWithoutChangeStoresNothing_data()
+{
+    QTest::addColumn<QVariant>("stored");
+
+    QTest::addRow("no key") << QVariant();
+    QTest::addRow("Serbian") << QVariant("sr_RS");
+    QTest::addRow("unknown language stays in force") << QVariant("de_DE");
+}
+
+void tst_Dialogs::okWithoutChangeStoresNothing()
+{
+    QFETCH(QVariant, stored);
+
+    storeLanguage(stored);
+    const QString fileBefore = settingsFileText();
+    {
+        frmLanguage dialog(nullptr);
+        dialog.show();
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        MessageBoxWatcher boxes;
+
+        QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
+
+        QVERIFY2(boxes.boxes.isEmpty(), qPrintable(QStringLiteral("unexpected box: ") + boxes.boxes.value(0).text));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), 0);
+        QCOMPARE(storedLanguage(), stored);
+    }
+    QCOMPARE(settingsFileText(), fileBefore);
+}
+
+void tst_Dialogs::okAfterChangeStoresChoiceAndTellsUser_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("no key to American English") << QVariant() << 1 << "en_US";
+    QTest::addRow("no key to Serbian") << QVariant() << 2 << "sr_RS";
+    QTest::addRow("no key to Serbian Latin") << QVariant() << 3 << "sr_RS@latin";
+    QTest::addRow("Serbian to System Default") << QVariant("sr_RS") << 0 << "";
+    QTest::addRow("Serbian Latin to Serbian") << QVariant("sr_RS@latin") << 2 << "sr_RS";
+    QTest::addRow("unknown language to Serbian Latin") << QVariant("de_DE") << 3 << "sr_RS@latin";
+}
+
+void tst_Dialogs::okAfterChangeStoresChoiceAndTellsUser()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, chosen);
+    QFETCH(QString, expected);
+
+    storeLanguage(stored);
+    {
+        frmLanguage dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        languageCombo(dialog)->setCurrentIndex(chosen);
+        MessageBoxWatcher boxes;
+
+        QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
+
+        QCOMPARE(boxes.boxes.size(), 1);
+        const MessageBoxWatcher::Box& box = boxes.boxes.first();
+        QCOMPARE(box.title, QStringLiteral("Message Talvero"));
+        QCOMPARE(box.text, changedMessage);
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(box.modal);
+
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), 0);
+
+        // The empty string is stored as a present key, not by removing it.
+        QVERIFY(QSettings().contains(talvero::languageSettingKey));
+        QCOMPARE(QSettings().value(talvero::languageSettingKey).toString(), expected);
+    }
+    const QString fileText = settingsFileText();
+    QVERIFY2(fileText.contains(QStringLiteral("language=") + expected + QLatin1Char('\n')), qPrintable(fileText));
+}
+
+void tst_Dialogs::choosingTheInitialEntryAgainStoresNothing()
+{
+    storeLanguage(QStringLiteral("sr_RS"));
+    frmLanguage dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    languageCombo(dialog)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(languageCombo(dialog), Qt::Key_Up);
+    QCOMPARE(languageCombo(dialog)->currentIndex(), 1);
+    QTest::keyClick(languageCombo(dialog), Qt::Key_Down);
+    QCOMPARE(languageCombo(dialog)->currentIndex(), 2);
+    MessageBoxWatcher boxes;
+
+    QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
+
+    QCOMPARE(boxes.boxes.size(), 0);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(storedLanguage(), QVariant(QStringLiteral("sr_RS")));
+}
+
+void tst_Dialogs::leavingWithoutOkStoresNothing_data()
+{
+    QTest::addColumn<Leave>("leave");
+    QTest::addColumn<QVariant>("stored");
+
+    QTest::addRow("Cancel, no key") << Leave::Cancel << QVariant();
+    QTest::addRow("Cancel, Serbian") << Leave::Cancel << QVariant("sr_RS");
+    QTest::addRow("Escape, no key") << Leave::Escape << QVariant();
+    QTest::addRow("Escape, Serbian Latin") << Leave::Escape << QVariant("sr_RS@latin");
+    QTest::addRow("close button, no key") << Leave::CloseButton << QVariant();
+    QTest::addRow("close button, unknown language") << Leave::CloseButton << QVariant("de_DE");
+}
+
+void tst_Dialogs::leavingWithoutOkStoresNothing()
+{
+    QFETCH(Leave, leave);
+    QFETCH(QVariant, stored);
+
+    storeLanguage(stored);
+    const QString fileBefore = settingsFileText();
+    {
+        frmLanguage dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        // A different entry is chosen first, so that storing it would show.
+        languageCombo(dialog)->setCurrentIndex(languageCombo(dialog)->currentIndex() == 2 ? 3 : 2);
+        MessageBoxWatcher boxes;
+
+        switch (leave) {
+        case Leave::Cancel:
+            QTest::mouseClick(button(dialog, "btnCancel"), Qt::LeftButton);
+            break;
+        case Leave::Escape:
+            pressEscape(dialog);
+            break;
+        case Leave::CloseButton:
+            dialog.close();
+            break;
+        case Leave::Ok:
+            QFAIL("not a way of leaving without OK");
+        }
+
+        QCOMPARE(boxes.boxes.size(), 0);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), 0);
+        QCOMPARE(storedLanguage(), stored);
+    }
+    QCOMPARE(settingsFileText(), fileBefore);
+}
+
+void tst_Dialogs::nextStartUsesStoredChoice_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("catalogueLoads");
+    QTest::addColumn<QString>("serbianEntry");
+
+    QTest::addRow("Serbian") << 2 << "sr_RS" << true << "Српски";
+    QTest::addRow("Serbian Latin") << 3 << "sr_RS@latin" << true << "Srpski";
+    QTest::addRow("American English") << 1 << "en_US" << false << "Serbian";
+}
+
+void tst_Dialogs::nextStartUsesStoredChoice()
+{
+    QFETCH(int, chosen);
+    QFETCH(QString, language);
+    QFETCH(bool, catalogueLoads);
+    QFETCH(QString, serbianEntry);
+
+    {
+        frmLanguage dialog(nullptr);
+        dialog.show();
+        languageCombo(dialog)->setCurrentIndex(chosen);
+        MessageBoxWatcher boxes;
+        QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
+        QCOMPARE(boxes.boxes.size(), 1);
+    }
+
+    // The next start reads the store afresh, on a system whose own locale has no catalogue.
+    const QString startLanguage = talvero::startupLanguage(QSettings(), QStringLiteral("de_DE"));
+    QCOMPARE(startLanguage, language);
+    QTranslator translator;
+    QCOMPARE(talvero::loadCatalogue(translator, startLanguage), catalogueLoads);
+    if (catalogueLoads)
+        QCOMPARE(translator.translate("frmLanguage", "Serbian"), serbianEntry);
+}
+
+void tst_Dialogs::aboutTexts_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("aboutTab");
+    QTest::addColumn<QString>("thanksTab");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("allRightsReserved");
+
+    QTest::addRow("English") << QString() << "Version 0.1.0"
+                             << "About Talvero"
+                             << "About"
+                             << "Thanks To"
+                             << "OK"
+                             << "All Rights Reserved";
+    QTest::addRow("Cyrillic") << "sr_RS"
+                              << "Верзија 0.1.0"
+                              << "О Програму Талверо"
+                              << "О Програму"
+                              << "Захваљујући"
+                              << "У Реду"
+                              << "Сва Права Задржана";
+    QTest::addRow("Latin") << "sr_RS@latin"
+                           << "Verzija 0.1.0"
+                           << "O Programu Talvero"
+                           << "O Programu"
+                           << "Zahvaljujući"
+                           << "U Redu"
+                           << "Sva Prava Zadržana";
+}
+
+void tst_Dialogs::aboutTexts()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, version);
+    QFETCH(QString, title);
+    QFETCH(QString, aboutTab);
+    QFETCH(QString, thanksTab);
+    QFETCH(QString, ok);
+    QFETCH(QString, allRightsReserved);
+
+    const InstalledCatalogue installed(catalogue);
+    frmAbout dialog(nullptr);
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), version);
+    QCOMPARE(dialog.windowTitle(), title);
+    auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(tabs->tabText(0), aboutTab);
+    QCOMPARE(tabs->tabText(1), thanksTab);
+    QCOMPARE(button(dialog, "btnOK")->text(), ok);
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblAllRightsReserved"))->text(), allRightsReserved);
+}
+
+void tst_Dialogs::aboutSizesAreFixed()
+{
+    frmAbout dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* emblem = dialog.findChild<QFrame*>(QStringLiteral("fSlika"));
+    QVERIFY(emblem);
+
+    for (const QSize& attempt : {QSize(450, 474), QSize(900, 700), QSize(200, 150)}) {
+        dialog.resize(attempt);
+        QCOMPARE(dialog.size(), QSize(450, 474));
+        QCOMPARE(emblem->size(), QSize(128, 128));
+    }
+    QCOMPARE(dialog.minimumSize(), QSize(450, 474));
+    QCOMPARE(dialog.maximumSize(), QSize(450, 474));
+    QCOMPARE(emblem->minimumSize(), QSize(128, 128));
+    QCOMPARE(emblem->maximumSize(), QSize(128, 128));
+}
+
+void tst_Dialogs::aboutShowsEmblem()
+{
+    frmAbout dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* emblem = dialog.findChild<QFrame*>(QStringLiteral("fSlika"));
+
+    // Where the emblem is opaque, the frame shows its picture pixel for pixel.
+    const QImage emblemImage(QStringLiteral(":/ikononice/TLV.png"));
+    QCOMPARE(emblemImage.size(), QSize(128, 128));
+    const QImage shown = emblem->grab().toImage();
+    QCOMPARE(shown.size(), emblemImage.size());
+
+    int opaque = 0;
+    int differing = 0;
+    for (int y = 0; y < emblemImage.height(); ++y) {
+        for (int x = 0; x < emblemImage.width(); ++x) {
+            const QRgb wanted = emblemImage.pixel(x, y);
+            if (qAlpha(wanted) != 255)
+                continue;
+            ++opaque;
+            differing += (shown.pixel(x, y) & 0xffffff) != (wanted & 0xffffff);
+        }
+    }
+    QVERIFY(opaque > 1000);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 opaque pixels of the emblem differ").arg(differing)));
+}
+
+void tst_Dialogs::noticeIsReadOnlyButSelectable()
+{
+    frmAbout dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* notice = dialog.findChild<QTextEdit*>(QStringLiteral("textEdit"));
+    QVERIFY(notice->isEnabled());
+    QVERIFY(notice->isReadOnly());
+    const QString text = notice->toPlainText();
+    QVERIFY(text.contains(QStringLiteral("no undo")));
+
+    notice->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(notice->viewport(), QStringLiteral("xyz"));
+    QTest::keyClick(notice->viewport(), Qt::Key_Delete);
+    QTest::keyClick(notice->viewport(), Qt::Key_Backspace);
+    QCOMPARE(notice->toPlainText(), text);
+
+    // Dragging across the first line selects part of it.
+    QWidget* viewport = notice->viewport();
+    const QPoint start(6, 8);
+    const QPoint end(viewport->width() / 2, 8);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(viewport, end);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+    const QString selected = notice->textCursor().selectedText();
+    QVERIFY2(!selected.isEmpty() && text.contains(selected), qPrintable(QStringLiteral("selected: ") + selected));
+    QCOMPARE(notice->toPlainText(), text);
+}
+
+void tst_Dialogs::webLinkIsShownInItsColour()
+{
+    frmAbout dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage web = dialog.findChild<QLabel*>(QStringLiteral("lblWeb"))->grab().toImage();
+
+    // The underline is drawn in the link's own colour; rounding on the way to the screen may move
+    // a channel by one or two, while the palette's own link colour is far from it.
+    const QColor linkColour(0x2d, 0x76, 0xd0);
+    const auto near = [](int a, int b) { return qAbs(a - b) <= 2; };
+    int found = 0;
+    for (int y = 0; y < web.height(); ++y) {
+        for (int x = 0; x < web.width(); ++x) {
+            const QColor pixel = web.pixelColor(x, y);
+            found += near(pixel.red(), linkColour.red()) && near(pixel.green(), linkColour.green())
+                && near(pixel.blue(), linkColour.blue());
+        }
+    }
+    QVERIFY2(found > 20, qPrintable(QStringLiteral("%1 pixels in the link colour").arg(found)));
+}
+
+void tst_Dialogs::aboutLinksOpenInDesktopHandlers_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QUrl>("url");
+
+    QTest::addRow("web") << "lblWeb" << 0 << "web: " << QUrl("https://dravonix.example/talvero");
+    QTest::addRow("e-mail") << "lblEmail" << 0 << "email: " << QUrl("mailto:talvero@dravonix.example");
+    QTest::addRow("design team") << "lblContributor1" << 1 << "" << QUrl("mailto:design@dravonix.example");
+    QTest::addRow("QA team") << "lblContributor2" << 1 << "" << QUrl("mailto:qa@dravonix.example");
+}
+
+void tst_Dialogs::aboutLinksOpenInDesktopHandlers()
+{
+    QFETCH(QString, label);
+    QFETCH(int, tab);
+    QFETCH(QString, before);
+    QFETCH(QUrl, url);
+
+    UrlRecorder desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &desktop, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &desktop, "openUrl");
+    const auto restore = qScopeGuard([] {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    });
+
+    frmAbout dialog(nullptr);
+    dialog.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(tab);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* link = dialog.findChild<QLabel*>(label);
+    QVERIFY(link && link->isVisible());
+    QVERIFY(link->openExternalLinks());
+
+    // A point a little inside the link text on the label's first line.
+    const QFontMetrics metrics(link->font());
+    const int textTop = (link->height() - link->sizeHint().height()) / 2;
+    const QPoint onLink(link->contentsRect().left() + metrics.horizontalAdvance(before) + 8,
+                        textTop + metrics.height() / 2);
+    QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, onLink);
+
+    QCOMPARE(desktop.urls, QList<QUrl> {url});
+}
+
+void tst_Dialogs::aboutOkClosesDialog()
+{
+    frmAbout dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy finished(&dialog, &QDialog::finished);
+
+    QTest::mouseClick(button(dialog, "btnOK"), Qt::LeftButton);
+
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
+}
+
+void tst_Dialogs::dialogActionDisabledWhileOpen_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<Leave>("leave");
+
+    QTest::addRow("About, OK") << "actionAbout" << Leave::Ok;
+    QTest::addRow("About, Escape") << "actionAbout" << Leave::Escape;
+    QTest::addRow("About, close button") << "actionAbout" << Leave::CloseButton;
+    QTest::addRow("Language, OK") << "actionLanguage" << Leave::Ok;
+    QTest::addRow("Language, Cancel") << "actionLanguage" << Leave::Cancel;
+    QTest::addRow("Language, Escape") << "actionLanguage" << Leave::Escape;
+    QTest::addRow("Language, close button") << "actionLanguage" << Leave::CloseButton;
+}
+
+void tst_Dialogs::dialogActionDisabledWhileOpen()
+{
+    QFETCH(QString, action);
+    QFETCH(Leave, leave);
+
+    frmMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* opener = window.findChild<QAction*>(action);
+    QVERIFY(opener && opener->isEnabled());
+
+    opener->trigger();
+
+    const QList<QDialog*> dialogs = window.findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(dialogs.size(), 1);
+    QDialog* dialog = dialogs.first();
+    QCOMPARE(dialog->parent(), &window);
+    QCOMPARE(dialog->metaObject()->className(), action == QLatin1String("actionAbout") ? "frmAbout" : "frmLanguage");
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isWindow());
+    QCOMPARE(dialog->windowModality(), Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(!opener->isEnabled());
+
+    // A disabled action cannot open a second dialog.
+    opener->trigger();
+    QCOMPARE(window.findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+
+    DebugLines debug;
+    QTest::ignoreMessage(QtDebugMsg, "ugaseno: 0");
+    MessageBoxWatcher boxes;
+    switch (leave) {
+    case Leave::Ok:
+        QTest::mouseClick(button(*dialog, action == QLatin1String("actionAbout") ? "btnOK" : "btnOk"), Qt::LeftButton);
+        break;
+    case Leave::Cancel:
+        QTest::mouseClick(button(*dialog, "btnCancel"), Qt::LeftButton);
+        break;
+    case Leave::Escape:
+        pressEscape(*dialog);
+        break;
+    case Leave::CloseButton:
+        dialog->close();
+        break;
+    }
+
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(opener->isEnabled());
+    QCOMPARE(debug.lines, QStringList {QStringLiteral("ugaseno: 0")});
+    QCOMPARE(boxes.boxes.size(), 0);
+    QVERIFY(!storedLanguage().isValid());
+}
+
+void tst_Dialogs::dialogActionsAreIndependent()
+{
+    frmMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* about = window.findChild<QAction*>(QStringLiteral("actionAbout"));
+    auto* language = window.findChild<QAction*>(QStringLiteral("actionLanguage"));
+
+    about->trigger();
+    QVERIFY(!about->isEnabled());
+    QVERIFY(language->isEnabled());
+
+    language->trigger();
+    QVERIFY(!about->isEnabled());
+    QVERIFY(!language->isEnabled());
+    QPointer<frmAbout> aboutDialog = window.findChild<frmAbout*>();
+    QPointer<frmLanguage> languageDialog = window.findChild<frmLanguage*>();
+    QVERIFY(aboutDialog && aboutDialog->isVisible());
+    QVERIFY(languageDialog && languageDialog->isVisible());
+
+    QTest::ignoreMessage(QtDebugMsg, "ugaseno: 0");
+    aboutDialog->close();
+    QVERIFY(about->isEnabled());
+    QVERIFY(!language->isEnabled());
+    QVERIFY(languageDialog->isVisible());
+
+    QTest::ignoreMessage(QtDebugMsg, "ugaseno: 0");
+    languageDialog->close();
+    QVERIFY(about->isEnabled());
+    QVERIFY(language->isEnabled());
+}
+
+void tst_Dialogs::everyOpeningBuildsNewDialog_data()
+{
+    QTest::addColumn<QString>("action");
+
+    QTest::addRow("About") << "actionAbout";
+    QTest::addRow("Language") << "actionLanguage";
+}
+
+void tst_Dialogs::everyOpeningBuildsNewDialog()
+{
+    QFETCH(QString, action);
+
+    frmMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* opener = window.findChild<QAction*>(action);
+
+    QSet<QDialog*> seen;
+    for (int opening = 1; opening <= 3; ++opening) {
+        opener->trigger();
+        const QList<QDialog*> dialogs = window.findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(dialogs.size(), opening);
+        QDialog* shown = nullptr;
+        for (QDialog* dialog : dialogs) {
+            if (dialog->isVisible()) {
+                QVERIFY2(!shown, "more than one dialog is shown");
+                shown = dialog;
+            }
+        }
+        QVERIFY(shown);
+        QVERIFY2(!seen.contains(shown), "an earlier dialog was shown again");
+        seen.insert(shown);
+
+        DebugLines debug;
+        QTest::ignoreMessage(QtDebugMsg, "ugaseno: 0");
+        pressEscape(*shown);
+        // A finished dialog must survive the deferred deletions of the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(opener->isEnabled());
+        QCOMPARE(debug.lines, QStringList {QStringLiteral("ugaseno: 0")});
+    }
+
+    const QList<QDialog*> kept = window.findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(kept.size(), 3);
+    for (QDialog* dialog : kept)
+        QVERIFY(!dialog->isVisible());
+}
+
+void tst_Dialogs::reopenedLanguageDialogShowsStoredChoice()
+{
+    frmMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* language = window.findChild<QAction*>(QStringLiteral("actionLanguage"));
+
+    language->trigger();
+    frmLanguage* first = window.findChild<frmLanguage*>();
+    QCOMPARE(languageCombo(*first)->currentIndex(), 0);
+    languageCombo(*first)->setCurrentIndex(3);
+    {
+        MessageBoxWatcher boxes;
+        QTest::ignoreMessage(QtDebugMsg, "ugaseno: 0");
+        QTest::mouseClick(button(*first, "btnOk"), Qt::LeftButton);
+        QCOMPARE(boxes.boxes.size(), 1);
+    }
+    QCOMPARE(storedLanguage(), QVariant(QStringLiteral("sr_RS@latin")));
+
+    language->trigger();
+    const QList<frmLanguage*> dialogs = window.findChildren<frmLanguage*>();
+    QCOMPARE(dialogs.size(), 2);
+    frmLanguage* second = dialogs.first() == first ? dialogs.last() : dialogs.first();
+    QVERIFY(second->isVisible());
+    QCOMPARE(languageCombo(*second)->currentIndex(), 3);
+    QCOMPARE(languageCombo(*second)->currentText(), QStringLiteral("Serbian Latin"));
+
+    // The window keeps its language until the next start.
+    QCOMPARE(window.windowTitle(), QStringLiteral("Talvero"));
+    QCOMPARE(language->text(), QStringLiteral("Language"));
+    QTest::ignoreMessage(QtDebugMsg, "ugaseno: 0");
+    second->close();
+}
+
+QTEST_MAIN(tst_Dialogs)
+
+#include "tst_dialogs.moc"
