@@ -1,6 +1,7 @@
 #include "mainwindow/frmmainwindow.h"
 
 #include "mainwindow/centring.h"
+#include "mainwindow/compacttabstyle.h"
 #include "table/tabela.h"
 #include "ui_frmmainwindow.h"
 
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QTabBar>
 #include <QToolButton>
 
 frmMainWindow::frmMainWindow(QWidget* parent)
@@ -20,6 +22,9 @@ frmMainWindow::frmMainWindow(QWidget* parent)
 {
     ui->setupUi(this);
     setWindowTitle(tr("Talvero"));
+    auto* tabStyle = new CompactTabStyle;
+    tabStyle->setParent(this);
+    ui->tabWidget->tabBar()->setStyle(tabStyle);
     centreOnPrimaryScreen();
 
     connect(ui->rbInsertPrefix, &QRadioButton::clicked, this, &frmMainWindow::insertRadioButtons);

@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -219,6 +220,7 @@ void tst_MainWindow::tabs()
                               QStringLiteral("Case"),
                               QStringLiteral("Serialization")};
     QCOMPARE(tabWidget->count(), pages.size());
+    QVERIFY(tabWidget->tabBar()->sizeHint().width() <= tabWidget->maximumWidth());
     for (int index = 0; index < tabWidget->count(); ++index) {
         QCOMPARE(tabWidget->widget(index)->objectName(), pages.at(index));
         QCOMPARE(tabWidget->tabText(index), titles.at(index));
@@ -484,6 +486,10 @@ void tst_MainWindow::serbianCatalogueTranslatesWindow()
     QCOMPARE(window.findChild<QRadioButton*>(QStringLiteral("rbCaseToUpper"))->text(), upperCase);
     QCOMPARE(window.findChild<QToolBar*>(QStringLiteral("toolBar"))->windowTitle(), QStringLiteral("toolBar"));
     QVERIFY(window.findChild<Tabela*>()->horizontalHeaderItem(0)->text() != QLatin1String("File Name"));
+
+    // All five titles fit in the panel's fixed width, with no scroll arrows.
+    QVERIFY2(tabWidget->tabBar()->sizeHint().width() <= tabWidget->maximumWidth(),
+             qPrintable(QString::number(tabWidget->tabBar()->sizeHint().width())));
 }
 
 QTEST_MAIN(tst_MainWindow)
