@@ -5,9 +5,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace testsupport {
@@ -44,12 +47,44 @@ QMap<QString, QByteArray> snapshot(const QString& root)
     return files;
 }
 
+QStringList folderContents(const QString& root)
+{
+    QStringList lines;
+    const QMap<QString, QByteArray> files = snapshot(root);
+    for (auto file = files.cbegin(); file != files.cend(); ++file)
+        lines.append(file.key() + QStringLiteral(" <- ") + QString::fromUtf8(file.value()));
+    return lines;
+}
+
 QStringList rowTexts(const QTableWidget& table)
 {
     QStringList texts;
     for (int row = 0; row < table.rowCount(); ++row)
         texts.append(table.item(row, 0) ? table.item(row, 0)->text() : QString());
     return texts;
+}
+
+bool hasWarningIcon(const QTableWidgetItem& item)
+{
+    const QSize size(16, 16);
+    const QIcon icon = item.icon();
+    if (icon.isNull())
+        return false;
+    const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage warning = QIcon(QStringLiteral(":/ikononice/warning.png"))
+                               .pixmap(size)
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32);
+    return !warning.isNull() && shown == warning;
+}
+
+QString shownText(const QString& toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
 }
 
 void selectRows(QTableWidget& table, const QList<int>& rows)
