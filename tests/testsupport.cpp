@@ -27,6 +27,38 @@ void createFiles(const QString& root, const QStringList& relativePaths)
     }
 }
 
+ListedFolder::ListedFolder(const QStringList& names) : listed(names)
+{
+    createFiles(dir.path(), names);
+    QStringList paths;
+    for (const QString& name : names)
+        paths.append(path(name));
+    table.addFiles(paths);
+}
+
+QString ListedFolder::path(const QString& name) const
+{
+    return dir.path() + QLatin1Char('/') + name;
+}
+
+void ListedFolder::createUnlisted(const QStringList& names)
+{
+    unlisted += names;
+    for (const QString& name : names) {
+        if (name.endsWith(QLatin1Char('/')))
+            QDir().mkpath(path(name));
+        else
+            createFiles(dir.path(), {name});
+    }
+}
+
+void ListedFolder::removeBehindTheListsBack(const QStringList& names)
+{
+    gone += names;
+    for (const QString& name : names)
+        QFile::remove(path(name));
+}
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);

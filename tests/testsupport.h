@@ -1,16 +1,40 @@
 #pragma once
 
+#include "table/tabela.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 class QTableWidget;
 class QTableWidgetItem;
 
 namespace testsupport {
+
+// A temporary folder whose files are put on a fresh list, one row each, in the given order.
+// Names are relative to the folder; a file's content is its name (see createFiles).
+class ListedFolder
+{
+public:
+    explicit ListedFolder(const QStringList& names);
+
+    QString path(const QString& name) const;
+
+    // Files, and folders written as "name/", that are on the disk but not on the list.
+    void createUnlisted(const QStringList& names);
+    // Takes listed files away from the disk without telling the list.
+    void removeBehindTheListsBack(const QStringList& names);
+
+    const QStringList listed;
+    QStringList unlisted;
+    QStringList gone;
+    QTemporaryDir dir;
+    Tabela table;
+};
 
 // Creates each file (folders as needed) under root; a file's content is its relative path,
 // so that a test can tell afterwards which original file a name now holds.

@@ -1,12 +1,10 @@
 #include "table/tabela.h"
 #include "tests/testsupport.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -80,48 +78,7 @@ QString baseNameOf(const QString& relativePath)
     return dot < 0 ? name : name.left(dot);
 }
 
-// A temporary folder whose files are put on a fresh list, one row each, in the given order.
-class ListedFolder
-{
-public:
-    explicit ListedFolder(const QStringList& names) : listed(names)
-    {
-        testsupport::createFiles(dir.path(), names);
-        QStringList paths;
-        for (const QString& name : names)
-            paths.append(path(name));
-        table.addFiles(paths);
-    }
-
-    QString path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
-
-    // Files and folders ("name/") on disk that are not on the list.
-    void createUnlisted(const QStringList& names)
-    {
-        unlisted += names;
-        for (const QString& name : names) {
-            if (name.endsWith(QLatin1Char('/')))
-                QDir().mkpath(path(name));
-            else
-                testsupport::createFiles(dir.path(), {name});
-        }
-    }
-
-    void removeBehindTheListsBack(const QStringList& names)
-    {
-        gone += names;
-        for (const QString& name : names)
-            QFile::remove(path(name));
-    }
-
-    const QStringList listed;
-    QStringList unlisted;
-    QStringList gone;
-    QTemporaryDir dir;
-    Tabela table;
-};
-
-QString expectedToolTip(const ListedFolder& folder, const QString& original, const Outcome& outcome)
+QString expectedToolTip(const testsupport::ListedFolder& folder, const QString& original, const Outcome& outcome)
 {
     const QString oldPath = folder.path(original);
     const QString newPath = folder.path(outcome.newName);
@@ -142,7 +99,7 @@ QString expectedToolTip(const ListedFolder& folder, const QString& original, con
     return QString();
 }
 
-void expectDebugLine(const ListedFolder& folder, const QString& original, const Outcome& outcome)
+void expectDebugLine(const testsupport::ListedFolder& folder, const QString& original, const Outcome& outcome)
 {
     QString line;
     switch (outcome.kind) {
@@ -162,7 +119,7 @@ void expectDebugLine(const ListedFolder& folder, const QString& original, const 
     QTest::ignoreMessage(QtDebugMsg, line.toUtf8().constData());
 }
 
-void expectDebugLines(const ListedFolder& folder, const QList<Outcome>& outcomes)
+void expectDebugLines(const testsupport::ListedFolder& folder, const QList<Outcome>& outcomes)
 {
     for (int row = 0; row < outcomes.size(); ++row)
         expectDebugLine(folder, folder.listed.at(row), outcomes.at(row));
@@ -171,7 +128,7 @@ void expectDebugLines(const ListedFolder& folder, const QList<Outcome>& outcomes
 // Checks every row against its expected outcome, then the folder: each listed file that
 // was not taken away is on disk exactly once, under its new or its old name, with its
 // original content, and the unlisted files are untouched.
-void verifyOutcomes(const ListedFolder& folder, const QList<Outcome>& outcomes)
+void verifyOutcomes(const testsupport::ListedFolder& folder, const QList<Outcome>& outcomes)
 {
     QCOMPARE(folder.table.rowCount(), int(outcomes.size()));
     QCOMPARE(folder.table.listedCount(), int(outcomes.size()));
@@ -229,7 +186,7 @@ void verifySingleFile(const QString& fileName,
                       const QString& expectedName,
                       const std::function<void(Tabela&)>& operation)
 {
-    ListedFolder folder({fileName});
+    testsupport::ListedFolder folder({fileName});
     testsupport::selectRows(folder.table, {0});
     QSignalSpy cellChanges(&folder.table, &QTableWidget::cellChanged);
     operation(folder.table);
@@ -451,7 +408,7 @@ void TestRenaming::numberingWalksSelectedRowsInAscendingOrder()
     QFETCH(Placement, placement);
     QFETCH(QStringList, expectedNames);
 
-    ListedFolder folder(files);
+    testsupport::ListedFolder folder(files);
     folder.table.clearSelection();
     for (int row : selectionOrder)
         folder.table.selectionModel()->select(folder.table.model()->index(row, 0),
@@ -486,7 +443,7 @@ void TestRenaming::numberingCountsRowsThatFailed()
     QFETCH(QStringList, gone);
     QFETCH(QList<Outcome>, outcomes);
 
-    ListedFolder folder({"a.txt", "b.txt", "c.txt"});
+    testsupport::ListedFolder folder({"a.txt", "b.txt", "c.txt"});
     folder.createUnlisted(unlisted);
     folder.removeBehindTheListsBack(gone);
     testsupport::selectRows(folder.table, {0, 1, 2});
@@ -659,7 +616,7 @@ void TestRenaming::letterCase()
 
 void TestRenaming::nothingSelectedRenamesNothing()
 {
-    ListedFolder folder({"a.txt", "b.txt"});
+    testsupport::ListedFolder folder({"a.txt", "b.txt"});
     folder.table.clearSelection();
 
     folder.table.table_ubaci(QStringLiteral("x"), true, false, false, 0);
@@ -673,7 +630,7 @@ void TestRenaming::nothingSelectedRenamesNothing()
 
 void TestRenaming::selectionStaysForTheNextOperation()
 {
-    ListedFolder folder({"a.txt", "b.txt", "c.txt"});
+    testsupport::ListedFolder folder({"a.txt", "b.txt", "c.txt"});
     testsupport::selectRows(folder.table, {2, 0});
 
     folder.table.table_ubaci(QStringLiteral("x"), true, false, false, 0);
@@ -755,7 +712,7 @@ void TestRenaming::failureMarks()
     QFETCH(QString, replacement);
     QFETCH(QList<Outcome>, outcomes);
 
-    ListedFolder folder(files);
+    testsupport::ListedFolder folder(files);
     folder.createUnlisted(unlisted);
     folder.removeBehindTheListsBack(gone);
     QList<int> allRows;
@@ -813,7 +770,7 @@ void TestRenaming::failureToolTipsShowNamesLiterally()
     QFETCH(QString, expectedToolTip);
     QFETCH(QString, expectedShownText);
 
-    ListedFolder folder({fileName});
+    testsupport::ListedFolder folder({fileName});
     if (!blocker.isEmpty())
         folder.createUnlisted({blocker});
     if (fileGone)
@@ -836,7 +793,7 @@ void TestRenaming::failureToolTipsShowNamesLiterally()
 
 void TestRenaming::successfulRenameClearsEarlierMark()
 {
-    ListedFolder folder({"aq.txt", "b.txt"});
+    testsupport::ListedFolder folder({"aq.txt", "b.txt"});
     folder.createUnlisted({"a.txt"});
     testsupport::selectRows(folder.table, {0});
     QTest::ignoreMessage(QtDebugMsg, "\"datoteka sa tim imenom vec postoji!aq\"");
@@ -858,7 +815,7 @@ void TestRenaming::successfulRenameClearsEarlierMark()
 
 void TestRenaming::renameRowWithUnchangedPathMarksNameTaken()
 {
-    ListedFolder folder({"abc.txt"});
+    testsupport::ListedFolder folder({"abc.txt"});
     const QString path = folder.path(QStringLiteral("abc.txt"));
     QSignalSpy cellChanges(&folder.table, &QTableWidget::cellChanged);
     QTest::ignoreMessage(QtDebugMsg, "\"datoteka sa tim imenom vec postoji!abc\"");
@@ -872,7 +829,7 @@ void TestRenaming::renameRowWithUnchangedPathMarksNameTaken()
 
 void TestRenaming::renameRowUpdatesOnlyItsRow()
 {
-    ListedFolder folder({"a.txt", "b.txt", "c.txt"});
+    testsupport::ListedFolder folder({"a.txt", "b.txt", "c.txt"});
     QSignalSpy cellChanges(&folder.table, &QTableWidget::cellChanged);
 
     folder.table.renameRow(folder.path(QStringLiteral("b.txt")), folder.path(QStringLiteral("new b.txt")), 1);
@@ -913,7 +870,7 @@ void TestRenaming::collidingNamesLoseNoFile()
     QFETCH(Operation, operation);
     QFETCH(int, failures);
 
-    ListedFolder folder(files);
+    testsupport::ListedFolder folder(files);
     QList<int> allRows;
     for (int row = 0; row < files.size(); ++row)
         allRows.append(row);
