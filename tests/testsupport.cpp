@@ -5,9 +5,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace testsupport {
@@ -22,6 +25,38 @@ void createFiles(const QString& root, const QStringList& relativePaths)
             qFatal("cannot create %s", qPrintable(path));
         file.write(relativePath.toUtf8());
     }
+}
+
+ListedFolder::ListedFolder(const QStringList& names) : listed(names)
+{
+    createFiles(dir.path(), names);
+    QStringList paths;
+    for (const QString& name : names)
+        paths.append(path(name));
+    table.addFiles(paths);
+}
+
+QString ListedFolder::path(const QString& name) const
+{
+    return dir.path() + QLatin1Char('/') + name;
+}
+
+void ListedFolder::createUnlisted(const QStringList& names)
+{
+    unlisted += names;
+    for (const QString& name : names) {
+        if (name.endsWith(QLatin1Char('/')))
+            QDir().mkpath(path(name));
+        else
+            createFiles(dir.path(), {name});
+    }
+}
+
+void ListedFolder::removeBehindTheListsBack(const QStringList& names)
+{
+    gone += names;
+    for (const QString& name : names)
+        QFile::remove(path(name));
 }
 
 QByteArray readFile(const QString& path)
@@ -44,12 +79,44 @@ QMap<QString, QByteArray> snapshot(const QString& root)
     return files;
 }
 
+QStringList folderContents(const QString& root)
+{
+    QStringList lines;
+    const QMap<QString, QByteArray> files = snapshot(root);
+    for (auto file = files.cbegin(); file != files.cend(); ++file)
+        lines.append(file.key() + QStringLiteral(" <- ") + QString::fromUtf8(file.value()));
+    return lines;
+}
+
 QStringList rowTexts(const QTableWidget& table)
 {
     QStringList texts;
     for (int row = 0; row < table.rowCount(); ++row)
         texts.append(table.item(row, 0) ? table.item(row, 0)->text() : QString());
     return texts;
+}
+
+bool hasWarningIcon(const QTableWidgetItem& item)
+{
+    const QSize size(16, 16);
+    const QIcon icon = item.icon();
+    if (icon.isNull())
+        return false;
+    const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage warning = QIcon(QStringLiteral(":/ikononice/warning.png"))
+                               .pixmap(size)
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32);
+    return !warning.isNull() && shown == warning;
+}
+
+QString shownText(const QString& toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
 }
 
 void selectRows(QTableWidget& table, const QList<int>& rows)
