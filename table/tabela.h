@@ -80,6 +80,8 @@ private:
     QList<int> selectedRowsDescending();
     void selectRows(const QList<int>& rows);
 
+    void commitOpenEditor();
+
     // Rows and paths, always changed together
     void appendFiles(const QStringList& paths, bool withToolTips);
     void removeRowsDescending(const QList<int>& rows);

@@ -8,6 +8,7 @@
 template<typename NewNameOf>
 void Tabela::renameSelectedRows(NewNameOf newNameOf)
 {
+    commitOpenEditor();
     const QList<int> rows = selectedRowNumbers();
     directoryNames.startOperation();
     renamingSelection = true;

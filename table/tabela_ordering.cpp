@@ -15,6 +15,7 @@
 
 void Tabela::sortRows(bool descending)
 {
+    commitOpenEditor();
     QList<QString> keys;
     keys.reserve(filePaths.size());
     for (const QString& path : std::as_const(filePaths))
@@ -111,6 +112,7 @@ void Tabela::exchangeRows(int row, int otherRow)
 
 void Tabela::moveRowsUp()
 {
+    commitOpenEditor();
     QList<int> movedTo;
     for (int row : selectedRowsAscending()) {
         if (row == 0)
@@ -126,6 +128,7 @@ void Tabela::moveRowsUp()
 
 void Tabela::moveRowsDown()
 {
+    commitOpenEditor();
     QList<int> movedTo;
     for (int row : selectedRowsDescending()) {
         if (row >= rowCount() - 1)
@@ -182,11 +185,13 @@ void Tabela::removeRowsDescending(const QList<int>& rows)
 
 void Tabela::removeSelectedRows()
 {
+    commitOpenEditor();
     removeRowsDescending(selectedRowsDescending());
 }
 
 void Tabela::removeAllRows()
 {
+    commitOpenEditor();
     filePaths.clear();
     pathIndex.clear();
     setRowCount(0);
@@ -195,6 +200,7 @@ void Tabela::removeAllRows()
 
 void Tabela::deleteSelectedFromDisk()
 {
+    commitOpenEditor();
     const auto answer = QMessageBox::warning(this,
                                              tr("Message Talvero"),
                                              tr("Selected files will be deleted. Continue?"),

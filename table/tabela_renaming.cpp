@@ -71,13 +71,13 @@ std::optional<Tabela::Failure> Tabela::renameOnDisk(const QString& oldPath, cons
 {
     const talvero::NameParts oldParts = talvero::splitPath(oldPath);
     const QString newName = talvero::splitPath(newPath).fileName;
-    // Another row may still name a file that has gone from the disk; its path stays taken,
-    // so that no two rows ever name the same file.
-    if (pathIndex.contains(newPath) || directoryNames.isTaken(oldParts.directory, newName))
+    if (directoryNames.isTaken(oldParts.directory, newName))
         return Failure::NameTaken;
     if (!QFile::exists(oldPath))
         return Failure::SourceMissing;
-    if (!talvero::renameWithoutReplacing(oldPath, newPath))
+    // Another row may still name a file that has gone from the disk; its name stays taken,
+    // so that no two rows ever name the same file.
+    if (pathIndex.contains(newPath) || !talvero::renameWithoutReplacing(oldPath, newPath))
         return Failure::RenameRefused;
     directoryNames.noteRenamed(oldParts.directory, oldParts.fileName, newName);
     return std::nullopt;
@@ -101,6 +101,18 @@ void Tabela::renameRow(const QString& oldPath, const QString& newPath, int row)
         nameItem->setIcon(QIcon());
     }
     blockSignals(false);
+}
+
+// A name being edited when the list is about to change is committed first, so that what
+// the user typed renames the file it was typed for, before rows move or go.
+void Tabela::commitOpenEditor()
+{
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (editor->isVisible()) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
 }
 
 void Tabela::commitData(QWidget* editor)

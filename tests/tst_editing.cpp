@@ -459,24 +459,19 @@ void TestEditing::editCommittedAfterListChanged()
         testsupport::selectRows(folder.table, {1});
         folder.table.moveRowsUp();
     }
-    // Adding and removing rows keep the editor open; moving rows may close it, and then the
-    // typed name is dropped. Either way no other file than c.txt may get the new name.
+    // The typed name is never dropped: a change that moves or removes rows commits it first,
+    // and a change that only adds rows leaves the editor open for the user to commit.
     const bool editorStayedOpen = editor && editor->isVisible();
-    QVERIFY2(editorStayedOpen || change == QLatin1String("sort") || change == QLatin1String("move"),
-             "the change closed the editor");
+    QCOMPARE(editorStayedOpen, change == QLatin1String("add") || change == QLatin1String("drop"));
     if (editorStayedOpen)
         closeEditor(editor, Qt::Key_Return);
 
     for (int row = 0; row < folder.table.rowCount(); ++row)
         QCOMPARE(folder.table.item(row, 0)->text(), QFileInfo(folder.table.listedPaths().at(row)).fileName());
-    const QStringList contents = testsupport::folderContents(folder.dir.path());
-    if (editorStayedOpen) {
-        QCOMPARE(contents, (QStringList {"a.txt <- a.txt", "b.txt <- b.txt", "new.txt <- c.txt"}));
-        QVERIFY(folder.table.listedPaths().contains(folder.path(QStringLiteral("new.txt"))));
-        QVERIFY(!folder.table.isEditArmed());
-    } else {
-        QCOMPARE(contents, untouchedContents(folder));
-    }
+    QCOMPARE(testsupport::folderContents(folder.dir.path()),
+             (QStringList {"a.txt <- a.txt", "b.txt <- b.txt", "new.txt <- c.txt"}));
+    QVERIFY(folder.table.listedPaths().contains(folder.path(QStringLiteral("new.txt"))));
+    QVERIFY(!folder.table.isEditArmed());
     QCOMPARE(testsupport::folderContents(elsewhere.path()), (QStringList {"x.txt <- x.txt", "y.txt <- y.txt"}));
 }
 

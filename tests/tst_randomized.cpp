@@ -480,12 +480,11 @@ Outcome Sequence::predict(const QString& oldPath,
     const QString newName = talvero::splitPath(newPath).fileName;
     QSet<QString>& names = entries[oldParts.directory];
     const bool hidden = newName.startsWith(QLatin1Char('.'));
-    if (listed.contains(newPath) || newName == QLatin1String(".") || newName == QLatin1String("..")
-        || (!hidden && names.contains(newName)))
+    if (newName == QLatin1String(".") || newName == QLatin1String("..") || (!hidden && names.contains(newName)))
         return Outcome::NameTaken;
     if (!names.contains(oldParts.fileName))
         return Outcome::SourceMissing;
-    if (names.contains(newName) || newName.isEmpty() || newName.toUtf8().size() > 255
+    if (listed.contains(newPath) || names.contains(newName) || newName.isEmpty() || newName.toUtf8().size() > 255
         || !QStringView(newName).isValidUtf16())
         return Outcome::Refused;
     names.remove(oldParts.fileName);
