@@ -3,9 +3,30 @@
 #include "table/nameparts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace talvero {
+
+namespace {
+
+// One look at the folder entry itself, without following a symbolic link.
+bool anythingAt(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat entry;
+    return ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
+#else
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+#endif
+}
+
+} // namespace
 
 void DirectoryNames::startOperation()
 {
@@ -18,8 +39,7 @@ bool DirectoryNames::isTaken(const QString& directory, const QString& fileName)
         return true;
 
     // Nothing under the name at all, in any spelling: no listing can hold it.
-    const QFileInfo entry(joinDirectory(directory, fileName));
-    if (!entry.exists() && !entry.isSymLink())
+    if (!anythingAt(joinDirectory(directory, fileName)))
         return false;
 
     auto listing = listings.find(directory);

@@ -2,16 +2,27 @@
 
 namespace talvero {
 
+QString directoryOf(const QString& path)
+{
+    const qsizetype lastSlash = path.lastIndexOf(QLatin1Char('/'));
+    if (lastSlash < 0)
+        return QString();
+    const QStringView directory = QStringView(path).left(lastSlash);
+    if (directory.isEmpty() || directory.endsWith(QLatin1Char(':')))
+        return path.left(lastSlash + 1);
+    return directory.toString();
+}
+
+QString fileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 NameParts splitPath(const QString& path)
 {
     NameParts parts;
-    const qsizetype lastSlash = path.lastIndexOf(QLatin1Char('/'));
-    if (lastSlash >= 0) {
-        parts.directory = path.left(lastSlash);
-        if (parts.directory.isEmpty() || parts.directory.endsWith(QLatin1Char(':')))
-            parts.directory = path.left(lastSlash + 1);
-    }
-    parts.fileName = path.mid(lastSlash + 1);
+    parts.directory = directoryOf(path);
+    parts.fileName = fileNameOf(path);
 
     const qsizetype lastDot = parts.fileName.lastIndexOf(QLatin1Char('.'));
     parts.hasDot = lastDot >= 0;

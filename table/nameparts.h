@@ -17,6 +17,8 @@ struct NameParts
 };
 
 NameParts splitPath(const QString& path);
+QString directoryOf(const QString& path);
+QString fileNameOf(const QString& path);
 
 // directory + "/" + fileName, without doubling the separator of a root directory.
 QString joinDirectory(const QString& directory, const QString& fileName);

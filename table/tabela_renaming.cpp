@@ -69,9 +69,9 @@ void Tabela::storeRenamedPath(int row, const QString& newPath)
 
 std::optional<Tabela::Failure> Tabela::renameOnDisk(const QString& oldPath, const QString& newPath)
 {
-    const talvero::NameParts oldParts = talvero::splitPath(oldPath);
-    const QString newName = talvero::splitPath(newPath).fileName;
-    if (directoryNames.isTaken(oldParts.directory, newName))
+    const QString directory = talvero::directoryOf(oldPath);
+    const QString newName = talvero::fileNameOf(newPath);
+    if (directoryNames.isTaken(directory, newName))
         return Failure::NameTaken;
     if (!QFile::exists(oldPath))
         return Failure::SourceMissing;
@@ -79,7 +79,7 @@ std::optional<Tabela::Failure> Tabela::renameOnDisk(const QString& oldPath, cons
     // so that no two rows ever name the same file.
     if (pathIndex.contains(newPath) || !talvero::renameWithoutReplacing(oldPath, newPath))
         return Failure::RenameRefused;
-    directoryNames.noteRenamed(oldParts.directory, oldParts.fileName, newName);
+    directoryNames.noteRenamed(directory, talvero::fileNameOf(oldPath), newName);
     return std::nullopt;
 }
 
@@ -94,11 +94,11 @@ void Tabela::renameRow(const QString& oldPath, const QString& newPath, int row)
         writeFailureDebugLine(*failure, oldPath);
         markRow(row, failureToolTip(*failure, oldPath, newPath));
     } else {
-        QTableWidgetItem* nameItem = item(row, 0);
-        nameItem->setText(talvero::splitPath(newPath).fileName);
+        // A fresh item shows the new name and path without a mark, in one change of the row.
+        auto* renamed = new QTableWidgetItem(talvero::fileNameOf(newPath));
         storeRenamedPath(row, newPath);
-        nameItem->setToolTip(talvero::literalToolTip(filePaths.at(row)));
-        nameItem->setIcon(QIcon());
+        renamed->setToolTip(talvero::literalToolTip(filePaths.at(row)));
+        setItem(row, 0, renamed);
     }
     blockSignals(false);
 }
