@@ -1,18 +1,9 @@
 #include "app/language.h"
 
-#include <QCoreApplication>
 #include <QSettings>
 #include <QTranslator>
 
 namespace talvero {
-
-void setApplicationIdentity()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("Dravonix Ltd."));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("dravonix.example"));
-    QCoreApplication::setApplicationName(QStringLiteral("Talvero"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
-}
 
 QString startupLanguage(const QString& storedLanguage, const QString& systemLocaleName)
 {

@@ -9,10 +9,6 @@ namespace talvero {
 
 inline const QString languageSettingKey = QStringLiteral("language");
 
-// Gives the application the identity under which every default-constructed
-// QSettings of the program finds the same per-user store.
-void setApplicationIdentity();
-
 // The stored choice wins; an absent key or an empty value leaves the system locale's name.
 QString startupLanguage(const QString& storedLanguage, const QString& systemLocaleName);
 QString startupLanguage(const QSettings& settings, const QString& systemLocaleName);

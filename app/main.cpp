@@ -1,3 +1,4 @@
+#include "app/identity.h"
 #include "app/language.h"
 #include "mainwindow/frmmainwindow.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     talvero::setApplicationIdentity();
+    talvero::setDesktopIdentity();
 
     QTranslator translator;
     QSettings settings;

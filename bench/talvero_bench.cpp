@@ -2,6 +2,7 @@
 // measured in the same run on the same kind of files: what the file system and the
 // toolkit can do at best. Run it through scripts/bench.sh.
 
+#include "app/identity.h"
 #include "app/language.h"
 #include "mainwindow/frmmainwindow.h"
 #include "table/filenameorder.h"

@@ -1,5 +1,6 @@
 #include "about/frmabout.h"
 #include "app/frmlanguage.h"
+#include "app/identity.h"
 #include "app/language.h"
 #include "mainwindow/frmmainwindow.h"
 

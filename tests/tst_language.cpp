@@ -1,3 +1,4 @@
+#include "app/identity.h"
 #include "app/language.h"
 
 #include <QCoreApplication>

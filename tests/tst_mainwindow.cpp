@@ -1,3 +1,6 @@
+#include "about/frmabout.h"
+#include "app/frmlanguage.h"
+#include "app/identity.h"
 #include "app/language.h"
 #include "mainwindow/centring.h"
 #include "mainwindow/frmmainwindow.h"
@@ -51,6 +54,7 @@ private slots:
     void fileTableBelowTabs();
     void serbianCatalogueTranslatesWindow_data();
     void serbianCatalogueTranslatesWindow();
+    void windowsShareTheProgramIcon();
 };
 
 void tst_MainWindow::initTestCase()
@@ -490,6 +494,24 @@ void tst_MainWindow::serbianCatalogueTranslatesWindow()
     // All five titles fit in the panel's fixed width, with no scroll arrows.
     QVERIFY2(tabWidget->tabBar()->sizeHint().width() <= tabWidget->maximumWidth(),
              qPrintable(QString::number(tabWidget->tabBar()->sizeHint().width())));
+}
+
+void tst_MainWindow::windowsShareTheProgramIcon()
+{
+    talvero::setDesktopIdentity();
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.dravonix.talvero"));
+
+    const QImage emblem
+        = QImage(QStringLiteral(":/ikononice/TLV.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!emblem.isNull());
+    frmMainWindow window;
+    auto* about = new frmAbout(&window);
+    auto* language = new frmLanguage(&window);
+    for (const QWidget* shown :
+         {static_cast<QWidget*>(&window), static_cast<QWidget*>(about), static_cast<QWidget*>(language)}) {
+        const QImage icon = shown->windowIcon().pixmap(emblem.size()).toImage().convertToFormat(emblem.format());
+        QVERIFY2(icon == emblem, qPrintable(shown->objectName()));
+    }
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -1,0 +1,23 @@
+#include "app/identity.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+
+namespace talvero {
+
+void setApplicationIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Dravonix Ltd."));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("dravonix.example"));
+    QCoreApplication::setApplicationName(QStringLiteral("Talvero"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+}
+
+void setDesktopIdentity()
+{
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.dravonix.talvero"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/ikononice/TLV.png")));
+}
+
+} // namespace talvero
