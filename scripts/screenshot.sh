@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Makes docs/talvero.png: the real program on a virtual screen, a few photos listed
+# through Open Files, all of them renamed with a prefix, one row refused because its
+# new name was already taken, and the pointer resting on that row to show why.
+# Needs xvfb, xdotool, openbox and imagemagick (installed here when missing).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/build.sh" >/dev/null
+for tool in xdotool openbox; do
+    command -v "$tool" >/dev/null || apt-get install -y -q --no-install-recommends "$tool" >/dev/null
+done
+
+scratch=$(mktemp -d)
+photos=/tmp/Photos
+if [ -e "$photos" ]; then
+    echo "$photos is in the way" >&2
+    exit 1
+fi
+trap 'rm -rf "$scratch" "$photos"' EXIT
+mkdir -p "$photos" "$scratch/config"
+for name in IMG_0001.JPG IMG_0002.JPG IMG_0003.JPG IMG_0004.JPG "Holiday notes.txt" README; do
+    echo "$name" > "$photos/$name"
+done
+echo "taken" > "$photos/Paris IMG_0003.JPG"
+
+export XDG_CONFIG_HOME="$scratch/config" HOME="$scratch"
+xvfb-run -a -s "-screen 0 900x640x24" bash -s "$root" "$photos" <<'SCRIPT'
+set -euo pipefail
+root=$1 photos=$2
+openbox >/dev/null 2>&1 &
+sleep 1
+"$root/build/talvero" >/dev/null 2>&1 &
+sleep 2
+window=$(xdotool search --sync --onlyvisible --name '^Talvero$' | head -1)
+at() { xdotool mousemove --window "$window" "$1" "$2"; }
+
+# Open Files, then the six files typed into the dialog's name field.
+sleep 1
+at 24 24
+xdotool click 1
+sleep 2
+names=""
+for name in IMG_0001.JPG IMG_0002.JPG IMG_0003.JPG IMG_0004.JPG "Holiday notes.txt" README; do
+    names+="\"$photos/$name\" "
+done
+xdotool type --delay 5 "$names"
+xdotool key Return
+sleep 1
+
+# All rows, a prefix, and "Rename".
+at 300 300
+xdotool click 1 key ctrl+a
+at 200 110
+xdotool click 1
+xdotool type --delay 20 "Paris "
+at 415 24
+xdotool click 1
+sleep 1
+# Rest on the row that was refused, so that its tooltip shows.
+at 150 420
+sleep 0.5
+at 150 327
+sleep 2.5
+# The window with its frame, cut out of the screen so that the tooltip shows too.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# xdotool counts the title bar twice in the window's position under this window manager.
+import -window root -crop "$((WIDTH + 2))x$((HEIGHT + 25))+$((X - 2))+$((Y - 40))" +repage "$root/docs/talvero.png"
+SCRIPT
+echo "wrote docs/talvero.png"
