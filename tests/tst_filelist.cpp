@@ -22,6 +22,11 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
 const QString warningIconPath = QStringLiteral(":/ikononice/warning.png");
@@ -230,6 +235,7 @@ private slots:
     void dragEnter();
     void drop_data();
     void drop();
+    void dropSkipsSpecialFiles();
     void markupPathShownLiterally_data();
     void markupPathShownLiterally();
 
@@ -628,6 +634,40 @@ void tst_FileList::drop()
     QCOMPARE(table.listedPaths(), firstDrop);
     VERIFY_INVARIANTS(table);
     QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
+// Only files that can be renamed like files reach the list: named pipes, sockets and
+// dangling links are skipped, dropped directly or found in a dropped folder.
+void tst_FileList::dropSkipsSpecialFiles()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/dropped");
+    testsupport::createFiles(folder, {QStringLiteral("plain.txt")});
+    QVERIFY(QFile::link(folder + QStringLiteral("/plain.txt"), folder + QStringLiteral("/link.txt")));
+    QVERIFY(QFile::link(folder + QStringLiteral("/gone.txt"), folder + QStringLiteral("/dangling.txt")));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe")).constData(), 0600), 0);
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(folder + QStringLiteral("/socket"));
+    QVERIFY(size_t(socketPath.size()) < sizeof(address.sun_path));
+    qstrcpy(address.sun_path, socketPath.constData());
+    QCOMPARE(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ::close(listening);
+
+    Tabela table;
+    const QStringList special {QStringLiteral("pipe"), QStringLiteral("socket"), QStringLiteral("dangling.txt")};
+    QList<QUrl> urls;
+    for (const QString& name : special)
+        urls.append(QUrl::fromLocalFile(folder + QLatin1Char('/') + name));
+    QVERIFY(dropUrls(table, urls));
+    QCOMPARE(table.rowCount(), 0);
+
+    QVERIFY(dropUrls(table, {QUrl::fromLocalFile(folder)}));
+    QStringList listed = table.listedPaths();
+    listed.sort();
+    QCOMPARE(listed, QStringList({folder + QStringLiteral("/link.txt"), folder + QStringLiteral("/plain.txt")}));
+    QCOMPARE(table.listedCount(), 2);
 }
 
 void tst_FileList::markupPathShownLiterally_data()

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -45,6 +46,9 @@ private slots:
     void loadCatalogue();
     void translatedTexts_data();
     void translatedTexts();
+    void unexpectedStoredValue_data();
+    void unexpectedStoredValue();
+    void storedValueCannotReachFiles();
 };
 
 void TestLanguage::initTestCase()
@@ -218,6 +222,50 @@ void TestLanguage::translatedTexts()
     QCOMPARE(shownText(cyrillic, context.constData(), source.constData()), inCyrillic);
     QCOMPARE(shownText(latin, context.constData(), source.constData()), inLatin);
     QCOMPARE(shownText(QStringLiteral("en_US"), context.constData(), source.constData()), QString::fromUtf8(source));
+}
+
+void TestLanguage::unexpectedStoredValue_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("fileNameText");
+
+    const QString english = QStringLiteral("File Name");
+    QTest::addRow("number") << QVariant(42) << english;
+    QTest::addRow("list") << QVariant(QStringList {QStringLiteral("sr_RS"), QStringLiteral("de_DE")}) << english;
+    QTest::addRow("blank") << QVariant(QStringLiteral(" ")) << english;
+    QTest::addRow("upper case") << QVariant(QStringLiteral("SR_RS")) << english;
+    QTest::addRow("file name with suffix") << QVariant(QStringLiteral("x.qm")) << english;
+    QTest::addRow("absolute path") << QVariant(QStringLiteral("/etc/passwd")) << english;
+    QTest::addRow("markup") << QVariant(QStringLiteral("<b>sr</b>")) << english;
+    QTest::addRow("very long") << QVariant(QString(5000, QLatin1Char('x'))) << english;
+}
+
+// A stored value the program did not write leads to English or to one of its own catalogues,
+// never to a failure.
+void TestLanguage::unexpectedStoredValue()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, fileNameText);
+
+    QSettings().setValue(talvero::languageSettingKey, stored);
+    const QString language = talvero::startupLanguage(QSettings(), QStringLiteral("de_DE"));
+    QCOMPARE(shownText(language, "Tabela", "File Name"), fileNameText);
+}
+
+// Catalogues come from the program's own resources only: a stored value that climbs out of
+// the resource folder does not load a file from the disk, even a real catalogue.
+void TestLanguage::storedValueCannotReachFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(talvero::catalogueResourcePath(cyrillic), dir.filePath(QStringLiteral("planted.qm"))));
+    QTranslator planted;
+    QVERIFY(planted.load(dir.filePath(QStringLiteral("planted.qm"))));
+
+    for (const QString& climbing : {QStringLiteral("../../../../../..") + dir.path() + QStringLiteral("/planted"),
+                                    dir.path() + QStringLiteral("/planted")}) {
+        QTranslator translator;
+        QVERIFY2(!talvero::loadCatalogue(translator, climbing), qPrintable(climbing));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)
