@@ -91,8 +91,8 @@ private:
     void sortRows(bool descending);
 
     // Operations
-    template<typename NewPathOf>
-    void renameSelectedRows(NewPathOf newPathOf);
+    template<typename NewNameOf>
+    void renameSelectedRows(NewNameOf newNameOf);
 
     // Failure marks
     QString failureToolTip(Failure failure, const QString& oldPath, const QString& newPath) const;
@@ -111,7 +111,8 @@ private:
 
     // Every path in filePaths, so that adding a file does not scan the whole list.
     QSet<QString> pathIndex;
-    bool renamingSelection = false;
-    // Names found in the folders of the operation under way; see DirectoryNames.
+    // Names found in the folders of the operation under way; see DirectoryNames. While an
+    // operation walks the selection, renameRow() keeps what was found for the next rows.
     talvero::DirectoryNames directoryNames;
+    bool renamingSelection = false;
 };
