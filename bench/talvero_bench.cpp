@@ -131,6 +131,26 @@ struct Figures
 {
     std::map<QString, std::vector<double>> measured;
     std::map<QString, std::vector<double>> baseline;
+    std::map<QString, std::vector<double>> ratio; // run by run, so that drift between runs cancels out
+
+    // Measures the work and its baseline one right after the other, in an order that
+    // alternates from run to run.
+    template<typename Work, typename Baseline>
+    void measurePair(const QString& key, int run, Work work, Baseline baselineWork)
+    {
+        double workSeconds = 0;
+        double baselineSeconds = 0;
+        if (run % 2) {
+            baselineSeconds = baselineWork();
+            workSeconds = timed(work);
+        } else {
+            workSeconds = timed(work);
+            baselineSeconds = baselineWork();
+        }
+        measured[key].push_back(workSeconds);
+        baseline[key].push_back(baselineSeconds);
+        ratio[key].push_back(workSeconds / baselineSeconds);
+    }
 };
 
 void dropFolder(Tabela& table, const QString& folder)
@@ -144,7 +164,7 @@ void dropFolder(Tabela& table, const QString& folder)
     QCoreApplication::sendEvent(table.viewport(), &drop);
 }
 
-void runOnce(int count, const QString& base, Figures& figures)
+void runOnce(int count, int run, const QString& base, Figures& figures)
 {
     const QString listed = base + QStringLiteral("/listed");
     const QString bare = base + QStringLiteral("/bare");
@@ -161,8 +181,8 @@ void runOnce(int count, const QString& base, Figures& figures)
     const auto trigger
         = [&window](const char* action) { window.findChild<QAction*>(QString::fromLatin1(action))->trigger(); };
 
-    figures.baseline["drop"].push_back(bareWalk(listed));
-    figures.measured["drop"].push_back(timed([&] { dropFolder(*table, listed); }));
+    figures.measurePair(
+        QStringLiteral("drop"), run, [&] { dropFolder(*table, listed); }, [&] { return bareWalk(listed); });
     if (table->rowCount() != count)
         qFatal("the drop listed %d of %d files", table->rowCount(), count);
 
@@ -180,20 +200,29 @@ void runOnce(int count, const QString& base, Figures& figures)
     table->selectAll();
     tabs->setCurrentIndex(0);
     window.findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(QStringLiteral("x"));
-    figures.measured["insert"].push_back(timed([&] { rename->click(); }));
-    figures.baseline["insert"].push_back(bareRenameLoop(bare, listedNames, inserted));
+    figures.measurePair(
+        QStringLiteral("insert"),
+        run,
+        [&] { rename->click(); },
+        [&] { return bareRenameLoop(bare, listedNames, inserted); });
 
     tabs->setCurrentIndex(4);
-    figures.measured["number"].push_back(timed([&] { rename->click(); }));
-    figures.baseline["number"].push_back(bareRenameLoop(bare, inserted, numbered));
+    figures.measurePair(
+        QStringLiteral("number"),
+        run,
+        [&] { rename->click(); },
+        [&] { return bareRenameLoop(bare, inserted, numbered); });
     if (!QFile::exists(listed + QLatin1Char('/') + numbered.constLast()))
         qFatal("the files were not renamed");
 
-    figures.baseline["sort"].push_back(bareSort(numbered));
-    figures.measured["sort"].push_back(timed([&] {
-        trigger("actionSort_Ascending");
-        trigger("actionSort_Descending");
-    }));
+    figures.measurePair(
+        QStringLiteral("sort"),
+        run,
+        [&] {
+            trigger("actionSort_Ascending");
+            trigger("actionSort_Descending");
+        },
+        [&] { return bareSort(numbered); });
 
     table->clearSelection();
     QItemSelection everySecond;
@@ -281,9 +310,9 @@ int reportMemory(int count, const QString& base)
     return 0;
 }
 
-QString ratio(double measured, double baseline)
+QString ratio(double value)
 {
-    return baseline > 0 ? QString::number(measured / baseline, 'f', 2) + QStringLiteral("x") : QStringLiteral("-");
+    return QString::number(value, 'f', 2) + QStringLiteral("x");
 }
 
 QString milliseconds(double value)
@@ -360,7 +389,7 @@ int main(int argc, char* argv[])
         const int count = size.toInt();
         Figures figures;
         for (int run = 0; run < runs; ++run)
-            runOnce(count, scratch.path() + QStringLiteral("/run"), figures);
+            runOnce(count, run, scratch.path() + QStringLiteral("/run"), figures);
         for (const auto& [key, title] : works) {
             const double measured = median(figures.measured[key]);
             const bool hasBaseline = !figures.baseline[key].empty();
@@ -370,23 +399,25 @@ int main(int argc, char* argv[])
                        .arg(count, 8)
                        .arg(milliseconds(measured), 12)
                        .arg(hasBaseline ? milliseconds(baseline) : QStringLiteral("-"), 12)
-                       .arg(hasBaseline ? ratio(measured, baseline) : QStringLiteral("-"), 7);
+                       .arg(hasBaseline ? ratio(median(figures.ratio[key])) : QStringLiteral("-"), 7);
             out.flush();
         }
     }
 
     std::vector<double> program;
     std::vector<double> bare;
-    for (int run = 0; run < runs; ++run) {
+    std::vector<double> ratios;
+    for (int run = 0; run < std::max(runs, 9); ++run) {
         program.push_back(startUp(QCoreApplication::applicationFilePath(), QStringLiteral("program")));
         bare.push_back(startUp(QCoreApplication::applicationFilePath(), QStringLiteral("bare")));
+        ratios.push_back(program.back() / bare.back());
     }
     out << QStringLiteral("%1 %2 %3 %4 %5\n")
                .arg(QStringLiteral("start-up to the first shown main window"), -44)
                .arg(QStringLiteral("-"), 8)
                .arg(milliseconds(median(program)), 12)
                .arg(milliseconds(median(bare)), 12)
-               .arg(ratio(median(program), median(bare)), 7);
+               .arg(ratio(median(ratios)), 7);
 
     const int memoryCount = parser.value(QStringLiteral("memory")).toInt();
     if (memoryCount > 0) {

@@ -66,7 +66,7 @@ frmMainWindow::frmMainWindow(QWidget* parent)
     tbRename->setObjectName(QStringLiteral("tbRename"));
     tbRename->setText(tr("Rename"));
     tbRename->setToolTip(tr("Rename Files"));
-    tbRename->setIcon(QIcon(QStringLiteral(":/ikononice/TLV.png")));
+    tbRename->setIcon(windowIcon()); // the emblem, already loaded by the form
     tbRename->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ui->mainToolBar->addWidget(tbRename);
     connect(tbRename, &QToolButton::clicked, this, &frmMainWindow::tbRenameClicked);

@@ -14,11 +14,10 @@ void Tabela::renameSelectedRows(NewNameOf newNameOf)
     renamingSelection = true;
     for (int row : rows) {
         const QString oldPath = filePaths.at(row);
-        const talvero::NameParts parts = talvero::splitPath(oldPath);
-        const std::optional<QString> newName = newNameOf(parts.fileName);
+        const std::optional<QString> newName = newNameOf(talvero::fileNameOf(oldPath));
         if (!newName)
             continue;
-        const QString newPath = talvero::joinDirectory(parts.directory, *newName);
+        const QString newPath = talvero::joinDirectory(talvero::directoryOf(oldPath), *newName);
         if (newPath != oldPath)
             renameRow(oldPath, newPath, row);
     }
