@@ -1,7 +1,7 @@
 #include "app/language.h"
 
+#include <QCoreApplication>
 #include <QSettings>
-#include <QTranslator>
 
 namespace talvero {
 
@@ -23,6 +23,25 @@ QString catalogueResourcePath(const QString& language)
 bool loadCatalogue(QTranslator& translator, const QString& language)
 {
     return translator.load(catalogueResourcePath(language));
+}
+
+QString toolkitCatalogueResourcePath(const QString& language)
+{
+    return QStringLiteral(":/ikononice/i18n/qt_") + language + QStringLiteral(".qm");
+}
+
+bool loadToolkitCatalogue(QTranslator& translator, const QString& language)
+{
+    return translator.load(toolkitCatalogueResourcePath(language));
+}
+
+InstalledCatalogues::InstalledCatalogues(const QString& language)
+{
+    if (!loadCatalogue(program, language))
+        return;
+    QCoreApplication::installTranslator(&program);
+    if (loadToolkitCatalogue(toolkit, language))
+        QCoreApplication::installTranslator(&toolkit);
 }
 
 } // namespace talvero

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QTranslator>
 
 class QSettings;
-class QTranslator;
 
 namespace talvero {
 
@@ -17,5 +17,24 @@ QString catalogueResourcePath(const QString& language);
 
 // Loads the catalogue of the language into the translator; false when the program has none for it.
 bool loadCatalogue(QTranslator& translator, const QString& language);
+
+// The same for the texts of Qt's own widgets that the program shows (message box buttons,
+// the file dialog, the menus of text fields), which Qt itself does not translate into Serbian.
+QString toolkitCatalogueResourcePath(const QString& language);
+bool loadToolkitCatalogue(QTranslator& translator, const QString& language);
+
+// The catalogues of a language, installed on the application for as long as this lives.
+// A language the program has no catalogue for leaves the program's own English texts.
+class InstalledCatalogues final
+{
+public:
+    explicit InstalledCatalogues(const QString& language);
+    InstalledCatalogues(const InstalledCatalogues&) = delete;
+    InstalledCatalogues& operator=(const InstalledCatalogues&) = delete;
+
+private:
+    QTranslator program;
+    QTranslator toolkit;
+};
 
 } // namespace talvero

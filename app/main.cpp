@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLocale>
 #include <QSettings>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -13,11 +12,8 @@ int main(int argc, char* argv[])
     talvero::setApplicationIdentity();
     talvero::setDesktopIdentity();
 
-    QTranslator translator;
-    QSettings settings;
-    const QString language = talvero::startupLanguage(settings, QLocale::system().name());
-    if (talvero::loadCatalogue(translator, language))
-        QCoreApplication::installTranslator(&translator);
+    const QSettings settings;
+    const talvero::InstalledCatalogues catalogues(talvero::startupLanguage(settings, QLocale::system().name()));
 
     frmMainWindow window;
     window.show();

@@ -261,10 +261,9 @@ int showForStartUp(const QString& which)
 {
     if (which == QLatin1String("program")) {
         talvero::setApplicationIdentity();
-        QTranslator translator;
-        QSettings settings;
-        if (talvero::loadCatalogue(translator, talvero::startupLanguage(settings, QLocale::system().name())))
-            QCoreApplication::installTranslator(&translator);
+        talvero::setDesktopIdentity();
+        const QSettings settings;
+        const talvero::InstalledCatalogues catalogues(talvero::startupLanguage(settings, QLocale::system().name()));
         frmMainWindow window;
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))

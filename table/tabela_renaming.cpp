@@ -73,14 +73,14 @@ std::optional<Tabela::Failure> Tabela::renameOnDisk(const QString& oldPath, cons
     const QString newName = talvero::fileNameOf(newPath);
     if (directoryNames.isTaken(directory, newName))
         return Failure::NameTaken;
-    if (!QFile::exists(oldPath))
-        return Failure::SourceMissing;
     // Another row may still name a file that has gone from the disk; its name stays taken,
-    // so that no two rows ever name the same file.
-    if (pathIndex.contains(newPath) || !talvero::renameWithoutReplacing(oldPath, newPath))
-        return Failure::RenameRefused;
-    directoryNames.noteRenamed(directory, talvero::fileNameOf(oldPath), newName);
-    return std::nullopt;
+    // so that no two rows ever name the same file. Whether the file itself is still there
+    // is asked only when the rename did not happen: usually the rename answers it.
+    if (!pathIndex.contains(newPath) && talvero::renameWithoutReplacing(oldPath, newPath)) {
+        directoryNames.noteRenamed(directory, talvero::fileNameOf(oldPath), newName);
+        return std::nullopt;
+    }
+    return QFile::exists(oldPath) ? Failure::RenameRefused : Failure::SourceMissing;
 }
 
 void Tabela::renameRow(const QString& oldPath, const QString& newPath, int row)

@@ -116,6 +116,7 @@ private slots:
     void everyCatalogueEntryIsUsed();
     void everyEntryIsTranslated_data();
     void everyEntryIsTranslated();
+    void toolkitCataloguesAgree();
 
 private:
     void addCatalogueRows();
@@ -241,6 +242,37 @@ void TestCatalogues::everyEntryIsTranslated()
             continue;
         problems << QStringLiteral("%1 is not translated in %2").arg(describe(entry), catalogue);
     }
+    QVERIFY2(problems.isEmpty(), qPrintable(failureList(problems)));
+}
+
+// The catalogues of Qt's own texts hold the same messages in both scripts, all translated,
+// and none of the program's own, which belong in the program's catalogues.
+void TestCatalogues::toolkitCataloguesAgree()
+{
+    const QDir root(QStringLiteral(TALVERO_SOURCE_DIR));
+    QString error;
+    const QList<Entry> cyrillic = readCatalogue(root.filePath(QStringLiteral("resources/i18n/qt_sr_RS.ts")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QList<Entry> latin = readCatalogue(root.filePath(QStringLiteral("resources/i18n/qt_sr_RS@latin.ts")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!cyrillic.isEmpty());
+
+    QStringList problems;
+    QSet<QString> cyrillicKeys;
+    QSet<QString> latinKeys;
+    for (const auto& [entries, keys] : {std::pair(&cyrillic, &cyrillicKeys), std::pair(&latin, &latinKeys)}) {
+        for (const Entry& entry : *entries) {
+            keys->insert(keyOf(entry));
+            if (isGone(entry) || isUntranslated(entry))
+                problems << QStringLiteral("%1 is not translated").arg(describe(entry));
+            if (usedKeys.contains(keyOf(entry)))
+                problems << QStringLiteral("%1 is one of the program's own texts").arg(describe(entry));
+        }
+    }
+    for (const QString& key : cyrillicKeys - latinKeys)
+        problems << QStringLiteral("%1 is only in the Cyrillic catalogue").arg(key);
+    for (const QString& key : latinKeys - cyrillicKeys)
+        problems << QStringLiteral("%1 is only in the Latin catalogue").arg(key);
     QVERIFY2(problems.isEmpty(), qPrintable(failureList(problems)));
 }
 

@@ -49,6 +49,8 @@ private slots:
     void unexpectedStoredValue_data();
     void unexpectedStoredValue();
     void storedValueCannotReachFiles();
+    void installedCatalogues_data();
+    void installedCatalogues();
 };
 
 void TestLanguage::initTestCase()
@@ -266,6 +268,48 @@ void TestLanguage::storedValueCannotReachFiles()
         QTranslator translator;
         QVERIFY2(!talvero::loadCatalogue(translator, climbing), qPrintable(climbing));
     }
+}
+
+void TestLanguage::installedCatalogues_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("rename");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("lookIn");
+
+    QTest::addRow("Cyrillic") << cyrillic << "Преименуј"
+                              << "&Да"
+                              << "Тражи у:";
+    QTest::addRow("Latin") << latin << "Preimenuj"
+                           << "&Da"
+                           << "Traži u:";
+    QTest::addRow("American English") << "en_US"
+                                      << "Rename"
+                                      << "&Yes"
+                                      << "Look in:";
+    QTest::addRow("German") << "de_DE"
+                            << "Rename"
+                            << "&Yes"
+                            << "Look in:";
+}
+
+// The program's texts and those of Qt's own widgets come in the same language, and only
+// while the catalogues are installed.
+void TestLanguage::installedCatalogues()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, rename);
+    QFETCH(QString, yes);
+    QFETCH(QString, lookIn);
+
+    {
+        const talvero::InstalledCatalogues catalogues(language);
+        QCOMPARE(QCoreApplication::translate("frmMainWindow", "Rename"), rename);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+    }
+    QCOMPARE(QCoreApplication::translate("frmMainWindow", "Rename"), QStringLiteral("Rename"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)
