@@ -327,13 +327,6 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    // The list writes a diagnostic line per file when sorting; the figures measure the
-    // program's work, not the speed of the terminal.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type != QtDebugMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
-
     QCommandLineParser parser;
     parser.addOptions({
         {QStringLiteral("sizes"),
@@ -348,6 +341,7 @@ int main(int argc, char* argv[])
          QStringLiteral("Files listed for the peak memory figure (0: none)."),
          QStringLiteral("n"),
          QStringLiteral("100000")},
+        {QStringLiteral("diagnostics"), QStringLiteral("Write the list's diagnostic lines to the error output.")},
         {QStringLiteral("startup"),
          QStringLiteral("Internal: show one window and report it."),
          QStringLiteral("which")},
@@ -356,6 +350,14 @@ int main(int argc, char* argv[])
          QStringLiteral("n")},
     });
     parser.process(application);
+    // The list writes a diagnostic line per file when sorting. Unless asked for, they are
+    // dropped, so that the figures measure the program's work and not the terminal's.
+    if (!parser.isSet(QStringLiteral("diagnostics"))) {
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type != QtDebugMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(message));
+        });
+    }
 
     if (parser.isSet(QStringLiteral("startup")))
         return showForStartUp(parser.value(QStringLiteral("startup")));
