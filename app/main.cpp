@@ -1,21 +1,10 @@
-#include "app/identity.h"
-#include "app/language.h"
-#include "mainwindow/frmmainwindow.h"
+#include "app/startup.h"
 
 #include <QApplication>
-#include <QLocale>
-#include <QSettings>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    talvero::setApplicationIdentity();
-    talvero::setDesktopIdentity();
-
-    const QSettings settings;
-    const talvero::InstalledCatalogues catalogues(talvero::startupLanguage(settings, QLocale::system().name()));
-
-    frmMainWindow window;
-    window.show();
+    const talvero::Startup startup;
     return QApplication::exec();
 }

@@ -2,8 +2,7 @@
 // measured in the same run on the same kind of files: what the file system and the
 // toolkit can do at best. Run it through scripts/bench.sh.
 
-#include "app/identity.h"
-#include "app/language.h"
+#include "app/startup.h"
 #include "mainwindow/frmmainwindow.h"
 #include "table/filenameorder.h"
 #include "table/nameparts.h"
@@ -22,7 +21,6 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QRadioButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -30,7 +28,6 @@
 #include <QTest>
 #include <QTextStream>
 #include <QToolButton>
-#include <QTranslator>
 #include <QUrl>
 
 #include <algorithm>
@@ -259,23 +256,17 @@ double startUp(const QString& program, const QString& which)
 
 int showForStartUp(const QString& which)
 {
+    std::optional<talvero::Startup> program;
+    std::optional<QMainWindow> bare;
+    QWidget* window = nullptr;
     if (which == QLatin1String("program")) {
-        talvero::setApplicationIdentity();
-        talvero::setDesktopIdentity();
-        const QSettings settings;
-        const talvero::InstalledCatalogues catalogues(talvero::startupLanguage(settings, QLocale::system().name()));
-        frmMainWindow window;
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return 1;
-        std::puts("shown");
-        std::fflush(stdout);
-        return 0;
+        window = &program.emplace().window();
+    } else {
+        window = &bare.emplace();
+        bare->setCentralWidget(new QTableWidget(window));
+        window->show();
     }
-    QMainWindow window;
-    window.setCentralWidget(new QTableWidget(&window));
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!QTest::qWaitForWindowExposed(window))
         return 1;
     std::puts("shown");
     std::fflush(stdout);

@@ -13,6 +13,11 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace testsupport {
 
 void createFiles(const QString& root, const QStringList& relativePaths)
@@ -128,19 +133,24 @@ void selectRows(QTableWidget& table, const QList<int>& rows)
     }
 }
 
-void answerNextMessageBox(QMessageBox::StandardButton button)
+bool createPipe(const QString& path)
 {
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, button] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        box->button(button)->click();
-    });
-    poll->start();
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+bool createSocket(const QString& path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (size_t(encoded.size()) >= sizeof(address.sun_path))
+        return false;
+    qstrcpy(address.sun_path, encoded.constData());
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = listening >= 0 && ::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    if (listening >= 0)
+        ::close(listening);
+    return bound;
 }
 
 MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button)

@@ -62,11 +62,13 @@ QString shownText(const QString& toolTip);
 // Selects exactly these rows, as a user's clicks with Ctrl would.
 void selectRows(QTableWidget& table, const QList<int>& rows);
 
-// Clicks the given button of the next message box that opens (and only that one).
-void answerNextMessageBox(QMessageBox::StandardButton button);
+// Entries that are neither files nor folders: a named pipe and a socket. The socket's path
+// must be short (under 108 bytes). Both return false when the entry could not be made.
+bool createPipe(const QString& path);
+bool createSocket(const QString& path);
 
-// Answers the next message box that opens while it lives, like answerNextMessageBox, and notes
-// what the box showed and whether an override cursor was in force while it was on screen.
+// Answers the next message box that opens while it lives, and notes what the box showed and whether an override cursor
+// was in force while it was on screen.
 class MessageBoxAnswer final
 {
 public:

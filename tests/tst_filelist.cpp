@@ -22,11 +22,6 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 namespace {
 
 const QString warningIconPath = QStringLiteral(":/ikononice/warning.png");
@@ -87,22 +82,9 @@ QString invariantBreach(const Tabela& table)
         QVERIFY2(breach.isEmpty(), qPrintable(breach));                                                                \
     } while (false)
 
-// The text a tooltip puts on screen: tooltips that look like markup are shown as rich text.
-QString shownToolTip(const QString& toolTip)
-{
-    if (!Qt::mightBeRichText(toolTip))
-        return toolTip;
-    QTextDocument document;
-    document.setHtml(toolTip);
-    return document.toPlainText();
-}
-
 bool showsWarningIcon(const QTableWidgetItem* nameItem)
 {
-    if (!nameItem || nameItem->icon().isNull())
-        return false;
-    const QImage shown = nameItem->icon().pixmap(16, 16).toImage();
-    return shown == QIcon(warningIconPath).pixmap(16, 16).toImage();
+    return nameItem && testsupport::hasWarningIcon(*nameItem);
 }
 
 void markWithWarning(QTableWidgetItem* nameItem)
@@ -645,15 +627,8 @@ void tst_FileList::dropSkipsSpecialFiles()
     testsupport::createFiles(folder, {QStringLiteral("plain.txt")});
     QVERIFY(QFile::link(folder + QStringLiteral("/plain.txt"), folder + QStringLiteral("/link.txt")));
     QVERIFY(QFile::link(folder + QStringLiteral("/gone.txt"), folder + QStringLiteral("/dangling.txt")));
-    QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe")).constData(), 0600), 0);
-    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    const QByteArray socketPath = QFile::encodeName(folder + QStringLiteral("/socket"));
-    QVERIFY(size_t(socketPath.size()) < sizeof(address.sun_path));
-    qstrcpy(address.sun_path, socketPath.constData());
-    QCOMPARE(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ::close(listening);
+    QVERIFY(testsupport::createPipe(folder + QStringLiteral("/pipe")));
+    QVERIFY(testsupport::createSocket(folder + QStringLiteral("/socket")));
 
     Tabela table;
     const QStringList special {QStringLiteral("pipe"), QStringLiteral("socket"), QStringLiteral("dangling.txt")};
@@ -693,13 +668,13 @@ void tst_FileList::markupPathShownLiterally()
 
     QVERIFY(dropUrls(table, {QUrl::fromLocalFile(path), QUrl::fromLocalFile(dir.path() + "/plain.txt")}));
     QCOMPARE(table.listedPaths().first(), path);
-    QCOMPARE(shownToolTip(table.item(0, 0)->toolTip()), path);
+    QCOMPARE(testsupport::shownText(table.item(0, 0)->toolTip()), path);
 
     table.item(0, 0)->setToolTip(QString());
     showAndActivate(table);
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(table, 0));
-    QCOMPARE(shownToolTip(table.item(0, 0)->toolTip()), path);
+    QCOMPARE(testsupport::shownText(table.item(0, 0)->toolTip()), path);
 
     // A file that cannot be deleted is marked with its path.
     QVERIFY(QFile::remove(path));
@@ -709,7 +684,7 @@ void tst_FileList::markupPathShownLiterally()
     VERIFY_DELETE_QUESTION(question);
     QCOMPARE(table.rowCount(), 2);
     QVERIFY(showsWarningIcon(table.item(0, 0)));
-    QCOMPARE(shownToolTip(table.item(0, 0)->toolTip()), path);
+    QCOMPARE(testsupport::shownText(table.item(0, 0)->toolTip()), path);
 }
 
 void tst_FileList::sortByFileName_data()

@@ -14,9 +14,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -185,15 +183,8 @@ void tst_FileSystem::nameTakenLikeAListing()
     QVERIFY(QDir(folder).mkdir(QStringLiteral(".hidden folder")));
     QVERIFY(QFile::link(folder + QStringLiteral("/a.txt"), folder + QStringLiteral("/link")));
     QVERIFY(QFile::link(folder + QStringLiteral("/gone"), folder + QStringLiteral("/dangling")));
-    QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe")).constData(), 0600), 0);
-    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    const QByteArray socketPath = QFile::encodeName(folder + QStringLiteral("/socket"));
-    QVERIFY(size_t(socketPath.size()) < sizeof(address.sun_path));
-    qstrcpy(address.sun_path, socketPath.constData());
-    QCOMPARE(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ::close(listening);
+    QVERIFY(testsupport::createPipe(folder + QStringLiteral("/pipe")));
+    QVERIFY(testsupport::createSocket(folder + QStringLiteral("/socket")));
 
     // The rule is the one of a plain listing of the folder.
     QCOMPARE(QDir(folder).entryList().contains(name) || name == QLatin1String(".") || name == QLatin1String(".."),

@@ -445,8 +445,9 @@ void Sequence::deleteFromDisk(bool confirm)
         contents.append(file.isFile() ? contentAt(file.filePath()) : QByteArray());
     }
 
-    testsupport::answerNextMessageBox(confirm ? QMessageBox::Yes : QMessageBox::No);
+    const testsupport::MessageBoxAnswer answer(confirm ? QMessageBox::Yes : QMessageBox::No);
     window->findChild<QAction*>(QStringLiteral("actionDelete_From_Disk"))->trigger();
+    QVERIFY2(answer.seen, qPrintable(where()));
     if (!confirm) {
         QCOMPARE(selectedRows(), rows);
         return;
