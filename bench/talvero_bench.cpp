@@ -4,9 +4,9 @@
 
 #include "app/startup.h"
 #include "mainwindow/frmmainwindow.h"
-#include "table/filenameorder.h"
-#include "table/nameparts.h"
-#include "table/namerules.h"
+#include "names/filenameorder.h"
+#include "names/nameparts.h"
+#include "names/namerules.h"
 #include "table/tabela.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "app/waitcursor.h"
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
+#include "table/waitcursor.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

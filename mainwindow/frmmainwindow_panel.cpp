@@ -1,5 +1,5 @@
-#include "app/waitcursor.h"
 #include "mainwindow/frmmainwindow.h"
+#include "table/waitcursor.h"
 #include "ui_frmmainwindow.h"
 
 #include <QKeyEvent>

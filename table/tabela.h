@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/directorynames.h"
+#include "engine/directorynames.h"
 
 #include <QList>
 #include <QSet>

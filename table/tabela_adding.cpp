@@ -1,4 +1,4 @@
-#include "table/nameparts.h"
+#include "names/nameparts.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
 

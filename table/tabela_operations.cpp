@@ -1,5 +1,5 @@
-#include "table/nameparts.h"
-#include "table/namerules.h"
+#include "names/nameparts.h"
+#include "names/namerules.h"
 #include "table/tabela.h"
 
 // Every operation walks the selected rows from the top down, computes each file's new

@@ -1,7 +1,7 @@
-#include "app/waitcursor.h"
-#include "table/filenameorder.h"
+#include "names/filenameorder.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
+#include "table/waitcursor.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "table/filerename.h"
-#include "table/nameparts.h"
+#include "engine/filerename.h"
+#include "names/nameparts.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
 

@@ -1,6 +1,6 @@
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
-#include "testsupport.h"
+#include "tests/support/widgets.h"
 
 #include <QAction>
 #include <QApplication>

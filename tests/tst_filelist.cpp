@@ -1,5 +1,5 @@
 #include "table/tabela.h"
-#include "testsupport.h"
+#include "tests/support/widgets.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The two places where the list meets the file system when it renames: the rename call
 // itself, and the test whether a name is already taken in a folder.
 
-#include "table/directorynames.h"
-#include "table/filerename.h"
-#include "testsupport.h"
+#include "engine/directorynames.h"
+#include "engine/filerename.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "table/filenameorder.h"
-#include "table/nameparts.h"
-#include "table/namerules.h"
+#include "names/filenameorder.h"
+#include "names/nameparts.h"
+#include "names/namerules.h"
 
 #include <QLocale>
 #include <QTest>

@@ -7,12 +7,12 @@
 // TALVERO_RANDOM_STEPS the length of the run; a failure names the seed that reproduces it.
 
 #include "mainwindow/frmmainwindow.h"
-#include "table/filenameorder.h"
-#include "table/nameparts.h"
-#include "table/namerules.h"
+#include "names/filenameorder.h"
+#include "names/nameparts.h"
+#include "names/namerules.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
-#include "testsupport.h"
+#include "tests/support/widgets.h"
 
 #include <QAction>
 #include <QApplication>

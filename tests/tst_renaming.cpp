@@ -1,5 +1,5 @@
 #include "table/tabela.h"
-#include "tests/testsupport.h"
+#include "tests/support/widgets.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/tabela.h"
+#include "tests/support/files.h"
 
 #include <QByteArray>
 #include <QList>
@@ -37,19 +38,6 @@ public:
     Tabela table;
 };
 
-// Creates each file (folders as needed) under root; a file's content is its relative path,
-// so that a test can tell afterwards which original file a name now holds.
-void createFiles(const QString& root, const QStringList& relativePaths);
-
-QByteArray readFile(const QString& path);
-
-// Every file below root, hidden ones included, by relative path, with its content.
-QMap<QString, QByteArray> snapshot(const QString& root);
-
-// Every file below root as "relative path <- content", sorted, so that a comparison shows
-// at a glance which original file (see createFiles) now holds which name.
-QStringList folderContents(const QString& root);
-
 // The shown text of every row, top to bottom.
 QStringList rowTexts(const QTableWidget& table);
 
@@ -61,11 +49,6 @@ QString shownText(const QString& toolTip);
 
 // Selects exactly these rows, as a user's clicks with Ctrl would.
 void selectRows(QTableWidget& table, const QList<int>& rows);
-
-// Entries that are neither files nor folders: a named pipe and a socket. The socket's path
-// must be short (under 108 bytes). Both return false when the entry could not be made.
-bool createPipe(const QString& path);
-bool createSocket(const QString& path);
 
 // Answers the next message box that opens while it lives, and notes what the box showed and whether an override cursor
 // was in force while it was on screen.

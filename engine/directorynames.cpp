@@ -1,6 +1,6 @@
-#include "table/directorynames.h"
+#include "engine/directorynames.h"
 
-#include "table/nameparts.h"
+#include "names/nameparts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "table/simplecase.h"
+#include "names/simplecase.h"
 
 namespace talvero {
 

@@ -1,4 +1,4 @@
-#include "table/nameparts.h"
+#include "names/nameparts.h"
 
 namespace talvero {
 

@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "tests/support/widgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,24 +13,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 namespace testsupport {
-
-void createFiles(const QString& root, const QStringList& relativePaths)
-{
-    for (const QString& relativePath : relativePaths) {
-        const QString path = root + QLatin1Char('/') + relativePath;
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot create %s", qPrintable(path));
-        file.write(relativePath.toUtf8());
-    }
-}
 
 ListedFolder::ListedFolder(const QStringList& names) : listed(names)
 {
@@ -62,35 +45,6 @@ void ListedFolder::removeBehindTheListsBack(const QStringList& names)
     gone += names;
     for (const QString& name : names)
         QFile::remove(path(name));
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-QMap<QString, QByteArray> snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> files;
-    const QDir rootDir(root);
-    QDirIterator walk(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        const QString path = walk.next();
-        files.insert(rootDir.relativeFilePath(path), readFile(path));
-    }
-    return files;
-}
-
-QStringList folderContents(const QString& root)
-{
-    QStringList lines;
-    const QMap<QString, QByteArray> files = snapshot(root);
-    for (auto file = files.cbegin(); file != files.cend(); ++file)
-        lines.append(file.key() + QStringLiteral(" <- ") + QString::fromUtf8(file.value()));
-    return lines;
 }
 
 QStringList rowTexts(const QTableWidget& table)
@@ -131,26 +85,6 @@ void selectRows(QTableWidget& table, const QList<int>& rows)
         table.selectionModel()->select(table.model()->index(row, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-}
-
-bool createPipe(const QString& path)
-{
-    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-}
-
-bool createSocket(const QString& path)
-{
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    const QByteArray encoded = QFile::encodeName(path);
-    if (size_t(encoded.size()) >= sizeof(address.sun_path))
-        return false;
-    qstrcpy(address.sun_path, encoded.constData());
-    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = listening >= 0 && ::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-    if (listening >= 0)
-        ::close(listening);
-    return bound;
 }
 
 MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button)

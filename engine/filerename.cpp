@@ -1,4 +1,4 @@
-#include "table/filerename.h"
+#include "engine/filerename.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "table/filenameorder.h"
+#include "names/filenameorder.h"
 
-#include "table/simplecase.h"
+#include "names/simplecase.h"
 
 namespace talvero {
 

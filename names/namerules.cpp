@@ -1,7 +1,7 @@
-#include "table/namerules.h"
+#include "names/namerules.h"
 
-#include "table/nameparts.h"
-#include "table/simplecase.h"
+#include "names/nameparts.h"
+#include "names/simplecase.h"
 
 namespace talvero {
 
