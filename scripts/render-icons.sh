@@ -36,6 +36,8 @@ sizes=(
     "Cancel 128"
     "preview 128"
     "clear_preview 128"
+    "undo 128"
+    "redo 128"
 )
 
 mkdir -p "$images"
