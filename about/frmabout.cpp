@@ -1,5 +1,6 @@
 #include "about/frmabout.h"
 
+#include "config/version.h"
 #include "ui_frmabout.h"
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(new Ui::frmAbout)
@@ -13,7 +14,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(new Ui::frmAbout)
 
     setFixedSize(450, 474);
     ui->textEdit->setReadOnly(true);
-    ui->lblVersion->setText(ui->lblVersion->text() + QStringLiteral(" 0.1.0"));
+    ui->lblVersion->setText(ui->lblVersion->text() + QStringLiteral(" " TALVERO_VERSION));
 }
 
 frmAbout::~frmAbout()

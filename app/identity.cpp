@@ -1,5 +1,7 @@
 #include "app/identity.h"
 
+#include "config/version.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -11,7 +13,7 @@ void setApplicationIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("Dravonix Ltd."));
     QCoreApplication::setOrganizationDomain(QStringLiteral("dravonix.example"));
     QCoreApplication::setApplicationName(QStringLiteral("Talvero"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TALVERO_VERSION));
 }
 
 void setDesktopIdentity()

@@ -3,6 +3,7 @@
 // toolkit can do at best. Run it through scripts/bench.sh.
 
 #include "app/startup.h"
+#include "bench/measure.h"
 #include "mainwindow/frmmainwindow.h"
 #include "names/filenameorder.h"
 #include "names/nameparts.h"
@@ -14,13 +15,12 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QProcess>
-#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -33,45 +33,47 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
-#include <map>
 #include <optional>
 #include <vector>
 
+using bench::Figures;
+
 namespace {
-
-double seconds(const QElapsedTimer& timer)
-{
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 QString fileName(int index)
 {
     return QStringLiteral("IMG_%1 holiday.jpg").arg(index, 6, 10, QLatin1Char('0'));
 }
 
-QStringList createFolder(const QString& folder, int count)
+QStringList fileNames(int count, const QString& prefix = QString())
 {
-    QDir().mkpath(folder);
     QStringList names;
     names.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const QString name = fileName(i);
-        QFile file(folder + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot create %s", qPrintable(file.fileName()));
-        names.append(name);
-    }
+    for (int i = 0; i < count; ++i)
+        names.append(prefix + fileName(i));
     return names;
 }
 
-// The renames a loop of the bare system call makes: the same names as the program's.
+void createFiles(const QString& folder, const QStringList& names)
+{
+    QDir().mkpath(folder);
+    for (const QString& name : names) {
+        QFile file(folder + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot create %s", qPrintable(file.fileName()));
+    }
+}
+
+QStringList paths(const QString& folder, const QStringList& names)
+{
+    QStringList result;
+    result.reserve(names.size());
+    for (const QString& name : names)
+        result.append(folder + QLatin1Char('/') + name);
+    return result;
+}
+
+// The renames a loop of the bare system call makes, on full paths: the same names as the program's.
 double bareRenameLoop(const QString& folder, const QStringList& oldNames, const QStringList& newNames)
 {
     std::vector<QByteArray> from;
@@ -80,27 +82,25 @@ double bareRenameLoop(const QString& folder, const QStringList& oldNames, const 
         from.push_back(QFile::encodeName(folder + QLatin1Char('/') + oldNames.at(i)));
         to.push_back(QFile::encodeName(folder + QLatin1Char('/') + newNames.at(i)));
     }
-    QElapsedTimer timer;
-    timer.start();
-    for (size_t i = 0; i < from.size(); ++i) {
-        if (::renameat2(AT_FDCWD, from[i].constData(), AT_FDCWD, to[i].constData(), RENAME_NOREPLACE) != 0)
-            qFatal("bare rename failed");
-    }
-    return seconds(timer);
+    return bench::timed([&] {
+        for (size_t i = 0; i < from.size(); ++i) {
+            if (::renameat2(AT_FDCWD, from[i].constData(), AT_FDCWD, to[i].constData(), RENAME_NOREPLACE) != 0)
+                qFatal("bare rename failed");
+        }
+    });
 }
 
 double bareWalk(const QString& folder)
 {
-    QElapsedTimer timer;
-    timer.start();
-    QStringList paths;
-    QDirIterator walk(folder, QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        walk.next();
-        if (!walk.fileInfo().isDir())
-            paths.append(walk.filePath());
-    }
-    return seconds(timer);
+    return bench::timed([&] {
+        QStringList found;
+        QDirIterator walk(folder, QDirIterator::Subdirectories);
+        while (walk.hasNext()) {
+            walk.next();
+            if (!walk.fileInfo().isDir())
+                found.append(walk.filePath());
+        }
+    });
 }
 
 double bareSort(const QStringList& names)
@@ -108,47 +108,11 @@ double bareSort(const QStringList& names)
     QStringList keys;
     for (const QString& name : names)
         keys.append(talvero::fileNameSortKey(name));
-    QElapsedTimer timer;
-    timer.start();
-    std::stable_sort(keys.begin(), keys.end());
-    std::stable_sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return b < a; });
-    return seconds(timer);
+    return bench::timed([&] {
+        std::stable_sort(keys.begin(), keys.end());
+        std::stable_sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return b < a; });
+    });
 }
-
-template<typename Work>
-double timed(Work work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return seconds(timer);
-}
-
-struct Figures
-{
-    std::map<QString, std::vector<double>> measured;
-    std::map<QString, std::vector<double>> baseline;
-    std::map<QString, std::vector<double>> ratio; // run by run, so that drift between runs cancels out
-
-    // Measures the work and its baseline one right after the other, in an order that
-    // alternates from run to run.
-    template<typename Work, typename Baseline>
-    void measurePair(const QString& key, int run, Work work, Baseline baselineWork)
-    {
-        double workSeconds = 0;
-        double baselineSeconds = 0;
-        if (run % 2) {
-            baselineSeconds = baselineWork();
-            workSeconds = timed(work);
-        } else {
-            workSeconds = timed(work);
-            baselineSeconds = baselineWork();
-        }
-        measured[key].push_back(workSeconds);
-        baseline[key].push_back(baselineSeconds);
-        ratio[key].push_back(workSeconds / baselineSeconds);
-    }
-};
 
 void dropFolder(Tabela& table, const QString& folder)
 {
@@ -161,32 +125,65 @@ void dropFolder(Tabela& table, const QString& folder)
     QCoreApplication::sendEvent(table.viewport(), &drop);
 }
 
-void runOnce(int count, int run, const QString& base, Figures& figures)
+// The main window as a user has it, driven as clicks would drive it.
+class Window
 {
-    const QString listed = base + QStringLiteral("/listed");
-    const QString bare = base + QStringLiteral("/bare");
-    createFolder(listed, count);
-    createFolder(bare, count);
+public:
+    Window()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the window was not shown");
+        table = window.findChild<Tabela*>(QStringLiteral("fileTable"));
+    }
+
+    void trigger(const char* action) { window.findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
+    void insertPrefix(const QString& text)
+    {
+        window.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(0);
+        window.findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(text);
+        rename();
+    }
+    void number()
+    {
+        window.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(4);
+        rename();
+    }
+    void rename() { window.findChild<QToolButton*>(QStringLiteral("tbRename"))->click(); }
 
     frmMainWindow window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        qFatal("the window was not shown");
-    auto* table = window.findChild<Tabela*>(QStringLiteral("fileTable"));
-    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
-    auto* rename = window.findChild<QToolButton*>(QStringLiteral("tbRename"));
-    const auto trigger
-        = [&window](const char* action) { window.findChild<QAction*>(QString::fromLatin1(action))->trigger(); };
+    Tabela* table = nullptr;
+};
 
-    figures.measurePair(
-        QStringLiteral("drop"), run, [&] { dropFolder(*table, listed); }, [&] { return bareWalk(listed); });
-    if (table->rowCount() != count)
-        qFatal("the drop listed %d of %d files", table->rowCount(), count);
+struct Scenario
+{
+    int count;
+    int run;
+    QString base;
+    QStringList works;
+    Figures& figures;
+
+    bool wants(const char* work) const { return works.contains(QString::fromLatin1(work)); }
+};
+
+void measureListWork(const Scenario& at)
+{
+    const QString listed = at.base + QStringLiteral("/listed");
+    const QString bare = at.base + QStringLiteral("/bare");
+    const QStringList names = fileNames(at.count);
+    createFiles(listed, names);
+    createFiles(bare, names);
+
+    Window window;
+    at.figures.measurePair(
+        QStringLiteral("drop"), at.run, [&] { dropFolder(*window.table, listed); }, [&] { return bareWalk(listed); });
+    if (window.table->rowCount() != at.count)
+        qFatal("the drop listed %d of %d files", window.table->rowCount(), at.count);
 
     // The bare loops rename the same names in the same order as the list does.
     QStringList listedNames;
-    for (const QString& path : table->listedPaths())
-        listedNames.append(talvero::splitPath(path).fileName);
+    for (const QString& path : window.table->listedPaths())
+        listedNames.append(talvero::fileNameOf(path));
     QStringList inserted;
     QStringList numbered;
     for (qsizetype i = 0; i < listedNames.size(); ++i) {
@@ -194,47 +191,72 @@ void runOnce(int count, int run, const QString& base, Figures& figures)
         numbered.append(talvero::numberedName(inserted.at(i), 1 + int(i), talvero::Placement::Prefix, 0));
     }
 
-    table->selectAll();
-    tabs->setCurrentIndex(0);
-    window.findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(QStringLiteral("x"));
-    figures.measurePair(
+    window.table->selectAll();
+    at.figures.measurePair(
         QStringLiteral("insert"),
-        run,
-        [&] { rename->click(); },
+        at.run,
+        [&] { window.insertPrefix(QStringLiteral("x")); },
         [&] { return bareRenameLoop(bare, listedNames, inserted); });
-
-    tabs->setCurrentIndex(4);
-    figures.measurePair(
+    at.figures.measurePair(
         QStringLiteral("number"),
-        run,
-        [&] { rename->click(); },
+        at.run,
+        [&] { window.number(); },
         [&] { return bareRenameLoop(bare, inserted, numbered); });
     if (!QFile::exists(listed + QLatin1Char('/') + numbered.constLast()))
         qFatal("the files were not renamed");
 
-    figures.measurePair(
+    at.figures.measurePair(
         QStringLiteral("sort"),
-        run,
+        at.run,
         [&] {
-            trigger("actionSort_Ascending");
-            trigger("actionSort_Descending");
+            window.trigger("actionSort_Ascending");
+            window.trigger("actionSort_Descending");
         },
         [&] { return bareSort(numbered); });
 
-    table->clearSelection();
+    window.table->clearSelection();
     QItemSelection everySecond;
-    for (int row = 0; row < table->rowCount(); row += 2)
-        everySecond.select(table->model()->index(row, 0), table->model()->index(row, 0));
-    table->selectionModel()->select(everySecond, QItemSelectionModel::Select);
-    figures.measured["remove"].push_back(timed([&] {
-        trigger("actionDeleteSelectedFiles");
-        trigger("actionDeleteAllFiles");
+    for (int row = 0; row < window.table->rowCount(); row += 2)
+        everySecond.select(window.table->model()->index(row, 0), window.table->model()->index(row, 0));
+    window.table->selectionModel()->select(everySecond, QItemSelectionModel::Select);
+    at.figures.measured["remove"].push_back(bench::timed([&] {
+        window.trigger("actionDeleteSelectedFiles");
+        window.trigger("actionDeleteAllFiles");
     }));
-    if (table->rowCount() != 0)
+    if (window.table->rowCount() != 0)
         qFatal("rows were left");
+}
 
-    QDir(base).removeRecursively();
-    QDir().mkpath(base);
+// Every new name is taken by another file of the folder: every row is refused and marked.
+void measureRefusedRenames(const Scenario& at)
+{
+    const QString listed = at.base + QStringLiteral("/refused");
+    const QString bare = at.base + QStringLiteral("/bare-refused");
+    const QStringList names = fileNames(at.count);
+    const QStringList taken = fileNames(at.count, QStringLiteral("x"));
+    createFiles(listed, names + taken);
+    createFiles(bare, names);
+
+    Window window;
+    window.table->addFiles(paths(listed, names));
+    window.table->selectAll();
+    at.figures.measurePair(
+        QStringLiteral("refused"),
+        at.run,
+        [&] { window.insertPrefix(QStringLiteral("x")); },
+        [&] { return bareRenameLoop(bare, names, taken); });
+    if (!QFile::exists(listed + QLatin1Char('/') + names.constLast()))
+        qFatal("a refused file was renamed");
+}
+
+void runOnce(const Scenario& at)
+{
+    if (at.wants("list"))
+        measureListWork(at);
+    if (at.wants("refused"))
+        measureRefusedRenames(at);
+    QDir(at.base).removeRecursively();
+    QDir().mkpath(at.base);
 }
 
 // Start-up is measured in fresh processes, from starting the process to the window being on screen.
@@ -249,7 +271,7 @@ double startUp(const QString& program, const QString& which)
         if (process.readAll().contains("shown"))
             break;
     }
-    const double elapsed = seconds(timer);
+    const double elapsed = bench::seconds(timer);
     process.waitForFinished();
     return elapsed;
 }
@@ -285,29 +307,43 @@ long residentKilobytes(const char* field)
     return -1;
 }
 
+// Lists the files, then renames them all with a name another file holds, so that every
+// row carries a mark, and reports the resident set before and at its peak.
 int reportMemory(int count, const QString& base)
 {
     const QString listed = base + QStringLiteral("/listed");
-    createFolder(listed, count);
-    frmMainWindow window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
+    const QStringList names = fileNames(count);
+    createFiles(listed, names + fileNames(count, QStringLiteral("x")));
+    Window window;
     const long before = residentKilobytes("VmRSS:");
-    dropFolder(*window.findChild<Tabela*>(QStringLiteral("fileTable")), listed);
+    dropFolder(*window.table, listed);
+    window.table->clearSelection();
+    QItemSelection originals;
+    for (int row = 0; row < window.table->rowCount(); ++row) {
+        if (!window.table->item(row, 0)->text().startsWith(QLatin1Char('x')))
+            originals.select(window.table->model()->index(row, 0), window.table->model()->index(row, 0));
+    }
+    window.table->selectionModel()->select(originals, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    window.insertPrefix(QStringLiteral("x"));
     QCoreApplication::processEvents();
     std::printf("%ld %ld\n", before, residentKilobytes("VmHWM:"));
     return 0;
 }
 
-QString ratio(double value)
+void printRow(QTextStream& out,
+              const QString& title,
+              const QString& files,
+              const QString& time,
+              const QString& baseline,
+              const QString& ratio)
 {
-    return QString::number(value, 'f', 2) + QStringLiteral("x");
-}
-
-QString milliseconds(double value)
-{
-    return QString::number(value * 1000, 'f', 1) + QStringLiteral(" ms");
+    out << QStringLiteral("%1 %2 %3 %4 %5\n")
+               .arg(title, -44)
+               .arg(files, 8)
+               .arg(time, 12)
+               .arg(baseline, 12)
+               .arg(ratio, 7);
+    out.flush();
 }
 
 } // namespace
@@ -328,8 +364,12 @@ int main(int argc, char* argv[])
          QStringLiteral("Runs per size; medians are printed."),
          QStringLiteral("n"),
          QStringLiteral("5")},
+        {QStringLiteral("works"),
+         QStringLiteral("What to measure, comma separated: list, refused, startup."),
+         QStringLiteral("list"),
+         QStringLiteral("list,refused,startup")},
         {QStringLiteral("memory"),
-         QStringLiteral("Files listed for the peak memory figure (0: none)."),
+         QStringLiteral("Files listed and marked for the peak memory figure (0: none)."),
          QStringLiteral("n"),
          QStringLiteral("100000")},
         {QStringLiteral("diagnostics"), QStringLiteral("Write the list's diagnostic lines to the error output.")},
@@ -341,14 +381,10 @@ int main(int argc, char* argv[])
          QStringLiteral("n")},
     });
     parser.process(application);
-    // The list writes a diagnostic line per file when sorting. Unless asked for, they are
-    // dropped, so that the figures measure the program's work and not the terminal's.
-    if (!parser.isSet(QStringLiteral("diagnostics"))) {
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type != QtDebugMsg)
-                std::fprintf(stderr, "%s\n", qPrintable(message));
-        });
-    }
+    // The list writes a diagnostic line per sorted path and failed rename. Unless asked for,
+    // they are switched off, so that the figures measure the program's work and not the terminal's.
+    if (!parser.isSet(QStringLiteral("diagnostics")))
+        QLoggingCategory::setFilterRules(QStringLiteral("talvero.*.debug=false"));
 
     if (parser.isSet(QStringLiteral("startup")))
         return showForStartUp(parser.value(QStringLiteral("startup")));
@@ -360,20 +396,21 @@ int main(int argc, char* argv[])
         return reportMemory(parser.value(QStringLiteral("memory-child")).toInt(), scratch.path());
 
     const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
+    const QStringList works = parser.value(QStringLiteral("works")).split(QLatin1Char(','));
     QTextStream out(stdout);
     out << "Talvero benchmark, medians of " << runs << " runs, files in " << scratch.path() << "\n\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5\n")
-               .arg(QStringLiteral("work"), -44)
-               .arg(QStringLiteral("files"), 8)
-               .arg(QStringLiteral("time"), 12)
-               .arg(QStringLiteral("baseline"), 12)
-               .arg(QStringLiteral("ratio"), 7);
-    out.flush();
+    printRow(out,
+             QStringLiteral("work"),
+             QStringLiteral("files"),
+             QStringLiteral("time"),
+             QStringLiteral("baseline"),
+             QStringLiteral("ratio"));
 
-    const std::vector<std::pair<QString, QString>> works {
+    const std::vector<std::pair<QString, QString>> titles {
         {QStringLiteral("drop"), QStringLiteral("drop the folder on the list")},
         {QStringLiteral("insert"), QStringLiteral("select all, Rename with Insert prefix")},
         {QStringLiteral("number"), QStringLiteral("select all, Rename with Serialization")},
+        {QStringLiteral("refused"), QStringLiteral("select all, Rename, every name taken")},
         {QStringLiteral("sort"), QStringLiteral("sort ascending, then descending")},
         {QStringLiteral("remove"), QStringLiteral("remove every second row, then all rows")},
     };
@@ -381,35 +418,35 @@ int main(int argc, char* argv[])
         const int count = size.toInt();
         Figures figures;
         for (int run = 0; run < runs; ++run)
-            runOnce(count, run, scratch.path() + QStringLiteral("/run"), figures);
-        for (const auto& [key, title] : works) {
-            const double measured = median(figures.measured[key]);
+            runOnce(Scenario {count, run, scratch.path() + QStringLiteral("/run"), works, figures});
+        for (const auto& [key, title] : titles) {
+            if (figures.measured[key].empty())
+                continue;
             const bool hasBaseline = !figures.baseline[key].empty();
-            const double baseline = hasBaseline ? median(figures.baseline[key]) : 0;
-            out << QStringLiteral("%1 %2 %3 %4 %5\n")
-                       .arg(title, -44)
-                       .arg(count, 8)
-                       .arg(milliseconds(measured), 12)
-                       .arg(hasBaseline ? milliseconds(baseline) : QStringLiteral("-"), 12)
-                       .arg(hasBaseline ? ratio(median(figures.ratio[key])) : QStringLiteral("-"), 7);
-            out.flush();
+            printRow(out,
+                     title,
+                     QString::number(count),
+                     bench::milliseconds(bench::median(figures.measured[key])),
+                     hasBaseline ? bench::milliseconds(bench::median(figures.baseline[key])) : QStringLiteral("-"),
+                     hasBaseline ? bench::ratioText(bench::median(figures.ratio[key])) : QStringLiteral("-"));
         }
     }
 
-    std::vector<double> program;
-    std::vector<double> bare;
-    std::vector<double> ratios;
-    for (int run = 0; run < std::max(runs, 9); ++run) {
-        program.push_back(startUp(QCoreApplication::applicationFilePath(), QStringLiteral("program")));
-        bare.push_back(startUp(QCoreApplication::applicationFilePath(), QStringLiteral("bare")));
-        ratios.push_back(program.back() / bare.back());
+    if (works.contains(QStringLiteral("startup"))) {
+        Figures figures;
+        for (int run = 0; run < std::max(runs, 9); ++run) {
+            const double program = startUp(QCoreApplication::applicationFilePath(), QStringLiteral("program"));
+            figures.add(QStringLiteral("startup"),
+                        program,
+                        startUp(QCoreApplication::applicationFilePath(), QStringLiteral("bare")));
+        }
+        printRow(out,
+                 QStringLiteral("start-up to the first shown main window"),
+                 QStringLiteral("-"),
+                 bench::milliseconds(bench::median(figures.measured["startup"])),
+                 bench::milliseconds(bench::median(figures.baseline["startup"])),
+                 bench::ratioText(bench::median(figures.ratio["startup"])));
     }
-    out << QStringLiteral("%1 %2 %3 %4 %5\n")
-               .arg(QStringLiteral("start-up to the first shown main window"), -44)
-               .arg(QStringLiteral("-"), 8)
-               .arg(milliseconds(median(program)), 12)
-               .arg(milliseconds(median(bare)), 12)
-               .arg(ratio(median(ratios)), 7);
 
     const int memoryCount = parser.value(QStringLiteral("memory")).toInt();
     if (memoryCount > 0) {
@@ -420,8 +457,9 @@ int main(int argc, char* argv[])
         child.waitForFinished(-1);
         const QList<QByteArray> kilobytes = child.readAllStandardOutput().trimmed().split(' ');
         if (kilobytes.size() == 2) {
-            out << "\npeak resident set with " << memoryCount << " rows listed: " << kilobytes.at(1).toLong() / 1024
-                << " MB (" << kilobytes.at(0).toLong() / 1024 << " MB with the empty window)\n";
+            out << "\npeak resident set with " << memoryCount
+                << " rows listed and marked: " << kilobytes.at(1).toLong() / 1024 << " MB ("
+                << kilobytes.at(0).toLong() / 1024 << " MB with the empty window)\n";
         }
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include "mainwindow/centring.h"
 #include "mainwindow/compacttabstyle.h"
+#include "names/forbiddencharacters.h"
 #include "table/tabela.h"
 #include "ui_frmmainwindow.h"
 
@@ -85,8 +86,7 @@ void frmMainWindow::centreOnPrimaryScreen()
 
 void frmMainWindow::setUpInputRule()
 {
-    // File names may not hold any of these nine characters on the systems the program runs on.
-    static const QRegularExpression allowedText(QStringLiteral("[^/\\\\:*?\"<>|]{1,}"));
+    static const QRegularExpression allowedText(talvero::allowedTextPattern());
     auto* validator = new QRegularExpressionValidator(allowedText, this);
     ui->txtDeleteText->setValidator(validator);
     ui->txtInsertText->setValidator(validator);

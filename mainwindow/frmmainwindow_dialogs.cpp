@@ -1,9 +1,8 @@
 #include "about/frmabout.h"
 #include "app/frmlanguage.h"
 #include "mainwindow/frmmainwindow.h"
+#include "mainwindow/windowlog.h"
 #include "ui_frmmainwindow.h"
-
-#include <QDebug>
 
 // Each opening builds a fresh dialog; a finished one is only hidden and stays a child of the window.
 
@@ -25,12 +24,12 @@ void frmMainWindow::on_actionLanguage_triggered()
 
 void frmMainWindow::ugasenoAbout(int i)
 {
-    qDebug().nospace() << "ugaseno: " << i;
+    qCDebug(windowLog).nospace() << "ugaseno: " << i;
     ui->actionAbout->setEnabled(true);
 }
 
 void frmMainWindow::ugasenoLanguage(int i)
 {
-    qDebug().nospace() << "ugaseno: " << i;
+    qCDebug(windowLog).nospace() << "ugaseno: " << i;
     ui->actionLanguage->setEnabled(true);
 }

@@ -2,20 +2,36 @@
 
 namespace talvero {
 
-QString directoryOf(const QString& path)
+qsizetype fileNameStart(QStringView path)
+{
+    return path.lastIndexOf(QLatin1Char('/')) + 1;
+}
+
+QStringView directoryView(QStringView path)
 {
     const qsizetype lastSlash = path.lastIndexOf(QLatin1Char('/'));
     if (lastSlash < 0)
-        return QString();
-    const QStringView directory = QStringView(path).left(lastSlash);
+        return QStringView();
+    const QStringView directory = path.left(lastSlash);
     if (directory.isEmpty() || directory.endsWith(QLatin1Char(':')))
         return path.left(lastSlash + 1);
-    return directory.toString();
+    return directory;
+}
+
+QStringView fileNameView(QStringView path)
+{
+    return path.mid(fileNameStart(path));
+}
+
+QString directoryOf(const QString& path)
+{
+    return directoryView(path).toString();
 }
 
 QString fileNameOf(const QString& path)
 {
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype start = fileNameStart(path);
+    return start == 0 ? path : path.mid(start);
 }
 
 NameParts splitPath(const QString& path)

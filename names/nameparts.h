@@ -20,6 +20,12 @@ NameParts splitPath(const QString& path);
 QString directoryOf(const QString& path);
 QString fileNameOf(const QString& path);
 
+// The same parts as views into the path, for work that runs once per file of a large list.
+QStringView directoryView(QStringView path);
+QStringView fileNameView(QStringView path);
+// The length of the path up to and including its last "/": where the file name starts.
+qsizetype fileNameStart(QStringView path);
+
 // directory + "/" + fileName, without doubling the separator of a root directory.
 QString joinDirectory(const QString& directory, const QString& fileName);
 

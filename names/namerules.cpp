@@ -3,25 +3,46 @@
 #include "names/nameparts.h"
 #include "names/simplecase.h"
 
+#include <limits>
+
 namespace talvero {
 
 namespace {
 
+// A file name's base name and suffix as views into it: inserting into many names at once
+// then builds each new name in one piece.
+struct SplitName
+{
+    QStringView baseName;
+    QStringView suffix;
+    bool hasDot = false;
+};
+
+SplitName splitName(QStringView fileName)
+{
+    const qsizetype lastDot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (lastDot < 0)
+        return SplitName {fileName, QStringView(), false};
+    return SplitName {fileName.left(lastDot), fileName.mid(lastDot + 1), true};
+}
+
 // Position mode puts the text inside the base name or right after it; a position past
 // the end of the base name never pads the name.
-QString insertedInBaseName(const NameParts& parts, const QString& text, Placement placement, int position)
+QString inserted(QStringView fileName, QStringView text, Placement placement, int position)
 {
-    switch (placement) {
-    case Placement::Prefix:
-        return text + parts.baseName;
-    case Placement::Position:
-        if (position >= 0 && position <= parts.baseName.size())
-            return QString(parts.baseName).insert(position, text);
-        break;
-    case Placement::Suffix:
-        break;
-    }
-    return parts.baseName + text;
+    const SplitName name = splitName(fileName);
+    qsizetype at = name.baseName.size();
+    if (placement == Placement::Prefix)
+        at = 0;
+    else if (placement == Placement::Position && position >= 0 && position <= name.baseName.size())
+        at = position;
+
+    QString result;
+    result.reserve(fileName.size() + text.size() + 1);
+    result.append(name.baseName.left(at)).append(text).append(name.baseName.mid(at));
+    if (name.hasDot)
+        result.append(QLatin1Char('.')).append(name.suffix);
+    return result;
 }
 
 } // namespace
@@ -39,8 +60,7 @@ std::optional<Placement> placementFrom(bool prefix, bool suffix, bool position)
 
 QString insertedName(const QString& fileName, const QString& text, Placement placement, int position)
 {
-    const NameParts parts = splitPath(fileName);
-    return withBaseName(parts, insertedInBaseName(parts, text, placement, position));
+    return inserted(fileName, text, placement, position);
 }
 
 QString numberText(int value)
@@ -50,10 +70,15 @@ QString numberText(int value)
     return QString::number(value);
 }
 
+int runningNumber(int start, int increment, int position)
+{
+    const qint64 value = qint64(start) + qint64(increment) * qint64(position);
+    return int(qBound(qint64(std::numeric_limits<int>::min()), value, qint64(std::numeric_limits<int>::max())));
+}
+
 QString numberedName(const QString& fileName, int value, Placement placement, int position)
 {
-    const NameParts parts = splitPath(fileName);
-    return withBaseName(parts, insertedInBaseName(parts, numberText(value), placement, position));
+    return inserted(fileName, numberText(value), placement, position);
 }
 
 std::optional<QString> replacedName(const QString& fileName, const QString& search, const QString& replacement)

@@ -22,6 +22,9 @@ QString insertedName(const QString& fileName, const QString& text, Placement pla
 
 // "00" to "09" below ten, the plain number from ten on.
 QString numberText(int value);
+// The number of the file at a place of the walk: start + position * increment, held at the
+// ends of the 32-bit range instead of overflowing.
+int runningNumber(int start, int increment, int position);
 QString numberedName(const QString& fileName, int value, Placement placement, int position);
 
 // Search ignores letter case; an empty search text matches before every character and at the end.

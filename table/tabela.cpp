@@ -1,5 +1,6 @@
 #include "table/tabela.h"
 
+#include "table/listlog.h"
 #include "table/tooltips.h"
 
 #include <QAction>
@@ -12,7 +13,7 @@
 
 #include <algorithm>
 
-Tabela::Tabela(QWidget* parent) : QTableWidget(parent)
+Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(QStringLiteral(":/ikononice/warning.png"))
 {
     header = new QHeaderView(Qt::Horizontal, this);
     setHorizontalHeader(header);
@@ -75,7 +76,7 @@ void Tabela::tabelaDoubleClicked(QModelIndex index)
     // Any name the user opens for editing is to rename its file when the edit is committed.
     if (index.isValid())
         editMarker = armedMarker();
-    qDebug() << "dvostruki klik, red" << index.row();
+    qCDebug(listLog) << "dvostruki klik, red" << index.row();
 }
 
 bool Tabela::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

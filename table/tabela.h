@@ -1,9 +1,11 @@
 #pragma once
 
-#include "engine/directorynames.h"
+#include "engine/listedentries.h"
+#include "engine/renameengine.h"
+#include "engine/renamewalk.h"
 
+#include <QIcon>
 #include <QList>
-#include <QSet>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -38,7 +40,11 @@ public:
     QString capitalizeEveryWord(QString text) const;
     QString invertCase(QString text) const;
 
+    // Renames the row's file on disk and shows the outcome on the row.
     void renameRow(const QString& oldPath, const QString& newPath, int row);
+    // Shows the outcome of a rename on the row: the one place where a row takes a new name
+    // or a failure mark.
+    void renameRow(const talvero::RenameRequest& request, const talvero::RenameOutcome& outcome, int row);
 
 public slots:
     void table_ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, int pozicija);
@@ -66,12 +72,6 @@ protected slots:
     void commitData(QWidget* editor) override;
 
 private:
-    enum class Failure {
-        NameTaken,
-        SourceMissing,
-        RenameRefused,
-    };
-
     static QString armedMarker() { return QStringLiteral("izmena"); }
 
     // Selection
@@ -87,18 +87,17 @@ private:
     void removeRowsDescending(const QList<int>& rows);
     void exchangeRows(int row, int otherRow);
     void reorderRows(const QList<int>& newOrder);
-    void storeRenamedPath(int row, const QString& newPath);
     void sortRows(bool descending);
 
     // Operations
-    template<typename NewNameOf>
-    void renameSelectedRows(NewNameOf newNameOf);
+    void renameSelectedRows(const talvero::NameRule& rule);
 
     // Failure marks
-    QString failureToolTip(Failure failure, const QString& oldPath, const QString& newPath) const;
-    void writeFailureDebugLine(Failure failure, const QString& oldPath) const;
+    QString failureToolTip(const talvero::RenameRequest& request, const talvero::RenameOutcome& outcome) const;
     void markRow(int row, const QString& toolTip);
-    std::optional<Failure> renameOnDisk(const QString& oldPath, const QString& newPath);
+    talvero::RenameRequest renameRequest(int row, const QString& newPath) const;
+    talvero::FileIdentity folderOf(int row) const;
+    talvero::EntryKey entryKeyOf(int row) const;
 
     QStringList filePaths;
     int fileCount = 0;
@@ -109,10 +108,9 @@ private:
     QAction* deleteAction = nullptr;
     QAction* deleteFromDiskAction = nullptr;
 
-    // Every path in filePaths, so that adding a file does not scan the whole list.
-    QSet<QString> pathIndex;
-    // Names found in the folders of the operation under way; see DirectoryNames. While an
-    // operation walks the selection, renameRow() keeps what was found for the next rows.
-    talvero::DirectoryNames directoryNames;
-    bool renamingSelection = false;
+    // Every listed file, so that adding a file does not scan the whole list, and so that a
+    // rename never gives a file the name another row holds.
+    talvero::ListedEntries listedEntries;
+    // One icon for every mark, so that its image is decoded once however many rows it marks.
+    const QIcon warningIcon;
 };

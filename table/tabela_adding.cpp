@@ -1,4 +1,5 @@
 #include "names/nameparts.h"
+#include "table/bulkrowchanges.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
 
@@ -13,9 +14,10 @@ void Tabela::appendFiles(const QStringList& paths, bool withToolTips)
 {
     QStringList newPaths;
     for (const QString& path : paths) {
-        if (pathIndex.contains(path))
+        const auto key = talvero::EntryKey::of(talvero::FileIdentity(), path);
+        if (listedEntries.contains(key))
             continue;
-        pathIndex.insert(path);
+        listedEntries.insert(key);
         newPaths.append(path);
     }
     if (newPaths.isEmpty())

@@ -1,28 +1,30 @@
+#include "engine/renamewalk.h"
 #include "names/nameparts.h"
 #include "names/namerules.h"
+#include "table/bulkrowchanges.h"
 #include "table/tabela.h"
 
+#include <limits>
+
 // Every operation walks the selected rows from the top down, computes each file's new
-// name and hands the row to renameRow() only when the name really changes. The
-// selection is left as it is, so pressing "Rename" again works on the renamed files.
-template<typename NewNameOf>
-void Tabela::renameSelectedRows(NewNameOf newNameOf)
+// name and renames the rows whose name really changes. The selection is left as it is,
+// so pressing "Rename" again works on the renamed files.
+void Tabela::renameSelectedRows(const talvero::NameRule& rule)
 {
     commitOpenEditor();
     const QList<int> rows = selectedRowNumbers();
-    directoryNames.startOperation();
-    renamingSelection = true;
-    for (int row : rows) {
-        const QString oldPath = filePaths.at(row);
-        const std::optional<QString> newName = newNameOf(talvero::fileNameOf(oldPath));
-        if (!newName)
-            continue;
-        const QString newPath = talvero::joinDirectory(talvero::directoryOf(oldPath), *newName);
-        if (newPath != oldPath)
-            renameRow(oldPath, newPath, row);
+    QList<talvero::ListedFile> files;
+    files.reserve(rows.size());
+    for (int row : rows)
+        files.append(talvero::ListedFile {filePaths.at(row), folderOf(row)});
+
+    talvero::RenameEngine engine(talvero::systemCalls(), &listedEntries);
+    BulkRowChanges changes(*this);
+    for (const talvero::PlannedRename& rename : talvero::renamesOf(files, rule)) {
+        const int row = rows.at(rename.position);
+        renameRow(rename.request, engine.rename(rename.request), row);
+        changes.changed(row);
     }
-    renamingSelection = false;
-    directoryNames.startOperation();
 }
 
 void Tabela::table_ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, int pozicija)
@@ -30,7 +32,7 @@ void Tabela::table_ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, 
     const auto placement = talvero::placementFrom(prefiksB, sufiksB, pozB);
     if (!placement)
         return;
-    renameSelectedRows([&](const QString& fileName) -> std::optional<QString> {
+    renameSelectedRows([&](const QString& fileName, int) -> std::optional<QString> {
         return talvero::insertedName(fileName, tekst, *placement, pozicija);
     });
 }
@@ -42,26 +44,24 @@ void Tabela::table_serijalizovanje(
     if (!placement)
         return;
     // The k-th row of the walk gets start + k * increment, whatever became of the rows before it.
-    int value = pocetnaVrednost;
-    renameSelectedRows([&](const QString& fileName) -> std::optional<QString> {
-        const QString numbered = talvero::numberedName(fileName, value, *placement, pozicija);
-        value += inkrement;
-        return numbered;
+    renameSelectedRows([&](const QString& fileName, int position) -> std::optional<QString> {
+        return talvero::numberedName(
+            fileName, talvero::runningNumber(pocetnaVrednost, inkrement, position), *placement, pozicija);
     });
 }
 
 void Tabela::table_zamena(QString nadji, QString zameni)
 {
-    renameSelectedRows([&](const QString& fileName) { return talvero::replacedName(fileName, nadji, zameni); });
+    renameSelectedRows([&](const QString& fileName, int) { return talvero::replacedName(fileName, nadji, zameni); });
 }
 
 void Tabela::table_obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB)
 {
     if (tekstB) {
-        renameSelectedRows([&](const QString& fileName) { return talvero::nameWithoutText(fileName, tekst); });
+        renameSelectedRows([&](const QString& fileName, int) { return talvero::nameWithoutText(fileName, tekst); });
     } else if (oddoB) {
         renameSelectedRows(
-            [&](const QString& fileName) { return talvero::nameWithoutRange(fileName, Od, Do, DoKrajaB); });
+            [&](const QString& fileName, int) { return talvero::nameWithoutRange(fileName, Od, Do, DoKrajaB); });
     }
 }
 
@@ -70,8 +70,9 @@ void Tabela::table_slova(bool svaVelikaB, bool svamalaB, bool psrVelikoB, bool i
     const auto change = talvero::caseChangeFrom(svaVelikaB, svamalaB, psrVelikoB, invertB);
     if (!change)
         return;
-    renameSelectedRows(
-        [&](const QString& fileName) -> std::optional<QString> { return talvero::caseChangedName(fileName, *change); });
+    renameSelectedRows([&](const QString& fileName, int) -> std::optional<QString> {
+        return talvero::caseChangedName(fileName, *change);
+    });
 }
 
 QString Tabela::capitalizeEveryWord(QString text) const

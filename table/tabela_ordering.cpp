@@ -1,4 +1,5 @@
 #include "names/filenameorder.h"
+#include "table/listlog.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
 #include "table/waitcursor.h"
@@ -29,9 +30,9 @@ void Tabela::sortRows(bool descending)
         std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys.at(a) < keys.at(b); });
     reorderRows(order);
 
-    qDebug() << "pocetak soritanja";
+    qCDebug(listLog) << "pocetak soritanja";
     for (const QString& path : std::as_const(filePaths))
-        qDebug() << path;
+        qCDebug(listLog) << path;
 }
 
 void Tabela::reorderRows(const QList<int>& newOrder)
@@ -156,7 +157,7 @@ void Tabela::removeRowsDescending(const QList<int>& rows)
     QList<bool> removed(rowCount() - firstRemoved, false);
     for (int row : rows) {
         removed[row - firstRemoved] = true;
-        pathIndex.remove(filePaths.at(row));
+        listedEntries.remove(entryKeyOf(row));
     }
 
     const int scrollPosition = verticalScrollBar()->value();
@@ -193,7 +194,7 @@ void Tabela::removeAllRows()
 {
     commitOpenEditor();
     filePaths.clear();
-    pathIndex.clear();
+    listedEntries.clear();
     setRowCount(0);
     fileCount = 0;
 }
@@ -212,12 +213,10 @@ void Tabela::deleteSelectedFromDisk()
     QList<int> deletedRows;
     for (int row : selectedRowsDescending()) {
         const QString path = filePaths.at(row);
-        if (QFile::remove(path)) {
+        if (QFile::remove(path))
             deletedRows.append(row);
-        } else {
-            item(row, 0)->setIcon(QIcon(QStringLiteral(":/ikononice/warning.png")));
-            item(row, 0)->setToolTip(talvero::literalToolTip(path));
-        }
+        else
+            markRow(row, talvero::literalToolTip(path));
     }
     removeRowsDescending(deletedRows);
 }

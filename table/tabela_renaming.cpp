@@ -1,106 +1,97 @@
-#include "engine/filerename.h"
+#include "names/forbiddencharacters.h"
 #include "names/nameparts.h"
+#include "table/bulkrowchanges.h"
+#include "table/listlog.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
-
-#include <QDebug>
-#include <QFile>
-#include <QIcon>
-#include <QRegularExpression>
 
 namespace {
 
 const QString lineBreaks = QStringLiteral("<br><br>");
 
-QString warningIconPath()
-{
-    return QStringLiteral(":/ikononice/warning.png");
-}
-
 } // namespace
 
-QString Tabela::failureToolTip(Failure failure, const QString& oldPath, const QString& newPath) const
+QString Tabela::failureToolTip(const talvero::RenameRequest& request, const talvero::RenameOutcome& outcome) const
 {
     // Names from the disk go into rich text, so they are escaped and never read as markup.
-    const QString oldShown = oldPath.toHtmlEscaped();
-    const QString newShown = newPath.toHtmlEscaped();
-    switch (failure) {
-    case Failure::NameTaken:
+    const QString oldShown = request.oldPath.toHtmlEscaped();
+    const QString newShown = request.newPath.toHtmlEscaped();
+    switch (outcome.result) {
+    case talvero::RenameResult::NameTaken:
         return tr("File already exists") + lineBreaks + tr("New File Name: ") + newShown + lineBreaks
             + tr("Old File Name: ") + oldShown;
-    case Failure::SourceMissing:
-        return talvero::literalToolTip(tr("File: ") + oldPath + tr(" doesn't exists!"));
-    case Failure::RenameRefused:
+    case talvero::RenameResult::SourceMissing:
+        return talvero::literalToolTip(tr("File: ") + request.oldPath + tr(" doesn't exists!"));
+    case talvero::RenameResult::Refused:
         return tr("Can't rename a file") + lineBreaks + tr("New File Name: ") + newShown + lineBreaks
             + tr("Old File Name: ") + oldShown;
+    case talvero::RenameResult::Renamed:
+        break;
     }
     return QString();
-}
-
-void Tabela::writeFailureDebugLine(Failure failure, const QString& oldPath) const
-{
-    const QString baseName = talvero::splitPath(oldPath).baseName;
-    switch (failure) {
-    case Failure::NameTaken:
-        qDebug() << QStringLiteral("datoteka sa tim imenom vec postoji!") + baseName;
-        break;
-    case Failure::SourceMissing:
-        qDebug() << QStringLiteral("datoteka ne postoji!") + baseName;
-        break;
-    case Failure::RenameRefused:
-        qDebug().nospace() << "datoetku nije moguce preimenovati! " << oldPath;
-        break;
-    }
 }
 
 void Tabela::markRow(int row, const QString& toolTip)
 {
     QTableWidgetItem* nameItem = item(row, 0);
-    nameItem->setIcon(QIcon(warningIconPath()));
+    nameItem->setIcon(warningIcon);
     nameItem->setToolTip(toolTip);
 }
 
-void Tabela::storeRenamedPath(int row, const QString& newPath)
+talvero::FileIdentity Tabela::folderOf(int) const
 {
-    pathIndex.remove(filePaths.at(row));
-    pathIndex.insert(newPath);
-    filePaths[row] = newPath;
+    return talvero::FileIdentity();
 }
 
-std::optional<Tabela::Failure> Tabela::renameOnDisk(const QString& oldPath, const QString& newPath)
+talvero::EntryKey Tabela::entryKeyOf(int row) const
 {
-    const QString directory = talvero::directoryOf(oldPath);
-    const QString newName = talvero::fileNameOf(newPath);
-    if (directoryNames.isTaken(directory, newName))
-        return Failure::NameTaken;
-    // Another row may still name a file that has gone from the disk; its name stays taken,
-    // so that no two rows ever name the same file. Whether the file itself is still there
-    // is asked only when the rename did not happen: usually the rename answers it.
-    if (!pathIndex.contains(newPath) && talvero::renameWithoutReplacing(oldPath, newPath)) {
-        directoryNames.noteRenamed(directory, talvero::fileNameOf(oldPath), newName);
-        return std::nullopt;
-    }
-    return QFile::exists(oldPath) ? Failure::RenameRefused : Failure::SourceMissing;
+    return talvero::EntryKey::of(folderOf(row), filePaths.at(row));
+}
+
+talvero::RenameRequest Tabela::renameRequest(int row, const QString& newPath) const
+{
+    return talvero::RenameRequest {filePaths.at(row), newPath, folderOf(row)};
 }
 
 void Tabela::renameRow(const QString& oldPath, const QString& newPath, int row)
 {
-    // None of the changes below is a user's edit of the name cell.
-    blockSignals(true);
-    if (!renamingSelection)
-        directoryNames.startOperation();
+    const talvero::RenameRequest request {oldPath, newPath, renameRequest(row, newPath).folder};
+    talvero::RenameEngine engine(talvero::systemCalls(), &listedEntries);
+    renameRow(request, engine.rename(request), row);
+}
 
-    if (const auto failure = renameOnDisk(oldPath, newPath)) {
-        writeFailureDebugLine(*failure, oldPath);
-        markRow(row, failureToolTip(*failure, oldPath, newPath));
-    } else {
-        // A fresh item shows the new name and path without a mark, in one change of the row.
-        auto* renamed = new QTableWidgetItem(talvero::fileNameOf(newPath));
-        storeRenamedPath(row, newPath);
-        renamed->setToolTip(talvero::literalToolTip(filePaths.at(row)));
-        setItem(row, 0, renamed);
+void Tabela::renameRow(const talvero::RenameRequest& request, const talvero::RenameOutcome& outcome, int row)
+{
+    // None of the changes below is a user's edit of the name cell.
+    const QSignalBlocker blocker(this);
+    BulkRowChanges changes(*this);
+    changes.changed(row);
+    QTableWidgetItem* nameItem = item(row, 0);
+
+    if (outcome.renamed()) {
+        filePaths[row] = request.newPath;
+        nameItem->setText(talvero::fileNameOf(request.newPath));
+        nameItem->setToolTip(talvero::literalToolTip(request.newPath));
+        if (!nameItem->data(Qt::DecorationRole).isNull())
+            nameItem->setIcon(QIcon());
+        return;
     }
-    blockSignals(false);
+
+    const QString baseName = talvero::splitPath(request.oldPath).baseName;
+    switch (outcome.result) {
+    case talvero::RenameResult::NameTaken:
+        qCDebug(listLog) << QStringLiteral("datoteka sa tim imenom vec postoji!") + baseName;
+        break;
+    case talvero::RenameResult::SourceMissing:
+        qCDebug(listLog) << QStringLiteral("datoteka ne postoji!") + baseName;
+        break;
+    case talvero::RenameResult::Refused:
+        qCDebug(listLog).nospace() << "datoetku nije moguce preimenovati! " << request.oldPath;
+        break;
+    case talvero::RenameResult::Renamed:
+        break;
+    }
+    markRow(row, failureToolTip(request, outcome));
 }
 
 // A name being edited when the list is about to change is committed first, so that what
@@ -148,28 +139,28 @@ void Tabela::tabelaCellChanged(int iRow, int iColumn)
         return;
     }
 
-    static const QRegularExpression forbiddenCharacter(QStringLiteral("[/\\\\:*?\"<>|]"));
-    if (typedName.contains(forbiddenCharacter)) {
+    if (talvero::containsForbiddenCharacter(typedName)) {
         auto* restored = new QTableWidgetItem(oldParts.fileName);
         setItem(iRow, 0, restored);
         restored->setText(oldParts.fileName);
-        restored->setIcon(QIcon(warningIconPath()));
+        restored->setIcon(warningIcon);
         restored->setToolTip(tr("File name can't contains special characters like: ")
-                             + QStringLiteral("&#47; &#92; &#58; &#42; &#63; &#34; &#60; &#62; &#124;") + lineBreaks
-                             + tr("New File Name: ") + newPath.toHtmlEscaped() + lineBreaks + tr("Old File Name: ")
-                             + oldPath.toHtmlEscaped());
+                             + talvero::forbiddenCharactersAsReferences() + lineBreaks + tr("New File Name: ")
+                             + newPath.toHtmlEscaped() + lineBreaks + tr("Old File Name: ") + oldPath.toHtmlEscaped());
         return;
     }
 
-    directoryNames.startOperation();
-    if (const auto failure = renameOnDisk(oldPath, newPath)) {
-        changed->setText(oldParts.fileName);
-        markRow(iRow, failureToolTip(*failure, oldPath, newPath));
-    } else {
-        storeRenamedPath(iRow, newPath);
-        changed->setToolTip(talvero::literalToolTip(filePaths.at(iRow)));
+    const talvero::RenameRequest request = renameRequest(iRow, newPath);
+    talvero::RenameEngine engine(talvero::systemCalls(), &listedEntries);
+    const talvero::RenameOutcome outcome = engine.rename(request);
+    if (outcome.renamed()) {
+        // The cell already shows the typed name.
+        filePaths[iRow] = newPath;
+        changed->setToolTip(talvero::literalToolTip(newPath));
         changed->setIcon(QIcon());
+    } else {
+        changed->setText(oldParts.fileName);
+        markRow(iRow, failureToolTip(request, outcome));
     }
-    directoryNames.startOperation();
     editMarker.clear();
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/systemcalls.h"
+
+#include <QSet>
+#include <QString>
+
+namespace talvero {
+
+// What makes a listed file the same file as another: the folder it is in, known by device
+// and inode, and its exact name in that folder, however the path to it was spelled. Where
+// the folder could not be read, the path as given stands in for both.
+class EntryKey
+{
+public:
+    EntryKey() = default;
+    EntryKey(const FileIdentity& folder, const QString& name);
+
+    static EntryKey of(const FileIdentity& folder, const QString& path);
+
+    const FileIdentity& folder() const { return folderIdentity; }
+    const QString& name() const { return entryName; }
+
+    // The hash is kept with the key: a set of many keys compares the hashes of the keys it
+    // passes on its way, which is far cheaper than comparing their names.
+    size_t hash() const { return keyHash; }
+
+    friend bool operator==(const EntryKey& a, const EntryKey& b)
+    {
+        return a.keyHash == b.keyHash && a.folderIdentity == b.folderIdentity && a.entryName == b.entryName;
+    }
+
+private:
+    FileIdentity folderIdentity;
+    QString entryName; // the whole path while the folder is unknown
+    size_t keyHash = 0;
+};
+
+inline size_t qHash(const EntryKey& key, size_t seed = 0)
+{
+    return key.hash() ^ seed;
+}
+
+using ListedEntries = QSet<EntryKey>;
+
+} // namespace talvero

@@ -1,0 +1,179 @@
+#include "engine/renameengine.h"
+
+#include "names/nameparts.h"
+
+
+#include <cerrno>
+
+namespace talvero {
+
+namespace {
+
+bool isDotOrDotDot(QStringView name)
+{
+    return name == QLatin1String(".") || name == QLatin1String("..");
+}
+
+RenameOutcome outcome(RenameResult result, Refusal refusal = Refusal::None, int systemError = 0)
+{
+    return RenameOutcome {result, refusal, systemError};
+}
+
+// The file system cannot promise "never replace" through a rename here: a drive without
+// the flag (EINVAL), or a system without the call.
+bool noReplaceUnsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+} // namespace
+
+bool isPossibleFileName(QStringView name)
+{
+    if (name.isEmpty() || !name.isValidUtf16())
+        return false;
+#ifdef Q_OS_WIN
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    for (const QChar character : name) {
+        if (character.unicode() < 32 || forbidden.contains(character))
+            return false;
+    }
+    return true;
+#else
+    return !name.contains(QLatin1Char('/')) && !name.contains(QChar::Null);
+#endif
+}
+
+RenameEngine::RenameEngine(SystemCalls& calls, ListedEntries* listed) : folders(calls), listed(listed) { }
+
+RenameOutcome RenameEngine::rename(const RenameRequest& request)
+{
+    // Views into the paths: this runs once for every file of a large list.
+    const QStringView oldPath(request.oldPath);
+    const QStringView newPath(request.newPath);
+    const qsizetype nameStart = fileNameStart(oldPath);
+    const QStringView oldName = oldPath.mid(nameStart);
+    // The new name is all that follows the file's own folder: a separator in it would lead
+    // the file out of its folder.
+    const bool sameFolder = newPath.size() >= nameStart && newPath.left(nameStart) == oldPath.left(nameStart);
+    const QStringView newName = sameFolder ? newPath.mid(nameStart) : QStringView();
+
+    OpenFolder& folder = folders.open(directoryView(oldPath), request.folder);
+    if (!folder.usable())
+        return outcome(RenameResult::SourceMissing);
+    // The listing holds "." and "..": they are taken. Any other impossible name is refused
+    // before the disk sees it, so that a name never leads out of its folder.
+    if (isDotOrDotDot(newName))
+        return outcome(RenameResult::NameTaken);
+    const QByteArray from = encodedName(oldName);
+    if (!sameFolder || !isPossibleFileName(newName))
+        return refusalUnlessMissing(folder, from, Refusal::InvalidName);
+    const QByteArray to = encodedName(newName);
+
+    // Another row may still name a file that has gone from the disk; its name stays taken,
+    // so that no two rows ever name the same file.
+    const EntryKey newKey = EntryKey::of(request.folder, request.newPath);
+    if (listed && listed->contains(newKey)) {
+        if (folders.listingShows(folder, to))
+            return outcome(RenameResult::NameTaken);
+        return refusalUnlessMissing(folder, from, Refusal::ListedElsewhere);
+    }
+
+    const int error = renameInFolder(folder, from, to, oldName, newName);
+    if (error != 0)
+        return failure(folder, from, to, newName, error);
+
+    folders.noteRenamed(folder, from, to);
+    if (listed) {
+        listed->remove(EntryKey::of(request.folder, request.oldPath));
+        listed->insert(newKey);
+    }
+    return outcome(RenameResult::Renamed);
+}
+
+int RenameEngine::renameInFolder(
+    OpenFolder& folder, const QByteArray& from, const QByteArray& to, QStringView oldName, QStringView newName)
+{
+    SystemCalls& calls = folders.systemCalls();
+    int error = calls.renameNoReplace(folder.handle, from, to);
+    if (error == 0)
+        return 0;
+
+    if (error == EEXIST && oldName.compare(newName, Qt::CaseInsensitive) == 0) {
+        // On a drive that ignores letter case, "photo.JPG" and "photo.jpg" are one entry,
+        // so the new name looks taken by the file itself. Going through a free temporary
+        // name changes the case without ever letting go of the file.
+        EntryStatus source;
+        EntryStatus target;
+        if (calls.entryStatus(folder.handle, from, &source) != 0 || calls.entryStatus(folder.handle, to, &target) != 0
+            || source.identity != target.identity)
+            return error;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray temporary = to + ".talvero-" + QByteArray::number(attempt);
+            const int step = calls.renameNoReplace(folder.handle, from, temporary);
+            if (step == EEXIST)
+                continue;
+            if (step != 0)
+                return step;
+            const int last = calls.renameNoReplace(folder.handle, temporary, to);
+            if (last != 0)
+                calls.renameNoReplace(folder.handle, temporary, from);
+            return last;
+        }
+        return error;
+    }
+
+    if (!noReplaceUnsupported(error))
+        return error;
+
+    // A hard link fails on an existing name just as safely, and the old name is dropped
+    // only once the new one is in place.
+    error = calls.link(folder.handle, from, to);
+    if (error == 0) {
+        error = calls.unlink(folder.handle, from);
+        if (error != 0)
+            calls.unlink(folder.handle, to);
+        return error;
+    }
+    if (error == EEXIST || error == ENOENT)
+        return error;
+
+    // A drive with neither (FAT or exFAT through FUSE, a phone, a network share): as a
+    // last resort, rename when the new name is free at this moment.
+    EntryStatus target;
+    const int lookup = calls.entryStatus(folder.handle, to, &target);
+    if (lookup == 0)
+        return EEXIST;
+    if (lookup != ENOENT)
+        return lookup;
+    return calls.renameReplacing(folder.handle, from, to);
+}
+
+bool RenameEngine::isMissing(OpenFolder& folder, const QByteArray& name)
+{
+    EntryStatus status;
+    return folders.systemCalls().entryStatus(folder.handle, name, &status) == ENOENT;
+}
+
+// A file that is gone is missing, whatever else is wrong with its rename.
+RenameOutcome RenameEngine::refusalUnlessMissing(OpenFolder& folder, const QByteArray& name, Refusal refusal)
+{
+    if (isMissing(folder, name))
+        return outcome(RenameResult::SourceMissing);
+    return outcome(RenameResult::Refused, refusal);
+}
+
+RenameOutcome RenameEngine::failure(
+    OpenFolder& folder, const QByteArray& from, const QByteArray& to, QStringView newName, int error)
+{
+    if (folders.listingShows(folder, to))
+        return outcome(RenameResult::NameTaken);
+    if (isMissing(folder, from))
+        return outcome(RenameResult::SourceMissing);
+    // Taken, yet not under this exact name: a drive that ignores letter case.
+    if (error == EEXIST && !folders.entries(folder).contains(to) && folders.holdsOtherCaseOf(folder, newName))
+        return outcome(RenameResult::Refused, Refusal::CaseClash, error);
+    return outcome(RenameResult::Refused, Refusal::SystemError, error);
+}
+
+} // namespace talvero

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/listedentries.h"
+#include "engine/openfolders.h"
+#include "engine/systemcalls.h"
+
+#include <QString>
+
+namespace talvero {
+
+// One file of an operation: its path as listed, the path it is to get (same folder, new
+// name), and the folder it was listed in.
+struct RenameRequest
+{
+    QString oldPath;
+    QString newPath;
+    FileIdentity folder; // unknown: the folder is not checked
+};
+
+enum class RenameResult {
+    Renamed,
+    NameTaken, // a plain listing of the folder shows the new name
+    SourceMissing,
+    Refused,
+};
+
+// Why a rename was refused, beyond the bare fact.
+enum class Refusal {
+    None,
+    SystemError, // the system's error number says why
+    InvalidName, // empty, or holding a character no file name may hold
+    CaseClash, // the drive ignores letter case, and another entry has the name in other case
+    ListedElsewhere, // another row of the list names a file of that name
+};
+
+struct RenameOutcome
+{
+    RenameResult result = RenameResult::Refused;
+    Refusal refusal = Refusal::None;
+    int systemError = 0;
+
+    bool renamed() const { return result == RenameResult::Renamed; }
+};
+
+// Decides and carries out the renames of one operation, file by file, in the order given:
+// each decision sees the renames made before it. The checks come in a fixed order: a name
+// a plain listing of the folder shows is taken; then a file that is gone is missing; then
+// the system's refusal. A rename that works takes one system call; the reasons are asked
+// for only when it does not.
+//
+// Given a picture of the folders instead of the system (see PlannedSystemCalls), the same
+// decisions predict what an operation would do.
+class RenameEngine final
+{
+public:
+    // Listed holds every file of the list; a new name that another row holds is refused,
+    // and the renames made here are written into it. It may be null.
+    explicit RenameEngine(SystemCalls& calls, ListedEntries* listed = nullptr);
+
+    RenameOutcome rename(const RenameRequest& request);
+
+private:
+    int renameInFolder(
+        OpenFolder& folder, const QByteArray& from, const QByteArray& to, QStringView oldName, QStringView newName);
+    bool isMissing(OpenFolder& folder, const QByteArray& name);
+    RenameOutcome refusalUnlessMissing(OpenFolder& folder, const QByteArray& name, Refusal refusal);
+    RenameOutcome
+    failure(OpenFolder& folder, const QByteArray& from, const QByteArray& to, QStringView newName, int error);
+
+    OpenFolders folders;
+    ListedEntries* listed;
+};
+
+// Whether a name may be given to a file at all: not empty, no separator, no character the
+// system forbids, and valid Unicode (so that it is written to the disk exactly as shown).
+bool isPossibleFileName(QStringView name);
+
+} // namespace talvero

@@ -1,0 +1,25 @@
+#include "engine/renamewalk.h"
+
+#include "names/nameparts.h"
+
+namespace talvero {
+
+QList<PlannedRename> renamesOf(const QList<ListedFile>& files, const NameRule& rule)
+{
+    QList<PlannedRename> renames;
+    for (int position = 0; position < int(files.size()); ++position) {
+        const ListedFile& file = files.at(position);
+        const qsizetype nameStart = fileNameStart(file.path);
+        const std::optional<QString> newName = rule(file.path.mid(nameStart), position);
+        if (!newName)
+            continue;
+        QString newPath;
+        newPath.reserve(nameStart + newName->size());
+        newPath.append(QStringView(file.path).left(nameStart)).append(*newName);
+        if (newPath != file.path)
+            renames.append(PlannedRename {position, RenameRequest {file.path, std::move(newPath), file.folder}});
+    }
+    return renames;
+}
+
+} // namespace talvero

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QStringView>
+#include <QtGlobal>
+
+// The file-system calls the engine makes, behind one seam, so that a test can count them
+// or make the system refuse in ways a test machine cannot (a drive without hard links,
+// say), and so that a plan can run the same decisions against a picture of the folders
+// instead of the disk. Every call returns 0 or the system's error number (errno).
+namespace talvero {
+
+// A file or folder as the system knows it, whatever its name: device and inode.
+struct FileIdentity
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool known = false;
+
+    friend bool operator==(const FileIdentity& a, const FileIdentity& b)
+    {
+        return a.known == b.known && a.device == b.device && a.inode == b.inode;
+    }
+    friend bool operator!=(const FileIdentity& a, const FileIdentity& b) { return !(a == b); }
+};
+
+inline size_t qHash(const FileIdentity& identity, size_t seed = 0)
+{
+    return qHashMulti(seed, identity.device, identity.inode, identity.known);
+}
+
+enum class EntryKind {
+    File, // a regular file, or a link to one
+    Folder, // a folder, or a link to one
+    Other, // a link to nothing, a pipe, a socket, a device
+};
+
+struct EntryStatus
+{
+    FileIdentity identity;
+    EntryKind kind = EntryKind::Other;
+    bool isLink = false;
+};
+
+// Every entry of a folder but "." and "..", hidden ones included, by its exact name.
+using FolderEntries = QHash<QByteArray, EntryKind>;
+
+// An open folder. Renames inside it are made relative to it, so that a folder swapped
+// for another one under the same path after it was opened is never written into.
+using FolderHandle = int;
+inline constexpr FolderHandle noFolder = -1;
+
+class SystemCalls
+{
+public:
+    virtual ~SystemCalls() = default;
+
+    virtual int openFolder(const QByteArray& path, FolderHandle* folder) = 0;
+    virtual void closeFolder(FolderHandle folder) = 0;
+    virtual int folderIdentity(FolderHandle folder, FileIdentity* identity) = 0;
+    // The entry itself, a link not followed; its kind is that of what a link points to.
+    virtual int entryStatus(FolderHandle folder, const QByteArray& name, EntryStatus* status) = 0;
+    // The status of a path as given, a last link followed (as opening it would).
+    virtual int pathStatus(const QByteArray& path, EntryStatus* status) = 0;
+    virtual int listFolder(FolderHandle folder, FolderEntries* entries) = 0;
+
+    // Renames within one folder and never replaces an entry: EEXIST when the name is taken.
+    // EINVAL or ENOSYS where the file system cannot promise that.
+    virtual int renameNoReplace(FolderHandle folder, const QByteArray& from, const QByteArray& to) = 0;
+    virtual int link(FolderHandle folder, const QByteArray& from, const QByteArray& to) = 0;
+    // Removes a file (never a folder).
+    virtual int unlink(FolderHandle folder, const QByteArray& name) = 0;
+    // A rename that replaces what is at the new name: only ever called once the name was
+    // found free, on drives that offer nothing safer.
+    virtual int renameReplacing(FolderHandle folder, const QByteArray& from, const QByteArray& to) = 0;
+    // The type of the file system the folder is on (statfs's magic number on Linux; 0 where
+    // the system does not say).
+    virtual int fileSystemType(FolderHandle folder, quint64* type) = 0;
+};
+
+// The system's own calls.
+SystemCalls& systemCalls();
+
+// A name or path as the system's calls take it.
+QByteArray encodedName(QStringView name);
+
+} // namespace talvero

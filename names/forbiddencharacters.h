@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace talvero {
+
+// The characters no file name may hold on the systems the program runs on. Texts typed
+// into the panel and names typed into the list are held to them.
+inline const QString forbiddenCharacters = QStringLiteral("/\\:*?\"<>|");
+
+bool containsForbiddenCharacter(const QString& text);
+
+// A regular expression that matches a text of one or more allowed characters.
+QString allowedTextPattern();
+
+// The characters as rich-text character references, separated by blanks ("&#47; &#92; …").
+QString forbiddenCharactersAsReferences();
+
+} // namespace talvero

@@ -1,0 +1,3 @@
+#include "table/listlog.h"
+
+Q_LOGGING_CATEGORY(listLog, "talvero.list")

@@ -1,0 +1,105 @@
+#include "tests/support/recordingsystemcalls.h"
+
+namespace testsupport {
+
+namespace {
+
+talvero::SystemCalls& real()
+{
+    return talvero::systemCalls();
+}
+
+} // namespace
+
+int RecordingSystemCalls::total() const
+{
+    int sum = 0;
+    for (int value : counts)
+        sum += value;
+    return sum;
+}
+
+int RecordingSystemCalls::injected(const char* call, const QByteArray& name)
+{
+    const QString callName = QString::fromLatin1(call);
+    ++counts[callName];
+    return fault ? fault(callName, name) : 0;
+}
+
+int RecordingSystemCalls::openFolder(const QByteArray& path, talvero::FolderHandle* folder)
+{
+    if (const int error = injected("openFolder", path))
+        return error;
+    return real().openFolder(path, folder);
+}
+
+void RecordingSystemCalls::closeFolder(talvero::FolderHandle folder)
+{
+    real().closeFolder(folder);
+}
+
+int RecordingSystemCalls::folderIdentity(talvero::FolderHandle folder, talvero::FileIdentity* identity)
+{
+    if (const int error = injected("folderIdentity"))
+        return error;
+    return real().folderIdentity(folder, identity);
+}
+
+int RecordingSystemCalls::entryStatus(talvero::FolderHandle folder, const QByteArray& name,
+                                      talvero::EntryStatus* status)
+{
+    if (const int error = injected("entryStatus", name))
+        return error;
+    return real().entryStatus(folder, name, status);
+}
+
+int RecordingSystemCalls::pathStatus(const QByteArray& path, talvero::EntryStatus* status)
+{
+    if (const int error = injected("pathStatus", path))
+        return error;
+    return real().pathStatus(path, status);
+}
+
+int RecordingSystemCalls::listFolder(talvero::FolderHandle folder, talvero::FolderEntries* entries)
+{
+    if (const int error = injected("listFolder"))
+        return error;
+    return real().listFolder(folder, entries);
+}
+
+int RecordingSystemCalls::renameNoReplace(talvero::FolderHandle folder, const QByteArray& from, const QByteArray& to)
+{
+    if (const int error = injected("renameNoReplace", from))
+        return error;
+    return real().renameNoReplace(folder, from, to);
+}
+
+int RecordingSystemCalls::link(talvero::FolderHandle folder, const QByteArray& from, const QByteArray& to)
+{
+    if (const int error = injected("link", from))
+        return error;
+    return real().link(folder, from, to);
+}
+
+int RecordingSystemCalls::unlink(talvero::FolderHandle folder, const QByteArray& name)
+{
+    if (const int error = injected("unlink", name))
+        return error;
+    return real().unlink(folder, name);
+}
+
+int RecordingSystemCalls::renameReplacing(talvero::FolderHandle folder, const QByteArray& from, const QByteArray& to)
+{
+    if (const int error = injected("renameReplacing", from))
+        return error;
+    return real().renameReplacing(folder, from, to);
+}
+
+int RecordingSystemCalls::fileSystemType(talvero::FolderHandle folder, quint64* type)
+{
+    if (const int error = injected("fileSystemType"))
+        return error;
+    return real().fileSystemType(folder, type);
+}
+
+} // namespace testsupport

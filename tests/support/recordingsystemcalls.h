@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/systemcalls.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+namespace testsupport {
+
+// The system's own calls, counted by name, with the answer of any call replaceable: a test
+// makes the system refuse the way a drive it does not have would.
+class RecordingSystemCalls final : public talvero::SystemCalls
+{
+public:
+    // Given the call's name and its first name argument (empty where it has none), returns
+    // the error to answer with instead of calling the system, or 0 to call it.
+    using Fault = std::function<int(const QString& call, const QByteArray& name)>;
+
+    Fault fault;
+    QHash<QString, int> counts;
+
+    int count(const QString& call) const { return counts.value(call); }
+    int total() const;
+
+    int openFolder(const QByteArray& path, talvero::FolderHandle* folder) override;
+    void closeFolder(talvero::FolderHandle folder) override;
+    int folderIdentity(talvero::FolderHandle folder, talvero::FileIdentity* identity) override;
+    int entryStatus(talvero::FolderHandle folder, const QByteArray& name, talvero::EntryStatus* status) override;
+    int pathStatus(const QByteArray& path, talvero::EntryStatus* status) override;
+    int listFolder(talvero::FolderHandle folder, talvero::FolderEntries* entries) override;
+    int renameNoReplace(talvero::FolderHandle folder, const QByteArray& from, const QByteArray& to) override;
+    int link(talvero::FolderHandle folder, const QByteArray& from, const QByteArray& to) override;
+    int unlink(talvero::FolderHandle folder, const QByteArray& name) override;
+    int renameReplacing(talvero::FolderHandle folder, const QByteArray& from, const QByteArray& to) override;
+    int fileSystemType(talvero::FolderHandle folder, quint64* type) override;
+
+private:
+    int injected(const char* call, const QByteArray& name = QByteArray());
+};
+
+} // namespace testsupport
