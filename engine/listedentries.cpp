@@ -6,8 +6,7 @@ namespace talvero {
 
 EntryKey::EntryKey(const FileIdentity& folder, const QString& name)
     : folderIdentity(folder), entryName(name), keyHash(qHashMulti(0, folder, name))
-{
-}
+{ }
 
 EntryKey EntryKey::of(const FileIdentity& folder, const QString& path)
 {

@@ -2,7 +2,6 @@
 
 #include "names/nameparts.h"
 
-
 #include <cerrno>
 
 namespace talvero {
@@ -163,8 +162,8 @@ RenameOutcome RenameEngine::refusalUnlessMissing(OpenFolder& folder, const QByte
     return outcome(RenameResult::Refused, refusal);
 }
 
-RenameOutcome RenameEngine::failure(
-    OpenFolder& folder, const QByteArray& from, const QByteArray& to, QStringView newName, int error)
+RenameOutcome
+RenameEngine::failure(OpenFolder& folder, const QByteArray& from, const QByteArray& to, QStringView newName, int error)
 {
     if (folders.listingShows(folder, to))
         return outcome(RenameResult::NameTaken);

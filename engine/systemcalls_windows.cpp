@@ -7,9 +7,9 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QString>
+#include <qt_windows.h>
 
 #include <cerrno>
-#include <qt_windows.h>
 
 // Windows has no renames relative to an open folder: a handle stands for the folder's path,
 // and every call works on full paths.

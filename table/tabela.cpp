@@ -1,6 +1,7 @@
 #include "table/tabela.h"
 
 #include "table/listlog.h"
+#include "table/nameitem.h"
 #include "table/tooltips.h"
 
 #include <QAction>
@@ -130,4 +131,17 @@ void Tabela::selectRows(const QList<int>& ascendingRows)
         first = last + 1;
     }
     selectionModel()->select(selection, QItemSelectionModel::Select);
+}
+
+NameItem* Tabela::nameItemAt(int row)
+{
+    QTableWidgetItem* current = item(row, 0);
+    if (auto* name = dynamic_cast<NameItem*>(current))
+        return name;
+    auto* name = new NameItem(QString());
+    if (current)
+        static_cast<QTableWidgetItem&>(*name) = *current;
+    const QSignalBlocker blocker(this);
+    setItem(row, 0, name);
+    return name;
 }

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class NameItem;
 class QAction;
 class QHeaderView;
 class QMenu;
@@ -81,6 +82,8 @@ private:
     void selectRows(const QList<int>& rows);
 
     void commitOpenEditor();
+    // The row's name cell, made a NameItem first if something else put a plain item there.
+    NameItem* nameItemAt(int row);
 
     // Rows and paths, always changed together
     void appendFiles(const QStringList& paths, bool withToolTips);

@@ -1,5 +1,6 @@
 #include "names/nameparts.h"
 #include "table/bulkrowchanges.h"
+#include "table/nameitem.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
 
@@ -29,7 +30,7 @@ void Tabela::appendFiles(const QStringList& paths, bool withToolTips)
     filePaths.reserve(filePaths.size() + newPaths.size());
     for (const QString& path : newPaths) {
         filePaths.append(path);
-        auto* nameItem = new QTableWidgetItem(talvero::splitPath(path).fileName);
+        auto* nameItem = new NameItem(talvero::fileNameOf(path));
         if (withToolTips)
             nameItem->setToolTip(talvero::literalToolTip(path));
         setItem(fileCount, 0, nameItem);

@@ -1,5 +1,7 @@
 #include "names/filenameorder.h"
+#include "table/bulkrowchanges.h"
 #include "table/listlog.h"
+#include "table/nameitem.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
 #include "table/waitcursor.h"
@@ -35,44 +37,20 @@ void Tabela::sortRows(bool descending)
         qCDebug(listLog) << path;
 }
 
+// Each row takes its items (with their marks), its path, its selection and the current
+// cell to its new place. The table moves them all in one step, by the ranks its name
+// cells carry; no cell changes.
 void Tabela::reorderRows(const QList<int>& newOrder)
 {
-    // Each row takes its name item (with its marks) and its path to its new place, and a
-    // selected row stays selected.
-    const int currentBefore = currentRow();
-    QList<bool> wasSelected(rowCount(), false);
-    for (int row : selectedRowNumbers())
-        wasSelected[row] = true;
+    for (int row = 0; row < newOrder.size(); ++row)
+        nameItemAt(newOrder.at(row))->sortRank = row;
+    sortItems(0, Qt::AscendingOrder);
 
-    QList<QTableWidgetItem*> items;
-    items.reserve(rowCount());
-    {
-        const QSignalBlocker blocker(this);
-        for (int row = 0; row < rowCount(); ++row)
-            items.append(takeItem(row, 0));
-
-        QStringList reorderedPaths;
-        reorderedPaths.reserve(filePaths.size());
-        for (int row = 0; row < newOrder.size(); ++row) {
-            const int from = newOrder.at(row);
-            reorderedPaths.append(filePaths.at(from));
-            setItem(row, 0, items.at(from));
-        }
-        filePaths = std::move(reorderedPaths);
-    }
-
-    QList<int> selectedAfter;
-    int currentAfter = -1;
-    for (int row = 0; row < newOrder.size(); ++row) {
-        if (wasSelected.at(newOrder.at(row)))
-            selectedAfter.append(row);
-        if (newOrder.at(row) == currentBefore)
-            currentAfter = row;
-    }
-    clearSelection();
-    selectRows(selectedAfter);
-    if (currentAfter >= 0)
-        selectionModel()->setCurrentIndex(model()->index(currentAfter, 0), QItemSelectionModel::NoUpdate);
+    QStringList reorderedPaths;
+    reorderedPaths.reserve(filePaths.size());
+    for (int from : newOrder)
+        reorderedPaths.append(filePaths.at(from));
+    filePaths = std::move(reorderedPaths);
 }
 
 void Tabela::sortAscending()

@@ -2,6 +2,7 @@
 #include "names/nameparts.h"
 #include "table/bulkrowchanges.h"
 #include "table/listlog.h"
+#include "table/nameitem.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
 
@@ -140,7 +141,7 @@ void Tabela::tabelaCellChanged(int iRow, int iColumn)
     }
 
     if (talvero::containsForbiddenCharacter(typedName)) {
-        auto* restored = new QTableWidgetItem(oldParts.fileName);
+        auto* restored = new NameItem(oldParts.fileName);
         setItem(iRow, 0, restored);
         restored->setText(oldParts.fileName);
         restored->setIcon(warningIcon);

@@ -221,6 +221,7 @@ void tst_Commands::listCommandsReachTable()
     };
     connect(table->model(), &QAbstractItemModel::dataChanged, table, noteCursor);
     connect(table->model(), &QAbstractItemModel::rowsAboutToBeRemoved, table, noteCursor);
+    connect(table->model(), &QAbstractItemModel::layoutChanged, table, noteCursor);
     QAction* command = actionOf(window, qPrintable(action));
     QVERIFY2(command, qPrintable(action));
 

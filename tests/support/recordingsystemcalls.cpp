@@ -45,7 +45,8 @@ int RecordingSystemCalls::folderIdentity(talvero::FolderHandle folder, talvero::
     return real().folderIdentity(folder, identity);
 }
 
-int RecordingSystemCalls::entryStatus(talvero::FolderHandle folder, const QByteArray& name,
+int RecordingSystemCalls::entryStatus(talvero::FolderHandle folder,
+                                      const QByteArray& name,
                                       talvero::EntryStatus* status)
 {
     if (const int error = injected("entryStatus", name))
