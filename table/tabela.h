@@ -2,6 +2,7 @@
 
 #include "engine/directorynames.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QSet>
 #include <QStringList>
@@ -27,6 +28,10 @@ public:
     bool isEditArmed() const { return editMarker == armedMarker(); }
 
     void addFiles(const QStringList& paths);
+    // Lists files and folders given as local paths in the system's encoding, the way a drop
+    // does: a folder brings every file below it, a path that names nothing is left out.
+    // Relative paths are taken from the current folder.
+    void listLocalPaths(const QList<QByteArray>& localPaths);
     void removeAllRows();
     void moveRowsUp();
     void moveRowsDown();
