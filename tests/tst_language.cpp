@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -42,6 +43,8 @@ private slots:
     void applicationIdentity();
     void startupLanguage_data();
     void startupLanguage();
+    void systemLanguage_data();
+    void systemLanguage();
     void loadCatalogue_data();
     void loadCatalogue();
     void translatedTexts_data();
@@ -148,6 +151,103 @@ void TestLanguage::startupLanguage()
     QCOMPARE(shownText(language, "Tabela", "File Name"), fileNameText);
 }
 
+void TestLanguage::systemLanguage_data()
+{
+    QTest::addColumn<QString>("lcAll");
+    QTest::addColumn<QString>("lcMessages");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("systemLocale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fileNameText");
+
+    const QString english = QStringLiteral("File Name");
+    const QString inCyrillic = QStringLiteral("Име Датотеке");
+    const QString inLatin = QStringLiteral("Ime Datoteke");
+    // Qt names the system locale of every Serbian setting "sr_RS"; only the variables tell the script.
+    QTest::addRow("LANG Latin") << ""
+                                << ""
+                                << "sr_RS.UTF-8@latin" << cyrillic << latin << inLatin;
+    QTest::addRow("LANG Latin, no encoding") << ""
+                                             << ""
+                                             << "sr_RS@latin" << cyrillic << latin << inLatin;
+    QTest::addRow("LANG Latin, no country") << ""
+                                            << ""
+                                            << "sr@latin" << cyrillic << latin << inLatin;
+    QTest::addRow("LANG Latin, Montenegro") << ""
+                                            << ""
+                                            << "sr_ME.UTF-8@latin"
+                                            << "sr_ME" << latin << inLatin;
+    QTest::addRow("LANG with the script code") << ""
+                                               << ""
+                                               << "sr_Latn_RS" << cyrillic << latin << inLatin;
+    QTest::addRow("LANG as a language tag") << ""
+                                            << ""
+                                            << "sr-Latn-RS" << cyrillic << latin << inLatin;
+    QTest::addRow("LANG Cyrillic") << ""
+                                   << ""
+                                   << "sr_RS.UTF-8" << cyrillic << cyrillic << inCyrillic;
+    QTest::addRow("LANG Cyrillic, named") << ""
+                                          << ""
+                                          << "sr_RS@cyrillic" << cyrillic << cyrillic << inCyrillic;
+    QTest::addRow("LC_ALL Latin over LANG English") << "sr_RS.UTF-8@latin"
+                                                    << ""
+                                                    << "en_US.UTF-8" << cyrillic << latin << inLatin;
+    QTest::addRow("LC_ALL English over LANG Latin") << "en_US.UTF-8"
+                                                    << ""
+                                                    << "sr_RS.UTF-8@latin"
+                                                    << "en_US"
+                                                    << "en_US" << english;
+    QTest::addRow("LC_ALL Cyrillic over LC_MESSAGES Latin") << "sr_RS.UTF-8"
+                                                            << "sr_RS.UTF-8@latin"
+                                                            << "" << cyrillic << cyrillic << inCyrillic;
+    QTest::addRow("LC_MESSAGES Latin over LANG Cyrillic") << ""
+                                                          << "sr_RS.UTF-8@latin"
+                                                          << "sr_RS.UTF-8" << cyrillic << latin << inLatin;
+    QTest::addRow("LC_MESSAGES English over LANG Latin") << ""
+                                                         << "en_US.UTF-8"
+                                                         << "sr_RS@latin"
+                                                         << "en_US"
+                                                         << "en_US" << english;
+    QTest::addRow("C locale over LANG Latin") << "C"
+                                              << ""
+                                              << "sr_RS@latin"
+                                              << "C"
+                                              << "C" << english;
+    QTest::addRow("another language in Latin script") << ""
+                                                      << ""
+                                                      << "uz_UZ.UTF-8@latin"
+                                                      << "uz_UZ"
+                                                      << "uz_UZ" << english;
+    QTest::addRow("nothing set") << ""
+                                 << ""
+                                 << ""
+                                 << "de_DE"
+                                 << "de_DE" << english;
+}
+
+void TestLanguage::systemLanguage()
+{
+    QFETCH(QString, lcAll);
+    QFETCH(QString, lcMessages);
+    QFETCH(QString, lang);
+    QFETCH(QString, systemLocale);
+    QFETCH(QString, language);
+    QFETCH(QString, fileNameText);
+
+    // A variable set to the empty string counts as not set, as for the C library.
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("LC_ALL"), lcAll);
+    environment.insert(QStringLiteral("LC_MESSAGES"), lcMessages);
+    if (!lang.isEmpty())
+        environment.insert(QStringLiteral("LANG"), lang);
+    environment.insert(QStringLiteral("LC_CTYPE"), QStringLiteral("sr_RS.UTF-8@latin"));
+
+    QCOMPARE(talvero::systemLanguage(environment, systemLocale), language);
+    QCOMPARE(talvero::startupLanguage(QString(), talvero::systemLanguage(environment, systemLocale)), language);
+    QCOMPARE(talvero::startupLanguage(cyrillic, talvero::systemLanguage(environment, systemLocale)), cyrillic);
+    QCOMPARE(shownText(language, "Tabela", "File Name"), fileNameText);
+}
+
 void TestLanguage::loadCatalogue_data()
 {
     QTest::addColumn<QString>("language");
@@ -198,6 +298,9 @@ void TestLanguage::translatedTexts_data()
                                                 << "Datoteka: ";
     QTest::addRow("leading blank kept") << QByteArray("Tabela") << QByteArray(" doesn't exists!") << " не постоји!"
                                         << " ne postoji!";
+    QTest::addRow("command line syntax") << QByteArray("talvero::CommandLine") << QByteArray("[FILE|FOLDER]...")
+                                         << "[ДАТОТЕКА|ФАСЦИКЛА]..."
+                                         << "[DATOTEKA|FASCIKLA]...";
     QTest::addRow("button") << QByteArray("frmMainWindow") << QByteArray("Rename") << "Преименуј"
                             << "Preimenuj";
     QTest::addRow("case label") << QByteArray("frmMainWindow") << QByteArray("iNVERT") << "оБРНУТИ"

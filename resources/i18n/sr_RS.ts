@@ -333,4 +333,31 @@
         <translation>Отвори Датотеке Талверо</translation>
     </message>
 </context>
+<context>
+    <name>talvero::CommandLine</name>
+    <message>
+        <source>Renames many files at once. The files and folders given are put on the list, as if they were dropped on it.</source>
+        <translation>Преименује много датотека одједном. Наведене датотеке и фасцикле стављају се на списак, као да су превучене на њега.</translation>
+    </message>
+    <message>
+        <source>Show this help and quit.</source>
+        <translation>Прикажи ову помоћ и изађи.</translation>
+    </message>
+    <message>
+        <source>Show the version and quit.</source>
+        <translation>Прикажи верзију и изађи.</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>датотеке</translation>
+    </message>
+    <message>
+        <source>Files and folders to list. A folder brings every file below it, except hidden ones.</source>
+        <translation>Датотеке и фасцикле за списак. Фасцикла доноси све датотеке испод себе, осим скривених.</translation>
+    </message>
+    <message>
+        <source>[FILE|FOLDER]...</source>
+        <translation>[ДАТОТЕКА|ФАСЦИКЛА]...</translation>
+    </message>
+</context>
 </TS>

@@ -333,4 +333,31 @@
         <translation>Otvori Datoteke Talvero</translation>
     </message>
 </context>
+<context>
+    <name>talvero::CommandLine</name>
+    <message>
+        <source>Renames many files at once. The files and folders given are put on the list, as if they were dropped on it.</source>
+        <translation>Preimenuje mnogo datoteka odjednom. Navedene datoteke i fascikle stavljaju se na spisak, kao da su prevučene na njega.</translation>
+    </message>
+    <message>
+        <source>Show this help and quit.</source>
+        <translation>Prikaži ovu pomoć i izađi.</translation>
+    </message>
+    <message>
+        <source>Show the version and quit.</source>
+        <translation>Prikaži verziju i izađi.</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>datoteke</translation>
+    </message>
+    <message>
+        <source>Files and folders to list. A folder brings every file below it, except hidden ones.</source>
+        <translation>Datoteke i fascikle za spisak. Fascikla donosi sve datoteke ispod sebe, osim skrivenih.</translation>
+    </message>
+    <message>
+        <source>[FILE|FOLDER]...</source>
+        <translation>[DATOTEKA|FASCIKLA]...</translation>
+    </message>
+</context>
 </TS>
