@@ -40,6 +40,10 @@ public:
     void sortAscending();
     void sortDescending();
 
+    // While the list is empty its viewport tells what to do, in the palette's placeholder colour.
+    bool showsEmptyHint() const { return rowCount() == 0; }
+    static QString emptyHint();
+
     QString capitalizeEveryWord(QString text) const;
     QString invertCase(QString text) const;
 
@@ -65,6 +69,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 protected slots:

@@ -298,6 +298,10 @@ void TestLanguage::translatedTexts_data()
                                                 << "Datoteka: ";
     QTest::addRow("leading blank kept") << QByteArray("Tabela") << QByteArray(" doesn't exists!") << " не постоји!"
                                         << " ne postoji!";
+    QTest::addRow("hint of the empty list")
+        << QByteArray("Tabela") << QByteArray("Drop files or folders here, or use Open Files")
+        << "Превуците датотеке или фасцикле овде, или користите Отвори Датотеке"
+        << "Prevucite datoteke ili fascikle ovde, ili koristite Otvori Datoteke";
     QTest::addRow("command line syntax") << QByteArray("talvero::CommandLine") << QByteArray("[FILE|FOLDER]...")
                                          << "[ДАТОТЕКА|ФАСЦИКЛА]..."
                                          << "[DATOTEKA|FASCIKLA]...";

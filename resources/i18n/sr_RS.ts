@@ -51,6 +51,10 @@
         <source>File name can&apos;t contains special characters like: </source>
         <translation>Име датотеке не може садржати специјалне карактере као што су:</translation>
     </message>
+    <message>
+        <source>Drop files or folders here, or use Open Files</source>
+        <translation>Превуците датотеке или фасцикле овде, или користите Отвори Датотеке</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -51,6 +51,10 @@
         <source>File name can&apos;t contains special characters like: </source>
         <translation>Ime datoteke ne može sadržati specijalne karaktere kao što su:</translation>
     </message>
+    <message>
+        <source>Drop files or folders here, or use Open Files</source>
+        <translation>Prevucite datoteke ili fascikle ovde, ili koristite Otvori Datoteke</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
