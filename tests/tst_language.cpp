@@ -1,9 +1,12 @@
 #include "app/identity.h"
 #include "app/language.h"
+#include "tests/support/files.h"
 
+#include <QAbstractFileIconProvider>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QStandardPaths>
@@ -54,6 +57,8 @@ private slots:
     void storedValueCannotReachFiles();
     void installedCatalogues_data();
     void installedCatalogues();
+    void fileDialogTexts_data();
+    void fileDialogTexts();
 };
 
 void TestLanguage::initTestCase()
@@ -417,6 +422,76 @@ void TestLanguage::installedCatalogues()
     }
     QCOMPARE(QCoreApplication::translate("frmMainWindow", "Rename"), QStringLiteral("Rename"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+}
+
+void TestLanguage::fileDialogTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("drive");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QString>("unknown");
+    QTest::addColumn<QString>("computer");
+
+    QTest::addRow("Cyrillic") << cyrillic << "Диск"
+                              << "Фасцикла"
+                              << "Пречица"
+                              << "Непознато"
+                              << "Рачунар";
+    QTest::addRow("Latin") << latin << "Disk"
+                           << "Fascikla"
+                           << "Prečica"
+                           << "Nepoznato"
+                           << "Računar";
+    QTest::addRow("American English") << "en_US"
+                                      << "Drive"
+                                      << "Folder"
+                                      << "Shortcut"
+                                      << "Unknown"
+                                      << "Computer";
+}
+
+// The Type column of the Open Files dialog names what is not a file by Qt's own texts, which
+// Qt 6 looks up under QAbstractFileIconProvider; the root of the folder tree is QFileSystemModel's.
+// File types come from the system's type database and stay as the system gives them.
+void TestLanguage::fileDialogTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, drive);
+    QFETCH(QString, folder);
+    QFETCH(QString, shortcut);
+    QFETCH(QString, unknown);
+    QFETCH(QString, computer);
+
+    QTranslator toolkit;
+    QCOMPARE(talvero::loadToolkitCatalogue(toolkit, language), language != QLatin1String("en_US"));
+    const auto lookUp
+        = [&toolkit](const char* context, const char* source, const char* comment, const QString& english) {
+              const QString found = toolkit.translate(context, source, comment);
+              return found.isEmpty() ? english : found;
+          };
+    QCOMPARE(lookUp("QAbstractFileIconProvider", "Drive", nullptr, QStringLiteral("Drive")), drive);
+    QCOMPARE(lookUp("QAbstractFileIconProvider", "Folder", "All other platforms", QStringLiteral("Folder")), folder);
+    QCOMPARE(lookUp("QAbstractFileIconProvider", "Shortcut", "All other platforms", QStringLiteral("Shortcut")),
+             shortcut);
+    QCOMPARE(lookUp("QAbstractFileIconProvider", "Unknown", nullptr, QStringLiteral("Unknown")), unknown);
+    QCOMPARE(lookUp("QFileSystemModel", "Computer", nullptr, QStringLiteral("Computer")), computer);
+
+    // What Qt itself shows with the catalogues installed.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString danglingLink = dir.filePath(QStringLiteral("dangling"));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), danglingLink));
+    const talvero::InstalledCatalogues catalogues(language);
+    const QAbstractFileIconProvider provider;
+    QCOMPARE(provider.type(QFileInfo(QDir::rootPath())), drive);
+    QCOMPARE(provider.type(QFileInfo(dir.path())), folder);
+    QCOMPARE(provider.type(QFileInfo(danglingLink)), shortcut);
+#ifdef Q_OS_UNIX
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QVERIFY(testsupport::createPipe(pipe));
+    QCOMPARE(provider.type(QFileInfo(pipe)), unknown);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)
