@@ -18,8 +18,8 @@ QList<QByteArray> commandLineArguments(int argc, char** argv)
 #else
     // Windows hands the program its arguments as UTF-16, which Qt keeps; argv would have lost
     // what the code page cannot hold.
-    Q_UNUSED(argc)
-    Q_UNUSED(argv)
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
     const QStringList decoded = QCoreApplication::arguments();
     for (const QString& argument : decoded)
         arguments.append(QFile::encodeName(argument));
