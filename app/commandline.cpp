@@ -56,6 +56,9 @@ CommandLine parseCommandLine(const QList<QByteArray>& arguments)
         decoded.append(QFile::decodeName(argument));
     const bool understood = parser.parse(decoded);
 
+    // Help and version are answered even beside an option the parser does not know: before the
+    // GUI application has taken Qt's own options (-platform, -style) out, those look unknown.
+
     if (parser.isSet(help)) {
         commandLine.request = CommandLine::Request::Help;
         commandLine.text = parser.helpText();
