@@ -1,6 +1,9 @@
 #include "app/language.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace talvero {
@@ -13,6 +16,30 @@ QString startupLanguage(const QString& storedLanguage, const QString& systemLoca
 QString startupLanguage(const QSettings& settings, const QString& systemLocaleName)
 {
     return startupLanguage(settings.value(languageSettingKey).toString(), systemLocaleName);
+}
+
+QString systemLanguage(const QProcessEnvironment& environment, const QString& systemLocaleName)
+{
+    QString locale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = environment.value(QLatin1String(variable));
+        if (!locale.isEmpty())
+            break;
+    }
+    // Qt 6.4 reads "sr_RS.UTF-8@latin" as Serbian in Cyrillic, and so would show the Cyrillic
+    // catalogue to a user who chose the Latin script. Both the C library's "@latin" and the
+    // script code "Latn" ("sr_Latn_RS", "sr-Latn") name the script.
+    static const QRegularExpression serbian(QStringLiteral("^sr([_.@-]|$)"));
+    const bool latin = locale.contains(QLatin1String("@latin"), Qt::CaseInsensitive)
+        || locale.contains(QLatin1String("Latn"), Qt::CaseInsensitive);
+    if (serbian.match(locale).hasMatch() && latin)
+        return QStringLiteral("sr_RS@latin");
+    return systemLocaleName;
+}
+
+QString systemLanguage()
+{
+    return systemLanguage(QProcessEnvironment::systemEnvironment(), QLocale::system().name());
 }
 
 QString catalogueResourcePath(const QString& language)

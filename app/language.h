@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTranslator>
 
+class QProcessEnvironment;
 class QSettings;
 
 namespace talvero {
@@ -12,6 +13,13 @@ inline const QString languageSettingKey = QStringLiteral("language");
 // The stored choice wins; an absent key or an empty value leaves the system locale's name.
 QString startupLanguage(const QString& storedLanguage, const QString& systemLocaleName);
 QString startupLanguage(const QSettings& settings, const QString& systemLocaleName);
+
+// The language the system asks for, as the program names its catalogues. The locale variables
+// are read as the C library reads them (LC_ALL, then LC_MESSAGES, then LANG; the first one set
+// wins) to tell Serbian in Latin script, "sr_RS@latin", from Serbian in Cyrillic; for any other
+// language the system locale's name is taken as it is.
+QString systemLanguage(const QProcessEnvironment& environment, const QString& systemLocaleName);
+QString systemLanguage();
 
 QString catalogueResourcePath(const QString& language);
 

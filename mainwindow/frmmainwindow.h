@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
@@ -20,6 +22,9 @@ public:
     ~frmMainWindow() override;
 
     QString openFilesDirectory() const { return lastOpenDir; }
+    // Lists files and folders given as local paths in the system's encoding, as a drop on
+    // the list does.
+    void listLocalPaths(const QList<QByteArray>& localPaths);
 
 signals:
     void ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, int pozicija);

@@ -28,6 +28,11 @@ void frmMainWindow::on_actionOpen_Files_triggered()
     lastOpenDir = QFileInfo(chosen.first()).path();
 }
 
+void frmMainWindow::listLocalPaths(const QList<QByteArray>& localPaths)
+{
+    fileTable->listLocalPaths(localPaths);
+}
+
 void frmMainWindow::on_actionSort_Ascending_triggered()
 {
     const talvero::WaitCursor waitCursor;

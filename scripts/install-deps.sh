@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libgl1-mesa-dev cmake ninja-build g++
     xvfb xauth imagemagick
-    clang-format desktop-file-utils
+    clang-format desktop-file-utils appstream groff-base
 )
 
 missing=()

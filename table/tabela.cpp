@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -51,6 +53,23 @@ Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(QStringLiter
 void Tabela::contextMenuEvent(QContextMenuEvent* event)
 {
     contextMenu->popup(event->globalPos());
+}
+
+QString Tabela::emptyHint()
+{
+    return tr("Drop files or folders here, or use Open Files");
+}
+
+void Tabela::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+    if (!showsEmptyHint())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const int margin = fontMetrics().height();
+    painter.drawText(
+        viewport()->rect().adjusted(margin, margin, -margin, -margin), Qt::AlignCenter | Qt::TextWordWrap, emptyHint());
 }
 
 void Tabela::brisanjeTriggered()

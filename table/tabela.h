@@ -4,6 +4,7 @@
 #include "engine/renameengine.h"
 #include "engine/renamewalk.h"
 
+#include <QByteArray>
 #include <QIcon>
 #include <QList>
 #include <QStringList>
@@ -30,6 +31,10 @@ public:
     bool isEditArmed() const { return editMarker == armedMarker(); }
 
     void addFiles(const QStringList& paths);
+    // Lists files and folders given as local paths in the system's encoding, the way a drop
+    // does: a folder brings every file below it, a path that names nothing is left out.
+    // Relative paths are taken from the current folder.
+    void listLocalPaths(const QList<QByteArray>& localPaths);
     void removeAllRows();
     void moveRowsUp();
     void moveRowsDown();
@@ -37,6 +42,10 @@ public:
     void deleteSelectedFromDisk();
     void sortAscending();
     void sortDescending();
+
+    // While the list is empty its viewport tells what to do, in the palette's placeholder colour.
+    bool showsEmptyHint() const { return rowCount() == 0; }
+    static QString emptyHint();
 
     QString capitalizeEveryWord(QString text) const;
     QString invertCase(QString text) const;
@@ -67,6 +76,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 protected slots:

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
@@ -56,24 +57,38 @@ void Tabela::dragLeaveEvent(QDragLeaveEvent*) { }
 
 void Tabela::dropEvent(QDropEvent* event)
 {
-    QStringList droppedFiles;
+    QList<QByteArray> localPaths;
     const QList<QUrl> urls = event->mimeData()->urls();
     for (const QUrl& url : urls) {
-        const QFileInfo dropped(url.toLocalFile());
-        if (url.toLocalFile().isEmpty())
+        const QString localPath = url.toLocalFile();
+        if (!localPath.isEmpty())
+            localPaths.append(QFile::encodeName(localPath));
+    }
+    listLocalPaths(localPaths);
+}
+
+void Tabela::listLocalPaths(const QList<QByteArray>& localPaths)
+{
+    QStringList foundFiles;
+    for (const QByteArray& localPath : localPaths) {
+        QString path = QFile::decodeName(localPath);
+        if (path.isEmpty())
             continue;
-        if (dropped.isDir()) {
+        const QFileInfo given(path);
+        if (given.isRelative())
+            path = given.absoluteFilePath();
+        if (given.isDir()) {
             // Hidden entries and symbolic links to folders are not followed.
-            QDirIterator walk(dropped.absoluteFilePath(), QDirIterator::Subdirectories);
+            QDirIterator walk(given.absoluteFilePath(), QDirIterator::Subdirectories);
             while (walk.hasNext()) {
                 walk.next();
                 if (!walk.fileInfo().isDir())
-                    droppedFiles.append(walk.filePath());
+                    foundFiles.append(walk.filePath());
             }
-        } else if (dropped.isFile()) {
-            droppedFiles.append(url.toLocalFile());
+        } else if (given.isFile()) {
+            foundFiles.append(path);
         }
     }
-    appendFiles(droppedFiles, true);
+    appendFiles(foundFiles, true);
     resizeColumnsToContents();
 }

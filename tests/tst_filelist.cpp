@@ -200,6 +200,8 @@ private slots:
     void cleanup();
 
     void freshTable();
+    void emptyListShowsHint_data();
+    void emptyListShowsHint();
     void contextMenuOffersBothDeletions();
     void contextMenuDelete_data();
     void contextMenuDelete();
@@ -276,6 +278,59 @@ void tst_FileList::freshTable()
     QVERIFY(table.listedPaths().isEmpty());
     QVERIFY(!table.isEditArmed());
     QVERIFY(table.acceptDrops());
+}
+
+void tst_FileList::emptyListShowsHint_data()
+{
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QList<int>>("removed");
+    QTest::addColumn<bool>("removeAll");
+    QTest::addColumn<bool>("shown");
+
+    QTest::addRow("new list") << QStringList() << QList<int>() << false << true;
+    QTest::addRow("one file listed") << QStringList {"a.txt"} << QList<int>() << false << false;
+    QTest::addRow("one of two rows removed") << QStringList {"a.txt", "b.txt"} << QList<int> {0} << false << false;
+    QTest::addRow("every row removed") << QStringList {"a.txt", "b.txt"} << QList<int> {0, 1} << false << true;
+    QTest::addRow("all rows removed at once") << QStringList {"a.txt", "b.txt"} << QList<int>() << true << true;
+}
+
+// The hint is drawn in the palette's placeholder colour, here one no other part of the list uses.
+void tst_FileList::emptyListShowsHint()
+{
+    QFETCH(QStringList, listed);
+    QFETCH(QList<int>, removed);
+    QFETCH(bool, removeAll);
+    QFETCH(bool, shown);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    testsupport::createFiles(dir.path(), listed);
+    Tabela table;
+    QPalette palette = table.palette();
+    const QColor placeholder(255, 0, 255);
+    palette.setColor(QPalette::PlaceholderText, placeholder);
+    table.setPalette(palette);
+    table.resize(400, 300);
+    table.addFiles(absolutePaths(dir.path(), listed));
+    if (!removed.isEmpty()) {
+        testsupport::selectRows(table, removed);
+        table.removeSelectedRows();
+    }
+    if (removeAll)
+        table.removeAllRows();
+
+    QCOMPARE(table.showsEmptyHint(), shown);
+    const QImage viewport = table.viewport()->grab().toImage();
+    int placeholderPixels = 0;
+    for (int y = 0; y < viewport.height(); ++y) {
+        for (int x = 0; x < viewport.width(); ++x) {
+            const QColor pixel = viewport.pixelColor(x, y);
+            if (pixel.red() > 200 && pixel.blue() > 200 && pixel.green() < 60)
+                ++placeholderPixels;
+        }
+    }
+    QVERIFY2((placeholderPixels > 0) == shown, qPrintable(QString::number(placeholderPixels)));
+    QCOMPARE(Tabela::emptyHint(), QStringLiteral("Drop files or folders here, or use Open Files"));
 }
 
 void tst_FileList::contextMenuOffersBothDeletions()

@@ -1,9 +1,13 @@
 #include "app/identity.h"
 #include "app/language.h"
+#include "tests/support/files.h"
 
+#include <QAbstractFileIconProvider>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -42,6 +46,8 @@ private slots:
     void applicationIdentity();
     void startupLanguage_data();
     void startupLanguage();
+    void systemLanguage_data();
+    void systemLanguage();
     void loadCatalogue_data();
     void loadCatalogue();
     void translatedTexts_data();
@@ -51,6 +57,8 @@ private slots:
     void storedValueCannotReachFiles();
     void installedCatalogues_data();
     void installedCatalogues();
+    void fileDialogTexts_data();
+    void fileDialogTexts();
 };
 
 void TestLanguage::initTestCase()
@@ -148,6 +156,103 @@ void TestLanguage::startupLanguage()
     QCOMPARE(shownText(language, "Tabela", "File Name"), fileNameText);
 }
 
+void TestLanguage::systemLanguage_data()
+{
+    QTest::addColumn<QString>("lcAll");
+    QTest::addColumn<QString>("lcMessages");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("systemLocale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fileNameText");
+
+    const QString english = QStringLiteral("File Name");
+    const QString inCyrillic = QStringLiteral("Име Датотеке");
+    const QString inLatin = QStringLiteral("Ime Datoteke");
+    // Qt names the system locale of every Serbian setting "sr_RS"; only the variables tell the script.
+    QTest::addRow("LANG Latin") << ""
+                                << ""
+                                << "sr_RS.UTF-8@latin" << cyrillic << latin << inLatin;
+    QTest::addRow("LANG Latin, no encoding") << ""
+                                             << ""
+                                             << "sr_RS@latin" << cyrillic << latin << inLatin;
+    QTest::addRow("LANG Latin, no country") << ""
+                                            << ""
+                                            << "sr@latin" << cyrillic << latin << inLatin;
+    QTest::addRow("LANG Latin, Montenegro") << ""
+                                            << ""
+                                            << "sr_ME.UTF-8@latin"
+                                            << "sr_ME" << latin << inLatin;
+    QTest::addRow("LANG with the script code") << ""
+                                               << ""
+                                               << "sr_Latn_RS" << cyrillic << latin << inLatin;
+    QTest::addRow("LANG as a language tag") << ""
+                                            << ""
+                                            << "sr-Latn-RS" << cyrillic << latin << inLatin;
+    QTest::addRow("LANG Cyrillic") << ""
+                                   << ""
+                                   << "sr_RS.UTF-8" << cyrillic << cyrillic << inCyrillic;
+    QTest::addRow("LANG Cyrillic, named") << ""
+                                          << ""
+                                          << "sr_RS@cyrillic" << cyrillic << cyrillic << inCyrillic;
+    QTest::addRow("LC_ALL Latin over LANG English") << "sr_RS.UTF-8@latin"
+                                                    << ""
+                                                    << "en_US.UTF-8" << cyrillic << latin << inLatin;
+    QTest::addRow("LC_ALL English over LANG Latin") << "en_US.UTF-8"
+                                                    << ""
+                                                    << "sr_RS.UTF-8@latin"
+                                                    << "en_US"
+                                                    << "en_US" << english;
+    QTest::addRow("LC_ALL Cyrillic over LC_MESSAGES Latin") << "sr_RS.UTF-8"
+                                                            << "sr_RS.UTF-8@latin"
+                                                            << "" << cyrillic << cyrillic << inCyrillic;
+    QTest::addRow("LC_MESSAGES Latin over LANG Cyrillic") << ""
+                                                          << "sr_RS.UTF-8@latin"
+                                                          << "sr_RS.UTF-8" << cyrillic << latin << inLatin;
+    QTest::addRow("LC_MESSAGES English over LANG Latin") << ""
+                                                         << "en_US.UTF-8"
+                                                         << "sr_RS@latin"
+                                                         << "en_US"
+                                                         << "en_US" << english;
+    QTest::addRow("C locale over LANG Latin") << "C"
+                                              << ""
+                                              << "sr_RS@latin"
+                                              << "C"
+                                              << "C" << english;
+    QTest::addRow("another language in Latin script") << ""
+                                                      << ""
+                                                      << "uz_UZ.UTF-8@latin"
+                                                      << "uz_UZ"
+                                                      << "uz_UZ" << english;
+    QTest::addRow("nothing set") << ""
+                                 << ""
+                                 << ""
+                                 << "de_DE"
+                                 << "de_DE" << english;
+}
+
+void TestLanguage::systemLanguage()
+{
+    QFETCH(QString, lcAll);
+    QFETCH(QString, lcMessages);
+    QFETCH(QString, lang);
+    QFETCH(QString, systemLocale);
+    QFETCH(QString, language);
+    QFETCH(QString, fileNameText);
+
+    // A variable set to the empty string counts as not set, as for the C library.
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("LC_ALL"), lcAll);
+    environment.insert(QStringLiteral("LC_MESSAGES"), lcMessages);
+    if (!lang.isEmpty())
+        environment.insert(QStringLiteral("LANG"), lang);
+    environment.insert(QStringLiteral("LC_CTYPE"), QStringLiteral("sr_RS.UTF-8@latin"));
+
+    QCOMPARE(talvero::systemLanguage(environment, systemLocale), language);
+    QCOMPARE(talvero::startupLanguage(QString(), talvero::systemLanguage(environment, systemLocale)), language);
+    QCOMPARE(talvero::startupLanguage(cyrillic, talvero::systemLanguage(environment, systemLocale)), cyrillic);
+    QCOMPARE(shownText(language, "Tabela", "File Name"), fileNameText);
+}
+
 void TestLanguage::loadCatalogue_data()
 {
     QTest::addColumn<QString>("language");
@@ -198,6 +303,13 @@ void TestLanguage::translatedTexts_data()
                                                 << "Datoteka: ";
     QTest::addRow("leading blank kept") << QByteArray("Tabela") << QByteArray(" doesn't exists!") << " не постоји!"
                                         << " ne postoji!";
+    QTest::addRow("hint of the empty list")
+        << QByteArray("Tabela") << QByteArray("Drop files or folders here, or use Open Files")
+        << "Превуците датотеке или фасцикле овде, или користите Отвори Датотеке"
+        << "Prevucite datoteke ili fascikle ovde, ili koristite Otvori Datoteke";
+    QTest::addRow("command line syntax") << QByteArray("talvero::CommandLine") << QByteArray("[FILE|FOLDER]...")
+                                         << "[ДАТОТЕКА|ФАСЦИКЛА]..."
+                                         << "[DATOTEKA|FASCIKLA]...";
     QTest::addRow("button") << QByteArray("frmMainWindow") << QByteArray("Rename") << "Преименуј"
                             << "Preimenuj";
     QTest::addRow("case label") << QByteArray("frmMainWindow") << QByteArray("iNVERT") << "оБРНУТИ"
@@ -310,6 +422,76 @@ void TestLanguage::installedCatalogues()
     }
     QCOMPARE(QCoreApplication::translate("frmMainWindow", "Rename"), QStringLiteral("Rename"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+}
+
+void TestLanguage::fileDialogTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("drive");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QString>("unknown");
+    QTest::addColumn<QString>("computer");
+
+    QTest::addRow("Cyrillic") << cyrillic << "Диск"
+                              << "Фасцикла"
+                              << "Пречица"
+                              << "Непознато"
+                              << "Рачунар";
+    QTest::addRow("Latin") << latin << "Disk"
+                           << "Fascikla"
+                           << "Prečica"
+                           << "Nepoznato"
+                           << "Računar";
+    QTest::addRow("American English") << "en_US"
+                                      << "Drive"
+                                      << "Folder"
+                                      << "Shortcut"
+                                      << "Unknown"
+                                      << "Computer";
+}
+
+// The Type column of the Open Files dialog names what is not a file by Qt's own texts, which
+// Qt 6 looks up under QAbstractFileIconProvider; the root of the folder tree is QFileSystemModel's.
+// File types come from the system's type database and stay as the system gives them.
+void TestLanguage::fileDialogTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, drive);
+    QFETCH(QString, folder);
+    QFETCH(QString, shortcut);
+    QFETCH(QString, unknown);
+    QFETCH(QString, computer);
+
+    QTranslator toolkit;
+    QCOMPARE(talvero::loadToolkitCatalogue(toolkit, language), language != QLatin1String("en_US"));
+    const auto lookUp
+        = [&toolkit](const char* context, const char* source, const char* comment, const QString& english) {
+              const QString found = toolkit.translate(context, source, comment);
+              return found.isEmpty() ? english : found;
+          };
+    QCOMPARE(lookUp("QAbstractFileIconProvider", "Drive", nullptr, QStringLiteral("Drive")), drive);
+    QCOMPARE(lookUp("QAbstractFileIconProvider", "Folder", "All other platforms", QStringLiteral("Folder")), folder);
+    QCOMPARE(lookUp("QAbstractFileIconProvider", "Shortcut", "All other platforms", QStringLiteral("Shortcut")),
+             shortcut);
+    QCOMPARE(lookUp("QAbstractFileIconProvider", "Unknown", nullptr, QStringLiteral("Unknown")), unknown);
+    QCOMPARE(lookUp("QFileSystemModel", "Computer", nullptr, QStringLiteral("Computer")), computer);
+
+    // What Qt itself shows with the catalogues installed.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString danglingLink = dir.filePath(QStringLiteral("dangling"));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), danglingLink));
+    const talvero::InstalledCatalogues catalogues(language);
+    const QAbstractFileIconProvider provider;
+    QCOMPARE(provider.type(QFileInfo(QDir::rootPath())), drive);
+    QCOMPARE(provider.type(QFileInfo(dir.path())), folder);
+    QCOMPARE(provider.type(QFileInfo(danglingLink)), shortcut);
+#ifdef Q_OS_UNIX
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QVERIFY(testsupport::createPipe(pipe));
+    QCOMPARE(provider.type(QFileInfo(pipe)), unknown);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)

@@ -51,6 +51,10 @@
         <source>File name can&apos;t contains special characters like: </source>
         <translation>Име датотеке не може садржати специјалне карактере као што су:</translation>
     </message>
+    <message>
+        <source>Drop files or folders here, or use Open Files</source>
+        <translation>Превуците датотеке или фасцикле овде, или користите Отвори Датотеке</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -331,6 +335,33 @@
     <message>
         <source>Open Files Talvero</source>
         <translation>Отвори Датотеке Талверо</translation>
+    </message>
+</context>
+<context>
+    <name>talvero::CommandLine</name>
+    <message>
+        <source>Renames many files at once. The files and folders given are put on the list, as if they were dropped on it.</source>
+        <translation>Преименује много датотека одједном. Наведене датотеке и фасцикле стављају се на списак, као да су превучене на њега.</translation>
+    </message>
+    <message>
+        <source>Show this help and quit.</source>
+        <translation>Прикажи ову помоћ и изађи.</translation>
+    </message>
+    <message>
+        <source>Show the version and quit.</source>
+        <translation>Прикажи верзију и изађи.</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>датотеке</translation>
+    </message>
+    <message>
+        <source>Files and folders to list. A folder brings every file below it, except hidden ones.</source>
+        <translation>Датотеке и фасцикле за списак. Фасцикла доноси све датотеке испод себе, осим скривених.</translation>
+    </message>
+    <message>
+        <source>[FILE|FOLDER]...</source>
+        <translation>[ДАТОТЕКА|ФАСЦИКЛА]...</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,10 @@
         <source>File name can&apos;t contains special characters like: </source>
         <translation>Ime datoteke ne može sadržati specijalne karaktere kao što su:</translation>
     </message>
+    <message>
+        <source>Drop files or folders here, or use Open Files</source>
+        <translation>Prevucite datoteke ili fascikle ovde, ili koristite Otvori Datoteke</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -331,6 +335,33 @@
     <message>
         <source>Open Files Talvero</source>
         <translation>Otvori Datoteke Talvero</translation>
+    </message>
+</context>
+<context>
+    <name>talvero::CommandLine</name>
+    <message>
+        <source>Renames many files at once. The files and folders given are put on the list, as if they were dropped on it.</source>
+        <translation>Preimenuje mnogo datoteka odjednom. Navedene datoteke i fascikle stavljaju se na spisak, kao da su prevučene na njega.</translation>
+    </message>
+    <message>
+        <source>Show this help and quit.</source>
+        <translation>Prikaži ovu pomoć i izađi.</translation>
+    </message>
+    <message>
+        <source>Show the version and quit.</source>
+        <translation>Prikaži verziju i izađi.</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>datoteke</translation>
+    </message>
+    <message>
+        <source>Files and folders to list. A folder brings every file below it, except hidden ones.</source>
+        <translation>Datoteke i fascikle za spisak. Fascikla donosi sve datoteke ispod sebe, osim skrivenih.</translation>
+    </message>
+    <message>
+        <source>[FILE|FOLDER]...</source>
+        <translation>[DATOTEKA|FASCIKLA]...</translation>
     </message>
 </context>
 </TS>

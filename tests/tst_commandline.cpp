@@ -1,0 +1,311 @@
+#include "app/commandline.h"
+#include "app/identity.h"
+#include "app/startup.h"
+#include "table/tabela.h"
+#include "tests/support/files.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <optional>
+
+using Request = talvero::CommandLine::Request;
+Q_DECLARE_METATYPE(talvero::CommandLine::Request)
+
+namespace {
+
+// The arguments of a command line, program name first, as main() hands them on.
+QList<QByteArray> commandLine(const QList<QByteArray>& arguments)
+{
+    return QList<QByteArray> {"talvero"} + arguments;
+}
+
+QStringList sortedIf(bool sort, const QStringList& list)
+{
+    return sort ? testsupport::sorted(list) : list;
+}
+
+bool showsMainWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) {
+        return window->inherits("frmMainWindow") && window->isVisible();
+    });
+}
+
+} // namespace
+
+class tst_CommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void parse_data();
+    void parse();
+    void listsAtStart_data();
+    void listsAtStart();
+    void mistakeShowsNoWindow_data();
+    void mistakeShowsNoWindow();
+    void answersWithoutDisplay_data();
+    void answersWithoutDisplay();
+
+private:
+    QString startFolder;
+};
+
+void tst_CommandLine::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    talvero::setApplicationIdentity();
+    QSettings().clear();
+    startFolder = QDir::currentPath();
+}
+
+void tst_CommandLine::cleanup()
+{
+    QDir::setCurrent(startFolder);
+}
+
+void tst_CommandLine::parse_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<QList<QByteArray>>("paths");
+    QTest::addColumn<QStringList>("textHolds");
+
+    const QStringList noText;
+    QTest::addRow("no arguments at all") << QList<QByteArray>() << Request::ShowWindow << QList<QByteArray>() << noText;
+    QTest::addRow("program alone") << commandLine({}) << Request::ShowWindow << QList<QByteArray>() << noText;
+    QTest::addRow("paths in the order given") << commandLine({"b.txt", "/tmp/a.txt", "photos/"}) << Request::ShowWindow
+                                              << QList<QByteArray> {"b.txt", "/tmp/a.txt", "photos/"} << noText;
+    // Both names decode to the same text, "caf\uFFFD.txt"; each keeps its own bytes.
+    QTest::addRow("names that are not UTF-8")
+        << commandLine({"caf\xe9.txt", "caf\xe8.txt", "ok.txt"}) << Request::ShowWindow
+        << QList<QByteArray> {"caf\xe9.txt", "caf\xe8.txt", "ok.txt"} << noText;
+    QTest::addRow("names after -- that look like options")
+        << commandLine({"a.txt", "--", "-v", "--help", "--"}) << Request::ShowWindow
+        << QList<QByteArray> {"a.txt", "-v", "--help", "--"} << noText;
+    QTest::addRow("a lone dash is a name")
+        << commandLine({"-"}) << Request::ShowWindow << QList<QByteArray> {"-"} << noText;
+
+    QTest::addRow("--version") << commandLine({"--version"}) << Request::Version << QList<QByteArray>()
+                               << QStringList {"Talvero 0.1.0\n"};
+    QTest::addRow("-v among paths") << commandLine({"a.txt", "-v", "b.txt"}) << Request::Version << QList<QByteArray>()
+                                    << QStringList {"Talvero 0.1.0\n"};
+    const QStringList help {"Usage: ", "-h, --help", "-v, --version", "[FILE|FOLDER]...", "Files and folders to list"};
+    QTest::addRow("--help") << commandLine({"--help"}) << Request::Help << QList<QByteArray>() << help;
+    QTest::addRow("-h among paths") << commandLine({"a.txt", "-h"}) << Request::Help << QList<QByteArray>() << help;
+    QTest::addRow("help wins over version")
+        << commandLine({"--version", "--help"}) << Request::Help << QList<QByteArray>() << help;
+
+    QTest::addRow("unknown option") << commandLine({"--bogus", "a.txt"}) << Request::Mistake << QList<QByteArray>()
+                                    << QStringList {"Unknown option 'bogus'."};
+    // Read as one-letter options, "-reverse" would hold a "v" and show the version.
+    QTest::addRow("a word after one dash is one option")
+        << commandLine({"-reverse"}) << Request::Mistake << QList<QByteArray>()
+        << QStringList {"Unknown option 'reverse'."};
+    QTest::addRow("letters together are not two options")
+        << commandLine({"-hv"}) << Request::Mistake << QList<QByteArray>() << QStringList {"Unknown option 'hv'."};
+    // Before the GUI application has taken Qt's own options out, they look like unknown ones;
+    // --help and --version are answered beside them.
+    QTest::addRow("version beside an unknown option") << commandLine({"--bogus", "--version"}) << Request::Version
+                                                      << QList<QByteArray>() << QStringList {"Talvero 0.1.0\n"};
+}
+
+void tst_CommandLine::parse()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(Request, request);
+    QFETCH(QList<QByteArray>, paths);
+    QFETCH(QStringList, textHolds);
+
+    const talvero::CommandLine parsed = talvero::parseCommandLine(arguments);
+    QCOMPARE(parsed.request, request);
+    QCOMPARE(parsed.paths, paths);
+    if (textHolds.isEmpty())
+        QCOMPARE(parsed.text, QString());
+    for (const QString& expected : textHolds)
+        QVERIFY2(parsed.text.contains(expected),
+                 qPrintable(QStringLiteral("\"%1\" not in:\n%2").arg(expected, parsed.text)));
+}
+
+void tst_CommandLine::listsAtStart_data()
+{
+    QTest::addColumn<bool>("relative");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<bool>("ordered");
+
+    const QStringList photos {"photos/1.jpg", "photos/2.jpg", "photos/deeper/3.jpg"};
+    QTest::addRow("files, in the order given")
+        << false << QStringList {"b.txt", "a.txt"} << QStringList {"b.txt", "a.txt"} << true;
+    QTest::addRow("a folder brings every file below it but hidden ones")
+        << false << QStringList {"photos"} << photos << false;
+    QTest::addRow("a folder with a final slash") << false << QStringList {"photos/"} << photos << false;
+    QTest::addRow("a missing path is left out")
+        << false << QStringList {"a.txt", "gone.txt", "gone/", "b.txt"} << QStringList {"a.txt", "b.txt"} << true;
+    QTest::addRow("each file once") << false << QStringList {"a.txt", "a.txt", "photos", "photos/2.jpg", "photos/"}
+                                    << QStringList {"a.txt"} + photos << false;
+    QTest::addRow("relative to the current folder")
+        << true << QStringList {"a.txt", "./b.txt", "photos/../a.txt", "photos/deeper"}
+        << QStringList {"a.txt", "b.txt", "photos/deeper/3.jpg"} << true;
+    QTest::addRow("a name beginning with a dash, after --")
+        << true << QStringList {"--", "-dash.txt", "a.txt"} << QStringList {"-dash.txt", "a.txt"} << true;
+    QTest::addRow("nothing given") << false << QStringList() << QStringList() << true;
+}
+
+// Through the start-up main() runs once the application object exists, as a drop on the list
+// would list them: rows in the order found, each with its path as tooltip.
+void tst_CommandLine::listsAtStart()
+{
+    QFETCH(bool, relative);
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, listed);
+    QFETCH(bool, ordered);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    testsupport::createFiles(
+        dir.path(),
+        {"a.txt", "b.txt", "-dash.txt", "photos/1.jpg", "photos/2.jpg", "photos/.hidden.jpg", "photos/deeper/3.jpg"});
+    const auto before = testsupport::snapshot(dir.path());
+
+    QList<QByteArray> arguments;
+    for (const QString& path : given) {
+        const bool asGiven = relative || path.startsWith(QLatin1Char('-'));
+        arguments.append(QFile::encodeName(asGiven ? path : dir.filePath(path)));
+    }
+    if (relative)
+        QVERIFY(QDir::setCurrent(dir.path()));
+
+    talvero::Startup startup(commandLine(arguments));
+    QVERIFY(!startup.exitCode());
+    QVERIFY(startup.window().isVisible());
+    const auto* table = startup.window().findChild<Tabela*>(QStringLiteral("fileTable"));
+    QVERIFY(table);
+
+    const QStringList expected = testsupport::absolutePaths(dir.path(), listed);
+    QCOMPARE(sortedIf(!ordered, table->listedPaths()), sortedIf(!ordered, expected));
+    QCOMPARE(table->rowCount(), int(expected.size()));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QCOMPARE(table->item(row, 0)->text(), QFileInfo(table->listedPaths().at(row)).fileName());
+        QCOMPARE(table->item(row, 0)->toolTip(), table->listedPaths().at(row));
+    }
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
+void tst_CommandLine::mistakeShowsNoWindow_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments");
+
+    QTest::addRow("unknown option") << commandLine({"--bogus"});
+    QTest::addRow("unknown option after a path") << commandLine({"a.txt", "--nope"});
+    QTest::addRow("letters together") << commandLine({"-hv"});
+}
+
+// An option the program does not know ends it with 1, before any window shows.
+void tst_CommandLine::mistakeShowsNoWindow()
+{
+    QFETCH(QList<QByteArray>, arguments);
+
+    const talvero::Startup startup(arguments);
+    QCOMPARE(startup.exitCode().value_or(-1), 1);
+    QVERIFY(!showsMainWindow());
+}
+
+void tst_CommandLine::answersWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QStringList>("outputHolds");
+
+    const QString version = QStringLiteral("Talvero 0.1.0\n");
+    const QStringList english {"Usage: ", "-v, --version", "Arguments:", "[FILE|FOLDER]...", "Files and folders"};
+    const QStringList cyrillic {"Употреба: ", "-v, --version", "Аргументи:", "[ДАТОТЕКА|ФАСЦИКЛА]...", "Датотеке и"};
+    const QStringList latin {"Upotreba: ", "-v, --version", "Argumenti:", "[DATOTEKA|FASCIKLA]...", "Datoteke i"};
+
+    QTest::addRow("--version") << QStringList {"--version"} << QStringList {"LANG=en_US.UTF-8"} << "" << version
+                               << QStringList();
+    QTest::addRow("-v, under Serbian") << QStringList {"-v"} << QStringList {"LANG=sr_RS.UTF-8"} << "" << version
+                                       << QStringList();
+    // The GUI application would stop at once on a platform that does not exist.
+    QTest::addRow("--version before Qt's options are read")
+        << QStringList {"-platform", "nowhere", "--version"} << QStringList() << "" << version << QStringList();
+    QTest::addRow("--help in English") << QStringList {"--help"} << QStringList {"LANG=en_US.UTF-8"} << ""
+                                       << "" << english;
+    QTest::addRow("--help on a Serbian system") << QStringList {"--help"} << QStringList {"LANG=sr_RS.UTF-8"} << ""
+                                                << "" << cyrillic;
+    QTest::addRow("-h on a Serbian Latin system") << QStringList {"-h"} << QStringList {"LANG=sr_RS.UTF-8@latin"} << ""
+                                                  << "" << latin;
+    QTest::addRow("--help, Latin chosen by LC_ALL")
+        << QStringList {"--help"} << QStringList {"LC_ALL=sr_RS.UTF-8@latin", "LANG=en_US.UTF-8"} << ""
+        << "" << latin;
+    QTest::addRow("--help, stored Cyrillic on a Latin system")
+        << QStringList {"--help"} << QStringList {"LANG=sr_RS.UTF-8@latin"} << "sr_RS"
+        << "" << cyrillic;
+    QTest::addRow("--help, stored English on a Serbian system")
+        << QStringList {"--help"} << QStringList {"LANG=sr_RS.UTF-8"} << "en_US"
+        << "" << english;
+}
+
+// The built program answers --help and --version on its standard output with no display to
+// show a window on, in the language start-up chooses.
+void tst_CommandLine::answersWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, stored);
+    QFETCH(QString, output);
+    QFETCH(QStringList, outputHolds);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString configHome = home.filePath(QStringLiteral("config"));
+    if (!stored.isEmpty()) {
+        QSettings settings(configHome + QStringLiteral("/Dravonix Ltd./Talvero.conf"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("language"), stored);
+    }
+
+    QProcessEnvironment processEnvironment = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+        processEnvironment.remove(QLatin1String(name));
+    processEnvironment.insert(QStringLiteral("HOME"), home.path());
+    processEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    for (const QString& setting : environment)
+        processEnvironment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+
+    QProcess program;
+    program.setProcessEnvironment(processEnvironment);
+    program.start(QStringLiteral(TALVERO_PROGRAM), arguments);
+    QVERIFY2(program.waitForFinished(-1), qPrintable(program.errorString()));
+    const QString standardOutput = QString::fromUtf8(program.readAllStandardOutput());
+    const QString standardError = QString::fromUtf8(program.readAllStandardError());
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, qPrintable(standardError));
+    QCOMPARE(standardError, QString());
+    if (!output.isEmpty())
+        QCOMPARE(standardOutput, output);
+    for (const QString& expected : outputHolds)
+        QVERIFY2(standardOutput.contains(expected),
+                 qPrintable(QStringLiteral("\"%1\" not in:\n%2").arg(expected, standardOutput)));
+}
+
+QTEST_MAIN(tst_CommandLine)
+
+#include "tst_commandline.moc"
