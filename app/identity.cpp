@@ -1,6 +1,7 @@
 #include "app/identity.h"
 
 #include "config/version.h"
+#include "table/resourceicon.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -19,7 +20,7 @@ void setApplicationIdentity()
 void setDesktopIdentity()
 {
     QGuiApplication::setDesktopFileName(QStringLiteral("example.dravonix.talvero"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/ikononice/TLV.png")));
+    QGuiApplication::setWindowIcon(resourceIcon(QStringLiteral("TLV.png")));
 }
 
 } // namespace talvero

@@ -3,6 +3,7 @@
 #include "mainwindow/centring.h"
 #include "mainwindow/compacttabstyle.h"
 #include "names/forbiddencharacters.h"
+#include "table/resourceicon.h"
 #include "table/tabela.h"
 #include "ui_frmmainwindow.h"
 
@@ -23,6 +24,7 @@ frmMainWindow::frmMainWindow(QWidget* parent)
 {
     ui->setupUi(this);
     setWindowTitle(tr("Talvero"));
+    setIcons();
     auto* tabStyle = new CompactTabStyle;
     tabStyle->setParent(this);
     ui->tabWidget->tabBar()->setStyle(tabStyle);
@@ -67,7 +69,7 @@ frmMainWindow::frmMainWindow(QWidget* parent)
     tbRename->setObjectName(QStringLiteral("tbRename"));
     tbRename->setText(tr("Rename"));
     tbRename->setToolTip(tr("Rename Files"));
-    tbRename->setIcon(windowIcon()); // the emblem, already loaded by the form
+    tbRename->setIcon(windowIcon()); // the emblem
     tbRename->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ui->mainToolBar->addWidget(tbRename);
     connect(tbRename, &QToolButton::clicked, this, &frmMainWindow::tbRenameClicked);
@@ -76,6 +78,28 @@ frmMainWindow::frmMainWindow(QWidget* parent)
 frmMainWindow::~frmMainWindow()
 {
     delete ui;
+}
+
+void frmMainWindow::setIcons()
+{
+    setWindowIcon(resourceIcon(QStringLiteral("TLV.png")));
+    ui->btnReplaceSwitch->setIcon(resourceIcon(QStringLiteral("switch.png")));
+    const std::pair<QAction*, const char*> actionIcons[] = {
+        {ui->actionOpen_Files, "1364501368_Folder.png"},
+        {ui->actionSort_Ascending, "1312124021_sort-ascend.png"},
+        {ui->actionSort_Descending, "1312124024_sort-descend.png"},
+        {ui->actionUp, "up_256.png"},
+        {ui->actionDown, "down.png"},
+        {ui->actionDelete_From_Disk, "deletefromhdd.png"},
+        {ui->actionDeleteSelectedFiles, "1299411084_DeleteRed.png"},
+        {ui->actionDeleteAllFiles, "1311859329_edit-clear.png"},
+        {ui->actionAbout, "Information.png"},
+        {ui->actionHelp, "system-help.png"},
+        {ui->actionLanguage, "applications-education-language.png"},
+        {ui->actionExit, "1354116676_exit.png"},
+    };
+    for (const auto& [action, fileName] : actionIcons)
+        action->setIcon(resourceIcon(QString::fromLatin1(fileName)));
 }
 
 void frmMainWindow::centreOnPrimaryScreen()

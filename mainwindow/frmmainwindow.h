@@ -60,6 +60,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void setIcons();
     void centreOnPrimaryScreen();
     void setUpInputRule();
     QWidget* nextFieldOnEnter() const;

@@ -16,7 +16,10 @@ if ! command -v convert >/dev/null 2>&1; then
     exit 1
 fi
 
-# PNG name (without extension) and its size in pixels.
+# PNG name (without extension) and its size in pixels. Each is also rendered at the sizes
+# the program shows icons at, where not larger than the original: at 16 and 32 pixels as raw
+# RGBA pixels, 8 bits a channel, row after row, so that opening the window takes no decoding
+# and no scaling of the large originals; at 64 pixels (for screens of twice the density) as PNG.
 sizes=(
     "TLV 128"
     "1364501368_Folder 128"
@@ -62,6 +65,16 @@ for entry in "${sizes[@]}"; do
     fi
     render "$src" "$size" "$images/$name.png"
     echo "$name.png ${size}x${size}"
+    for rendition in 16 32 64; do
+        [ "$rendition" -le "$size" ] || continue
+        mkdir -p "$images/$rendition"
+        if [ "$rendition" -eq 64 ]; then
+            [ "$rendition" -lt "$size" ] && render "$src" "$rendition" "$images/$rendition/$name.png"
+        else
+            rsvg-convert --width "$rendition" --height "$rendition" --format png --output "$work/raw.png" "$src"
+            convert "$work/raw.png" -depth 8 "RGBA:$images/$rendition/$name.rgba"
+        fi
+    done
 done
 
 # The Windows icon: TLV.svg at 16, 32, 48, 64 and 128 pixels, 32 bits per pixel.

@@ -2,6 +2,7 @@
 
 #include "table/listlog.h"
 #include "table/nameitem.h"
+#include "table/resourceicon.h"
 #include "table/tooltips.h"
 
 #include <QAction>
@@ -16,7 +17,7 @@
 
 #include <algorithm>
 
-Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(QStringLiteral(":/ikononice/warning.png"))
+Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(resourceIcon(QStringLiteral("warning.png")))
 {
     header = new QHeaderView(Qt::Horizontal, this);
     setHorizontalHeader(header);
@@ -31,13 +32,12 @@ Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(QStringLiter
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setMouseTracking(true);
 
-    deleteAction = new QAction(QIcon(QStringLiteral(":/ikononice/1299411084_DeleteRed.png")), tr("Delete"), this);
+    deleteAction = new QAction(resourceIcon(QStringLiteral("1299411084_DeleteRed.png")), tr("Delete"), this);
     deleteAction->setShortcut(QKeySequence::Delete);
     // The key works while the list has the focus; elsewhere Delete keeps its usual meaning.
     deleteAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(deleteAction);
-    deleteFromDiskAction
-        = new QAction(QIcon(QStringLiteral(":/ikononice/deletefromhdd.png")), tr("Delete From Disk"), this);
+    deleteFromDiskAction = new QAction(resourceIcon(QStringLiteral("deletefromhdd.png")), tr("Delete From Disk"), this);
     contextMenu = new QMenu(this);
     contextMenu->addAction(deleteAction);
     contextMenu->addAction(deleteFromDiskAction);

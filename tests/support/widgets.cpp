@@ -1,5 +1,7 @@
 #include "tests/support/widgets.h"
 
+#include "table/resourceicon.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -61,12 +63,17 @@ bool hasWarningIcon(const QTableWidgetItem& item)
     const QIcon icon = item.icon();
     if (icon.isNull())
         return false;
-    const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage warning = QIcon(QStringLiteral(":/ikononice/warning.png"))
-                               .pixmap(size)
-                               .toImage()
-                               .convertToFormat(QImage::Format_ARGB32);
-    return !warning.isNull() && shown == warning;
+    const auto imageOf
+        = [&size](const QIcon& shown) { return shown.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32); };
+    const QImage shown = imageOf(icon);
+    // The program's own icon shows the image drawn for the size; one made straight from the
+    // file shows the file's image scaled down.
+    for (const QIcon& warning :
+         {resourceIcon(QStringLiteral("warning.png")), QIcon(QStringLiteral(":/ikononice/warning.png"))}) {
+        if (!warning.isNull() && shown == imageOf(warning))
+            return true;
+    }
+    return false;
 }
 
 QString shownText(const QString& toolTip)
