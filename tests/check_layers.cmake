@@ -1,0 +1,75 @@
+# Fails when a source file includes a file of a higher layer, or when a file below the
+# widgets includes a header of Qt's GUI or widget modules. Linking the lower library
+# against Qt Core alone does not stop a header include; this does.
+#
+# Expects SOURCE_DIR and FORBIDDEN_HEADER_DIRS (the include folders of QtGui and QtWidgets).
+
+cmake_minimum_required(VERSION 3.25)
+
+# Each layer, lowest first: a file may include files of its own layer and the ones before.
+# The main window and start-up form the top layer together: start-up makes the window,
+# and the window opens the language dialog that lives with start-up.
+set(layers config names engine table about mainwindow|app)
+# The folders that must do without widgets and without the GUI module.
+set(core_layers config names engine)
+
+function(layer_rank folder result)
+    set(rank 0)
+    foreach(layer IN LISTS layers)
+        string(REPLACE "|" ";" members "${layer}")
+        if(folder IN_LIST members)
+            set(${result} ${rank} PARENT_SCOPE)
+            return()
+        endif()
+        math(EXPR rank "${rank} + 1")
+    endforeach()
+    set(${result} -1 PARENT_SCOPE)
+endfunction()
+
+set(problems "")
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h.in")
+foreach(source IN LISTS sources)
+    string(REGEX MATCH "^[^/]+" folder "${source}")
+    layer_rank("${folder}" rank)
+    if(rank LESS 0)
+        continue()
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS includes)
+        if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+            set(included "${CMAKE_MATCH_1}")
+            if(included MATCHES "^ui_")
+                set(included_folder "${folder}")
+                if(folder IN_LIST core_layers)
+                    list(APPEND problems "${source}: includes the form ${included}")
+                endif()
+                continue()
+            endif()
+            string(REGEX MATCH "^[^/]+" included_folder "${included}")
+            layer_rank("${included_folder}" included_rank)
+            if(included_folder STREQUAL "tests")
+                list(APPEND problems "${source}: includes the tests' ${included}")
+            elseif(included_rank GREATER rank)
+                list(APPEND problems "${source}: includes ${included} of the higher layer ${included_folder}/")
+            endif()
+        elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>" AND folder IN_LIST core_layers)
+            set(header "${CMAKE_MATCH_1}")
+            if(header MATCHES "^Qt(Gui|Widgets)/")
+                list(APPEND problems "${source}: includes ${header}")
+                continue()
+            endif()
+            foreach(directory IN LISTS FORBIDDEN_HEADER_DIRS)
+                if(EXISTS "${directory}/${header}")
+                    list(APPEND problems "${source}: includes ${header}, a header of ${directory}")
+                endif()
+            endforeach()
+        endif()
+    endforeach()
+endforeach()
+
+if(problems)
+    list(JOIN problems "\n" report)
+    message(FATAL_ERROR "layers crossed:\n${report}")
+endif()
+list(LENGTH sources count)
+message(STATUS "${count} files keep to their layers")
