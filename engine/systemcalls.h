@@ -74,9 +74,13 @@ public:
     // A rename that replaces what is at the new name: only ever called once the name was
     // found free, on drives that offer nothing safer.
     virtual int renameReplacing(FolderHandle folder, const QByteArray& from, const QByteArray& to) = 0;
-    // The type of the file system the folder is on (statfs's magic number on Linux; 0 where
-    // the system does not say).
-    virtual int fileSystemType(FolderHandle folder, quint64* type) = 0;
+    // The path with every link and "." or ".." taken out, as the system resolves it.
+    virtual int resolvePath(const QByteArray& path, QByteArray* resolved) = 0;
+    virtual int currentFolder(QByteArray* path) = 0;
+
+    // The type of the file system the folder is on, by the name the system mounts it under
+    // ("ext4", "proc", "devtmpfs"); empty where the system does not say.
+    virtual int fileSystemName(FolderHandle folder, QByteArray* name) = 0;
 };
 
 // The system's own calls.

@@ -1,15 +1,20 @@
 #include "engine/systemcalls.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #if defined(Q_OS_LINUX)
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #endif
 
@@ -161,19 +166,97 @@ public:
         return ::renameat(folder, from.constData(), folder, to.constData()) == 0 ? 0 : lastError();
     }
 
-    int fileSystemType(FolderHandle folder, quint64* type) override
+    int resolvePath(const QByteArray& path, QByteArray* resolved) override
     {
-#if defined(Q_OS_LINUX)
-        struct statfs status;
-        if (::fstatfs(folder, &status) != 0)
+        char* result = ::realpath(path.constData(), nullptr);
+        if (!result)
             return lastError();
-        *type = quint64(status.f_type);
-#else
-        Q_UNUSED(folder);
-        *type = 0;
+        *resolved = QByteArray(result);
+        ::free(result);
+        return 0;
+    }
+
+    int currentFolder(QByteArray* path) override
+    {
+        char* result = ::getcwd(nullptr, 0);
+        if (!result)
+            return lastError();
+        *path = QByteArray(result);
+        ::free(result);
+        return 0;
+    }
+
+    int fileSystemName(FolderHandle folder, QByteArray* name) override
+    {
+        struct stat status;
+        if (::fstat(folder, &status) != 0)
+            return lastError();
+        name->clear();
+#if defined(Q_OS_LINUX)
+        const QMutexLocker lock(&mountsMutex);
+        if (!mounts.contains(status.st_dev)) {
+            readMounts();
+            // A device the table does not know is not looked up again.
+            if (!mounts.contains(status.st_dev))
+                mounts.insert(status.st_dev, QByteArray());
+        }
+        *name = mounts.value(status.st_dev);
+        if (name->isEmpty()) {
+            struct statfs fileSystem;
+            if (::fstatfs(folder, &fileSystem) == 0)
+                *name = nameOfMagic(quint64(fileSystem.f_type));
+        }
 #endif
         return 0;
     }
+
+private:
+#if defined(Q_OS_LINUX)
+    // Each mount's device and file-system type, as the kernel lists them: "36 35 98:0 /a /b
+    // rw master:1 - ext4 /dev/root rw".
+    void readMounts()
+    {
+        QFile mountInfo(QStringLiteral("/proc/self/mountinfo"));
+        if (!mountInfo.open(QIODevice::ReadOnly))
+            return;
+        const QList<QByteArray> lines = mountInfo.readAll().split('\n');
+        for (const QByteArray& line : lines) {
+            const QList<QByteArray> fields = line.split(' ');
+            const qsizetype separator = fields.indexOf(QByteArrayLiteral("-"));
+            if (fields.size() < 3 || separator < 0 || separator + 1 >= fields.size())
+                continue;
+            const QList<QByteArray> device = fields.at(2).split(':');
+            if (device.size() != 2)
+                continue;
+            mounts.insert(makedev(device.at(0).toUInt(), device.at(1).toUInt()), fields.at(separator + 1));
+        }
+    }
+
+    // Where the mount table cannot be read: the types statfs tells apart by number.
+    static QByteArray nameOfMagic(quint64 magic)
+    {
+        static const QHash<quint64, QByteArray> names {
+            {0x9fa0, "proc"},
+            {0x62656572, "sysfs"},
+            {0x1cd1, "devpts"},
+            {0x27e0eb, "cgroup"},
+            {0x63677270, "cgroup2"},
+            {0x64626720, "debugfs"},
+            {0x74726163, "tracefs"},
+            {0x73636673, "securityfs"},
+            {0x6165676c, "pstore"},
+            {0xcafe4a11, "bpf"},
+            {0x62656570, "configfs"},
+            {0x65735543, "fusectl"},
+            {0x19800202, "mqueue"},
+            {0x958458f6, "hugetlbfs"},
+        };
+        return names.value(magic);
+    }
+
+    QMutex mountsMutex;
+    QHash<dev_t, QByteArray> mounts;
+#endif
 };
 
 } // namespace

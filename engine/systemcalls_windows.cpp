@@ -131,9 +131,24 @@ public:
         return renameNoReplace(folder, from, to);
     }
 
-    int fileSystemType(FolderHandle, quint64* type) override
+    int resolvePath(const QByteArray& path, QByteArray* resolved) override
     {
-        *type = 0;
+        const QString canonical = QFileInfo(QFile::decodeName(path)).canonicalFilePath();
+        if (canonical.isEmpty())
+            return ENOENT;
+        *resolved = QFile::encodeName(canonical);
+        return 0;
+    }
+
+    int currentFolder(QByteArray* path) override
+    {
+        *path = QFile::encodeName(QDir::currentPath());
+        return 0;
+    }
+
+    int fileSystemName(FolderHandle, QByteArray* name) override
+    {
+        name->clear();
         return 0;
     }
 

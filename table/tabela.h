@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/folderwalk.h"
 #include "engine/listedentries.h"
 #include "engine/renameengine.h"
 #include "engine/renamewalk.h"
@@ -30,6 +31,8 @@ public:
     int listedCount() const { return fileCount; }
     bool isEditArmed() const { return editMarker == armedMarker(); }
 
+    // Adds the files chosen in the Open Files dialog, each as given (relative paths taken
+    // from the current folder), whether or not it is there now.
     void addFiles(const QStringList& paths);
     // Lists files and folders given as local paths in the system's encoding, the way a drop
     // does: a folder brings every file below it, a path that names nothing is left out.
@@ -96,7 +99,8 @@ private:
     NameItem* nameItemAt(int row);
 
     // Rows and paths, always changed together
-    void appendFiles(const QStringList& paths, bool withToolTips);
+    void appendFiles(const QList<talvero::FoundFile>& files, bool withToolTips);
+    void reportLeftOut(const talvero::LeftOut& leftOut);
     void removeRowsDescending(const QList<int>& rows);
     void exchangeRows(int row, int otherRow);
     void reorderRows(const QList<int>& newOrder);
@@ -106,13 +110,22 @@ private:
     void renameSelectedRows(const talvero::NameRule& rule);
 
     // Failure marks
-    QString failureToolTip(const talvero::RenameRequest& request, const talvero::RenameOutcome& outcome) const;
     void markRow(int row, const QString& toolTip);
     talvero::RenameRequest renameRequest(int row, const QString& newPath) const;
     talvero::FileIdentity folderOf(int row) const;
     talvero::EntryKey entryKeyOf(int row) const;
 
+    // The folder and the file of each row as they were when the row was added, by device and
+    // inode; entry i belongs to row i, like filePaths. A rename or deletion checks them, so
+    // that it never touches a file that merely took a listed file's path.
+    struct ListedIdentity
+    {
+        talvero::FileIdentity folder;
+        talvero::FileIdentity file;
+    };
+
     QStringList filePaths;
+    QList<ListedIdentity> fileIdentities;
     int fileCount = 0;
     QString editMarker;
     QString sortDirection;

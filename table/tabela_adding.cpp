@@ -1,48 +1,58 @@
 #include "names/nameparts.h"
-#include "table/bulkrowchanges.h"
+#include "table/droppedpaths.h"
 #include "table/nameitem.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
 
-#include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
-#include <QFileInfo>
+#include <QMessageBox>
 #include <QMimeData>
-#include <QUrl>
 
-void Tabela::appendFiles(const QStringList& paths, bool withToolTips)
+void Tabela::appendFiles(const QList<talvero::FoundFile>& files, bool withToolTips)
 {
-    QStringList newPaths;
-    for (const QString& path : paths) {
-        const auto key = talvero::EntryKey::of(talvero::FileIdentity(), path);
+    // Another spelling of a listed file's path (through a link, with "." or "..") is the
+    // same file; two hard links are two names, so two files.
+    QList<const talvero::FoundFile*> newFiles;
+    for (const talvero::FoundFile& file : files) {
+        const auto key = talvero::EntryKey::of(file.folder, file.path);
         if (listedEntries.contains(key))
             continue;
         listedEntries.insert(key);
-        newPaths.append(path);
+        newFiles.append(&file);
     }
-    if (newPaths.isEmpty())
+    if (newFiles.isEmpty())
         return;
 
     // One row-count change for the whole batch; each row's path is stored before its name
     // item is written, so a cell change raised by the write finds the path in place.
-    setRowCount(rowCount() + int(newPaths.size()));
-    filePaths.reserve(filePaths.size() + newPaths.size());
-    for (const QString& path : newPaths) {
-        filePaths.append(path);
-        auto* nameItem = new NameItem(talvero::fileNameOf(path));
+    setRowCount(rowCount() + int(newFiles.size()));
+    filePaths.reserve(filePaths.size() + newFiles.size());
+    fileIdentities.reserve(fileIdentities.size() + newFiles.size());
+    for (const talvero::FoundFile* file : std::as_const(newFiles)) {
+        filePaths.append(file->path);
+        fileIdentities.append(ListedIdentity {file->folder, file->file});
+        auto* nameItem = new NameItem(talvero::fileNameOf(file->path));
         if (withToolTips)
-            nameItem->setToolTip(talvero::literalToolTip(path));
+            nameItem->setToolTip(talvero::literalToolTip(file->path));
         setItem(fileCount, 0, nameItem);
         ++fileCount;
     }
 }
 
+void Tabela::reportLeftOut(const talvero::LeftOut& leftOut)
+{
+    if (leftOut.any())
+        QMessageBox::information(this, tr("Message Talvero"), talvero::leftOutMessage(leftOut));
+}
+
 void Tabela::addFiles(const QStringList& paths)
 {
-    appendFiles(paths, false);
+    talvero::FolderWalk walk(talvero::systemCalls());
+    walk.addChosenFiles(paths);
+    appendFiles(walk.files, false);
     resizeColumnsToContents();
+    reportLeftOut(walk.leftOut);
 }
 
 void Tabela::dragEnterEvent(QDragEnterEvent* event)
@@ -57,38 +67,14 @@ void Tabela::dragLeaveEvent(QDragLeaveEvent*) { }
 
 void Tabela::dropEvent(QDropEvent* event)
 {
-    QList<QByteArray> localPaths;
-    const QList<QUrl> urls = event->mimeData()->urls();
-    for (const QUrl& url : urls) {
-        const QString localPath = url.toLocalFile();
-        if (!localPath.isEmpty())
-            localPaths.append(QFile::encodeName(localPath));
-    }
-    listLocalPaths(localPaths);
+    listLocalPaths(droppedLocalPaths(*event->mimeData()));
 }
 
 void Tabela::listLocalPaths(const QList<QByteArray>& localPaths)
 {
-    QStringList foundFiles;
-    for (const QByteArray& localPath : localPaths) {
-        QString path = QFile::decodeName(localPath);
-        if (path.isEmpty())
-            continue;
-        const QFileInfo given(path);
-        if (given.isRelative())
-            path = given.absoluteFilePath();
-        if (given.isDir()) {
-            // Hidden entries and symbolic links to folders are not followed.
-            QDirIterator walk(given.absoluteFilePath(), QDirIterator::Subdirectories);
-            while (walk.hasNext()) {
-                walk.next();
-                if (!walk.fileInfo().isDir())
-                    foundFiles.append(walk.filePath());
-            }
-        } else if (given.isFile()) {
-            foundFiles.append(path);
-        }
-    }
-    appendFiles(foundFiles, true);
+    talvero::FolderWalk walk(talvero::systemCalls());
+    walk.walk(localPaths);
+    appendFiles(walk.files, true);
     resizeColumnsToContents();
+    reportLeftOut(walk.leftOut);
 }

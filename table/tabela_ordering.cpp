@@ -47,10 +47,15 @@ void Tabela::reorderRows(const QList<int>& newOrder)
     sortItems(0, Qt::AscendingOrder);
 
     QStringList reorderedPaths;
+    QList<ListedIdentity> reorderedIdentities;
     reorderedPaths.reserve(filePaths.size());
-    for (int from : newOrder)
+    reorderedIdentities.reserve(fileIdentities.size());
+    for (int from : newOrder) {
         reorderedPaths.append(filePaths.at(from));
+        reorderedIdentities.append(fileIdentities.at(from));
+    }
     filePaths = std::move(reorderedPaths);
+    fileIdentities = std::move(reorderedIdentities);
 }
 
 void Tabela::sortAscending()
@@ -85,6 +90,7 @@ void Tabela::exchangeRows(int row, int otherRow)
     QTableWidgetItem* moving = takeItem(row, 0);
     QTableWidgetItem* displaced = takeItem(otherRow, 0);
     filePaths.swapItemsAt(row, otherRow);
+    fileIdentities.swapItemsAt(row, otherRow);
     setItem(otherRow, 0, moving);
     setItem(row, 0, displaced);
 }
@@ -143,17 +149,21 @@ void Tabela::removeRowsDescending(const QList<int>& rows)
         const QSignalBlocker blocker(this);
         QList<QTableWidgetItem*> keptItems;
         QStringList keptPaths;
+        QList<ListedIdentity> keptIdentities;
         for (int row = firstRemoved; row < rowCount(); ++row) {
             if (!removed.at(row - firstRemoved)) {
                 keptItems.append(takeItem(row, 0));
                 keptPaths.append(filePaths.at(row));
+                keptIdentities.append(fileIdentities.at(row));
             }
         }
         setRowCount(firstRemoved);
         filePaths.resize(firstRemoved);
+        fileIdentities.resize(firstRemoved);
         setRowCount(firstRemoved + int(keptItems.size()));
         for (qsizetype i = 0; i < keptItems.size(); ++i) {
             filePaths.append(keptPaths.at(i));
+            fileIdentities.append(keptIdentities.at(i));
             setItem(firstRemoved + int(i), 0, keptItems.at(i));
         }
     }
@@ -172,6 +182,7 @@ void Tabela::removeAllRows()
 {
     commitOpenEditor();
     filePaths.clear();
+    fileIdentities.clear();
     listedEntries.clear();
     setRowCount(0);
     fileCount = 0;
@@ -188,13 +199,17 @@ void Tabela::deleteSelectedFromDisk()
         return;
 
     const talvero::WaitCursor waitCursor;
+    talvero::Deletion deletion(talvero::systemCalls());
     QList<int> deletedRows;
     for (int row : selectedRowsDescending()) {
         const QString path = filePaths.at(row);
-        if (QFile::remove(path))
+        const talvero::DeleteOutcome outcome
+            = deletion.remove({path, fileIdentities.at(row).folder, fileIdentities.at(row).file});
+        if (outcome.deleted()) {
             deletedRows.append(row);
-        else
-            markRow(row, talvero::literalToolTip(path));
+        } else {
+            markRow(row, talvero::deletionFailureToolTip(path, outcome));
+        }
     }
     removeRowsDescending(deletedRows);
 }

@@ -6,32 +6,6 @@
 #include "table/tabela.h"
 #include "table/tooltips.h"
 
-namespace {
-
-const QString lineBreaks = QStringLiteral("<br><br>");
-
-} // namespace
-
-QString Tabela::failureToolTip(const talvero::RenameRequest& request, const talvero::RenameOutcome& outcome) const
-{
-    // Names from the disk go into rich text, so they are escaped and never read as markup.
-    const QString oldShown = request.oldPath.toHtmlEscaped();
-    const QString newShown = request.newPath.toHtmlEscaped();
-    switch (outcome.result) {
-    case talvero::RenameResult::NameTaken:
-        return tr("File already exists") + lineBreaks + tr("New File Name: ") + newShown + lineBreaks
-            + tr("Old File Name: ") + oldShown;
-    case talvero::RenameResult::SourceMissing:
-        return talvero::literalToolTip(tr("File: ") + request.oldPath + tr(" doesn't exists!"));
-    case talvero::RenameResult::Refused:
-        return tr("Can't rename a file") + lineBreaks + tr("New File Name: ") + newShown + lineBreaks
-            + tr("Old File Name: ") + oldShown;
-    case talvero::RenameResult::Renamed:
-        break;
-    }
-    return QString();
-}
-
 void Tabela::markRow(int row, const QString& toolTip)
 {
     QTableWidgetItem* nameItem = item(row, 0);
@@ -39,9 +13,9 @@ void Tabela::markRow(int row, const QString& toolTip)
     nameItem->setToolTip(toolTip);
 }
 
-talvero::FileIdentity Tabela::folderOf(int) const
+talvero::FileIdentity Tabela::folderOf(int row) const
 {
-    return talvero::FileIdentity();
+    return fileIdentities.at(row).folder;
 }
 
 talvero::EntryKey Tabela::entryKeyOf(int row) const
@@ -92,7 +66,7 @@ void Tabela::renameRow(const talvero::RenameRequest& request, const talvero::Ren
     case talvero::RenameResult::Renamed:
         break;
     }
-    markRow(row, failureToolTip(request, outcome));
+    markRow(row, talvero::renameFailureToolTip(request, outcome));
 }
 
 // A name being edited when the list is about to change is committed first, so that what
@@ -145,9 +119,7 @@ void Tabela::tabelaCellChanged(int iRow, int iColumn)
         setItem(iRow, 0, restored);
         restored->setText(oldParts.fileName);
         restored->setIcon(warningIcon);
-        restored->setToolTip(tr("File name can't contains special characters like: ")
-                             + talvero::forbiddenCharactersAsReferences() + lineBreaks + tr("New File Name: ")
-                             + newPath.toHtmlEscaped() + lineBreaks + tr("Old File Name: ") + oldPath.toHtmlEscaped());
+        restored->setToolTip(talvero::forbiddenNameToolTip(oldPath, newPath));
         return;
     }
 
@@ -161,7 +133,7 @@ void Tabela::tabelaCellChanged(int iRow, int iColumn)
         changed->setIcon(QIcon());
     } else {
         changed->setText(oldParts.fileName);
-        markRow(iRow, failureToolTip(request, outcome));
+        markRow(iRow, talvero::renameFailureToolTip(request, outcome));
     }
     editMarker.clear();
 }

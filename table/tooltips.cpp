@@ -1,14 +1,177 @@
 #include "table/tooltips.h"
 
+#include "names/forbiddencharacters.h"
+#include "names/nameparts.h"
+
+#include <QCoreApplication>
 #include <QTextDocument>
 
+#include <cerrno>
+
 namespace talvero {
+
+namespace {
+
+const QString lineBreaks = QStringLiteral("<br><br>");
+
+// The list's texts, translated in its context.
+struct ListTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Tabela)
+};
+
+// Rich text folds runs of blanks and drops blanks at the end of a line.
+bool needsKeptBlanks(const QString& text)
+{
+    if (text.contains(QLatin1String("  ")) || text.endsWith(QLatin1Char(' ')) || text.startsWith(QLatin1Char(' ')))
+        return true;
+    for (const QChar character : text) {
+        if (character.isSpace() && character != QLatin1Char(' '))
+            return true;
+    }
+    return false;
+}
+
+// The new path of a rename; an empty new name says so, instead of showing a bare folder.
+QString richNewPath(const QString& newPath)
+{
+    if (!fileNameView(newPath).isEmpty())
+        return richText(newPath);
+    return richText(newPath) + QLatin1Char(' ') + ListTexts::tr("(an empty name)");
+}
+
+QString refusalReason(const RenameOutcome& outcome)
+{
+    switch (outcome.refusal) {
+    case Refusal::InvalidName:
+        return ListTexts::tr(
+            "A file name cannot be empty, and cannot hold a folder separator or a character the system forbids");
+    case Refusal::CaseClash:
+        return ListTexts::tr(
+            "The drive does not tell capital and small letters apart, and another entry has this name");
+    case Refusal::ListedElsewhere:
+        return ListTexts::tr("Another row of the list holds this name");
+    case Refusal::SystemError:
+        return systemReason(outcome.systemError);
+    case Refusal::None:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
 
 QString literalToolTip(const QString& text)
 {
     if (!Qt::mightBeRichText(text))
         return text;
     return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+QString richText(const QString& path)
+{
+    const QString escaped = path.toHtmlEscaped();
+    if (!needsKeptBlanks(path))
+        return escaped;
+    return QStringLiteral("<span style='white-space:pre-wrap'>") + escaped + QStringLiteral("</span>");
+}
+
+QString systemReason(int systemError)
+{
+    switch (systemError) {
+    case EACCES:
+        return ListTexts::tr("You are not allowed to change this folder");
+    case EPERM:
+        return ListTexts::tr("The system does not allow this change (the file may be locked or protected)");
+    case EROFS:
+        return ListTexts::tr("The drive is read-only");
+    case ENOSPC:
+    case EDQUOT:
+        return ListTexts::tr("There is no space left on the drive");
+    case ENAMETOOLONG:
+        return ListTexts::tr("The name is too long for the file system");
+    case EBUSY:
+    case ETXTBSY:
+        return ListTexts::tr("The file is in use");
+    case EEXIST:
+        return ListTexts::tr(
+            "An entry that a listing of the folder does not show (a hidden file, for one) has this name");
+    case EINVAL:
+        return ListTexts::tr("The file system does not accept this name");
+    default:
+        return qt_error_string(systemError);
+    }
+}
+
+QString renameFailureToolTip(const RenameRequest& request, const RenameOutcome& outcome)
+{
+    // Names from the disk go into rich text, so they are escaped and never read as markup.
+    const QString oldShown = richText(request.oldPath);
+    const QString newShown = richNewPath(request.newPath);
+    switch (outcome.result) {
+    case RenameResult::NameTaken:
+        return ListTexts::tr("File already exists") + lineBreaks + ListTexts::tr("New File Name: ") + newShown
+            + lineBreaks + ListTexts::tr("Old File Name: ") + oldShown;
+    case RenameResult::SourceMissing:
+        return literalToolTip(ListTexts::tr("File: ") + request.oldPath + ListTexts::tr(" doesn't exists!"));
+    case RenameResult::Refused: {
+        QString tip = ListTexts::tr("Can't rename a file") + lineBreaks + ListTexts::tr("New File Name: ") + newShown
+            + lineBreaks + ListTexts::tr("Old File Name: ") + oldShown;
+        const QString reason = refusalReason(outcome);
+        if (!reason.isEmpty())
+            tip += lineBreaks + reason.toHtmlEscaped();
+        return tip;
+    }
+    case RenameResult::Renamed:
+        break;
+    }
+    return QString();
+}
+
+QString forbiddenNameToolTip(const QString& oldPath, const QString& newPath)
+{
+    return ListTexts::tr("File name can't contains special characters like: ") + forbiddenCharactersAsReferences()
+        + lineBreaks + ListTexts::tr("New File Name: ") + richNewPath(newPath) + lineBreaks
+        + ListTexts::tr("Old File Name: ") + richText(oldPath);
+}
+
+QString deletionFailureToolTip(const QString& path, const DeleteOutcome& outcome)
+{
+    QString reason;
+    switch (outcome.result) {
+    case DeleteResult::Missing:
+        reason = ListTexts::tr("The file is not there any more");
+        break;
+    case DeleteResult::FolderReplaced:
+        reason = ListTexts::tr("The folder at this path is not the one the file was listed in");
+        break;
+    case DeleteResult::FileReplaced:
+        reason = ListTexts::tr("Another file or folder has taken the listed file's place");
+        break;
+    case DeleteResult::Refused:
+        reason = systemReason(outcome.systemError);
+        break;
+    case DeleteResult::Deleted:
+        return literalToolTip(path);
+    }
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + path.toHtmlEscaped() + QStringLiteral("</p>")
+        + reason.toHtmlEscaped();
+}
+
+QString leftOutMessage(const LeftOut& leftOut)
+{
+    QStringList lines {ListTexts::tr("Some files were not put on the list:")};
+    const auto add = [&lines](int count, const char* text) {
+        if (count > 0)
+            lines.append(ListTexts::tr(text).arg(count));
+    };
+    add(leftOut.undecodableNames,
+        QT_TRANSLATE_NOOP("Tabela", "Names that are not valid text in the system's encoding: %1"));
+    add(leftOut.tooLongPaths, QT_TRANSLATE_NOOP("Tabela", "Paths longer than the system allows: %1"));
+    add(leftOut.unreadableFolders, QT_TRANSLATE_NOOP("Tabela", "Folders that could not be read: %1"));
+    add(leftOut.systemFolders,
+        QT_TRANSLATE_NOOP("Tabela", "Folders of the system's own file systems (such as /proc), not entered: %1"));
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace talvero

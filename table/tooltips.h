@@ -1,11 +1,33 @@
 #pragma once
 
+#include "engine/deletion.h"
+#include "engine/folderwalk.h"
+#include "engine/renameengine.h"
+
 #include <QString>
 
+// The texts the list shows about its files: the tooltips of rows, the marks of failed renames
+// and deletions with their reasons, and the notice of files left off the list. All are
+// translated in the list's context, "Tabela".
 namespace talvero {
 
 // A tooltip that shows the text exactly as it is. Tooltips are taken for rich text when
 // they look like markup, so a path such as "/tmp/<b>x</b>.txt" is escaped and wrapped.
 QString literalToolTip(const QString& text);
+
+// A path or name for rich text: escaped, and with its blanks kept exactly as they are
+// where rich text would fold a run of them into one.
+QString richText(const QString& path);
+
+QString renameFailureToolTip(const RenameRequest& request, const RenameOutcome& outcome);
+QString forbiddenNameToolTip(const QString& oldPath, const QString& newPath);
+QString deletionFailureToolTip(const QString& path, const DeleteOutcome& outcome);
+
+// Why the system refused, in the user's language; the system's own text where the
+// program has none.
+QString systemReason(int systemError);
+
+// What was left off the list and why, one line a reason.
+QString leftOutMessage(const LeftOut& leftOut);
 
 } // namespace talvero

@@ -96,11 +96,31 @@ int RecordingSystemCalls::renameReplacing(talvero::FolderHandle folder, const QB
     return real().renameReplacing(folder, from, to);
 }
 
-int RecordingSystemCalls::fileSystemType(talvero::FolderHandle folder, quint64* type)
+int RecordingSystemCalls::resolvePath(const QByteArray& path, QByteArray* resolved)
 {
-    if (const int error = injected("fileSystemType"))
+    if (const int error = injected("resolvePath", path))
         return error;
-    return real().fileSystemType(folder, type);
+    return real().resolvePath(path, resolved);
+}
+
+int RecordingSystemCalls::currentFolder(QByteArray* path)
+{
+    if (const int error = injected("currentFolder"))
+        return error;
+    return real().currentFolder(path);
+}
+
+int RecordingSystemCalls::fileSystemName(talvero::FolderHandle folder, QByteArray* name)
+{
+    if (const int error = injected("fileSystemName"))
+        return error;
+    talvero::FileIdentity identity;
+    if (!fileSystemNames.isEmpty() && real().folderIdentity(folder, &identity) == 0
+        && fileSystemNames.contains(identity)) {
+        *name = fileSystemNames.value(identity);
+        return 0;
+    }
+    return real().fileSystemName(folder, name);
 }
 
 } // namespace testsupport

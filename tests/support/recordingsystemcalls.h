@@ -19,6 +19,8 @@ public:
     using Fault = std::function<int(const QString& call, const QByteArray& name)>;
 
     Fault fault;
+    // The file-system type to tell for a folder, by its identity, instead of the real one.
+    QHash<talvero::FileIdentity, QByteArray> fileSystemNames;
     QHash<QString, int> counts;
 
     int count(const QString& call) const { return counts.value(call); }
@@ -34,7 +36,9 @@ public:
     int link(talvero::FolderHandle folder, const QByteArray& from, const QByteArray& to) override;
     int unlink(talvero::FolderHandle folder, const QByteArray& name) override;
     int renameReplacing(talvero::FolderHandle folder, const QByteArray& from, const QByteArray& to) override;
-    int fileSystemType(talvero::FolderHandle folder, quint64* type) override;
+    int resolvePath(const QByteArray& path, QByteArray* resolved) override;
+    int currentFolder(QByteArray* path) override;
+    int fileSystemName(talvero::FolderHandle folder, QByteArray* name) override;
 
 private:
     int injected(const char* call, const QByteArray& name = QByteArray());

@@ -1,0 +1,281 @@
+#include "engine/folderwalk.h"
+
+#include "names/nameparts.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+
+#include <memory>
+#include <unordered_map>
+
+namespace talvero {
+
+namespace {
+
+// The system's own file systems: what is in them stands for the running system, not for
+// files a user renames, and walking them can take minutes.
+bool isSystemFileSystemName(const QByteArray& name)
+{
+    static const QSet<QByteArray> names {
+        "proc",
+        "sysfs",
+        "devtmpfs",
+        "devpts",
+        "cgroup",
+        "cgroup2",
+        "debugfs",
+        "tracefs",
+        "securityfs",
+        "pstore",
+        "bpf",
+        "configfs",
+        "fusectl",
+        "mqueue",
+        "hugetlbfs",
+    };
+    return names.contains(name);
+}
+
+QByteArray joined(const QByteArray& folder, const QByteArray& name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+QByteArray folderPart(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray namePart(const QByteArray& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// An open folder, closed when this goes.
+class OpenedFolder
+{
+public:
+    OpenedFolder(SystemCalls& calls, const QByteArray& path) : calls(calls)
+    {
+        error = calls.openFolder(path, &handle);
+        if (error == 0)
+            error = calls.folderIdentity(handle, &identity);
+    }
+    ~OpenedFolder()
+    {
+        if (handle != noFolder)
+            calls.closeFolder(handle);
+    }
+    OpenedFolder(const OpenedFolder&) = delete;
+    OpenedFolder& operator=(const OpenedFolder&) = delete;
+
+    SystemCalls& calls;
+    FolderHandle handle = noFolder;
+    FileIdentity identity;
+    int error = 0;
+};
+
+} // namespace
+
+bool decodesExactly(const QByteArray& name)
+{
+    return encodedName(QFile::decodeName(name)) == name;
+}
+
+QByteArray cleanPath(const QByteArray& absolutePath, SystemCalls& calls)
+{
+    QList<QByteArray> parts;
+    for (const QByteArray& part : absolutePath.split('/')) {
+        if (!part.isEmpty() && part != ".")
+            parts.append(part);
+    }
+    const QByteArray text = '/' + parts.join('/');
+    const qsizetype lastUp = parts.lastIndexOf(QByteArrayLiteral(".."));
+    if (lastUp < 0)
+        return text;
+    QByteArray resolved;
+    if (calls.resolvePath('/' + parts.mid(0, lastUp + 1).join('/'), &resolved) != 0)
+        return text; // nothing there: the path stays as written, and is found missing
+    const QList<QByteArray> rest = parts.mid(lastUp + 1);
+    return rest.isEmpty() ? resolved : joined(resolved, rest.join('/'));
+}
+
+QByteArray FolderWalk::absolute(const QByteArray& path)
+{
+    if (path.startsWith('/'))
+        return path;
+#ifdef Q_OS_WIN
+    if (path.size() > 1 && path.at(1) == ':')
+        return path;
+#endif
+    if (currentFolderPath.isEmpty())
+        calls.currentFolder(&currentFolderPath);
+    return joined(currentFolderPath, path);
+}
+
+void FolderWalk::addFile(
+    const QByteArray& folderPath, const FileIdentity& folder, const QByteArray& name, const FileIdentity& file)
+{
+    files.append(FoundFile {QFile::decodeName(joined(folderPath, name)), folder, file});
+}
+
+bool FolderWalk::walk(const QList<QByteArray>& chosenPaths)
+{
+    for (const QByteArray& chosen : chosenPaths) {
+        if (chosen.isEmpty())
+            continue;
+        if (cancelled())
+            return false;
+        const QByteArray path = cleanPath(absolute(chosen), calls);
+        if (!decodesExactly(path)) {
+            ++leftOut.undecodableNames;
+            continue;
+        }
+        if (path.size() > longestPath) {
+            ++leftOut.tooLongPaths;
+            continue;
+        }
+        // A chosen link is followed, whatever it leads to; a missing path, or one that is
+        // neither a file nor a folder, is passed over.
+        EntryStatus status;
+        if (calls.pathStatus(path, &status) != 0)
+            continue;
+        if (status.kind == EntryKind::Folder) {
+            if (!walkFolder(path))
+                return false;
+        } else if (status.kind == EntryKind::File) {
+            const OpenedFolder folder(calls, folderPart(path));
+            EntryStatus entry;
+            if (folder.error == 0 && calls.entryStatus(folder.handle, namePart(path), &entry) == 0)
+                addFile(folderPart(path), folder.identity, namePart(path), entry.identity);
+        }
+    }
+    return !cancelled();
+}
+
+bool FolderWalk::walkFolder(const QByteArray& top)
+{
+    struct Pending
+    {
+        QByteArray path;
+        FileIdentity identity; // as its parent listed it; unknown for the chosen folder
+    };
+    QList<Pending> pending {{top, FileIdentity()}};
+    while (!pending.isEmpty()) {
+        const Pending next = pending.takeLast();
+        const OpenedFolder folder(calls, next.path);
+        // A folder swapped for a link or another folder after its parent was read is not
+        // entered.
+        if (folder.error != 0 || (next.identity.known && folder.identity != next.identity)) {
+            ++leftOut.unreadableFolders;
+            continue;
+        }
+        if (isSystemFileSystem(folder.handle)) {
+            ++leftOut.systemFolders;
+            continue;
+        }
+        FolderEntries entries;
+        if (calls.listFolder(folder.handle, &entries) != 0) {
+            ++leftOut.unreadableFolders;
+            continue;
+        }
+
+        QList<Pending> subfolders;
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+            noteProgress();
+            if (cancelled())
+                return false;
+            const QByteArray& name = entry.key();
+            if (name.startsWith('.'))
+                continue;
+            EntryStatus status;
+            if (calls.entryStatus(folder.handle, name, &status) != 0)
+                continue;
+            const bool isFolder = status.kind == EntryKind::Folder && !status.isLink;
+            if (!isFolder && status.kind != EntryKind::File)
+                continue;
+            if (!decodesExactly(name)) {
+                ++leftOut.undecodableNames;
+                continue;
+            }
+            if (next.path.size() + 1 + name.size() > longestPath) {
+                ++leftOut.tooLongPaths;
+                continue;
+            }
+            if (isFolder)
+                subfolders.append(Pending {joined(next.path, name), status.identity});
+            else
+                addFile(next.path, folder.identity, name, status.identity);
+        }
+        // Depth first, each folder's subfolders in the order they were listed.
+        for (auto subfolder = subfolders.crbegin(); subfolder != subfolders.crend(); ++subfolder)
+            pending.append(*subfolder);
+    }
+    return true;
+}
+
+bool FolderWalk::isSystemFileSystem(FolderHandle folder)
+{
+    QByteArray name;
+    return calls.fileSystemName(folder, &name) == 0 && isSystemFileSystemName(name);
+}
+
+void FolderWalk::noteProgress()
+{
+    if (++entriesSeen % 256 == 0 && reportProgress)
+        reportProgress(files.size());
+}
+
+// The dialog turns a name that is not valid text into text with replacement characters.
+// Such a path names another entry, or none: the chosen file is left out, and counted, when
+// its folder holds a name that reads as the same text but is not.
+bool FolderWalk::standsForAnUndecodableName(const QString& path)
+{
+    if (!path.contains(QChar::ReplacementCharacter))
+        return false;
+    QString folder = directoryOf(path);
+    const QString name = fileNameOf(path);
+    if (standsForAnUndecodableName(folder))
+        return true;
+    if (!name.contains(QChar::ReplacementCharacter))
+        return false;
+    const OpenedFolder opened(calls, encodedName(folder));
+    FolderEntries entries;
+    if (opened.error != 0 || calls.listFolder(opened.handle, &entries) != 0)
+        return false;
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        if (!decodesExactly(entry.key()) && QFile::decodeName(entry.key()) == name)
+            return true;
+    }
+    return false;
+}
+
+void FolderWalk::addChosenFiles(const QStringList& chosenPaths)
+{
+    // The files of one folder usually come together; each folder is opened once.
+    std::unordered_map<QByteArray, std::unique_ptr<OpenedFolder>> folders;
+    for (const QString& chosen : chosenPaths) {
+        if (chosen.isEmpty())
+            continue;
+        const QByteArray path = cleanPath(absolute(encodedName(chosen)), calls);
+        if (standsForAnUndecodableName(QFile::decodeName(path))) {
+            ++leftOut.undecodableNames;
+            continue;
+        }
+        if (path.size() > longestPath) {
+            ++leftOut.tooLongPaths;
+            continue;
+        }
+        const QByteArray folderPath = folderPart(path);
+        std::unique_ptr<OpenedFolder>& folder = folders[folderPath];
+        if (!folder)
+            folder = std::make_unique<OpenedFolder>(calls, folderPath);
+        EntryStatus entry;
+        const bool found = folder->error == 0 && calls.entryStatus(folder->handle, namePart(path), &entry) == 0;
+        addFile(folderPath, folder->identity, namePart(path), found ? entry.identity : FileIdentity());
+    }
+}
+
+} // namespace talvero
