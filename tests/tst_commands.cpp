@@ -1,5 +1,6 @@
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
+#include "tests/support/modal.h"
 #include "tests/support/widgets.h"
 
 #include <QAction>
@@ -16,8 +17,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-
-#include <functional>
 
 namespace {
 
@@ -46,33 +45,6 @@ Tabela* fileTableOf(frmMainWindow& window)
 {
     return window.findChild<Tabela*>(QStringLiteral("fileTable"));
 }
-
-// Runs the handler on the next file dialog shown modally while it lives; the handler has to
-// close the dialog.
-class FileDialogAnswer final
-{
-public:
-    explicit FileDialogAnswer(std::function<void(QFileDialog*)> handler)
-    {
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, &poll, [this, handler] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            poll.stop();
-            seen = true;
-            handler(dialog);
-        });
-        poll.start();
-    }
-    FileDialogAnswer(const FileDialogAnswer&) = delete;
-    FileDialogAnswer& operator=(const FileDialogAnswer&) = delete;
-
-    bool seen = false;
-
-private:
-    QTimer poll;
-};
 
 // The index of a name in the dialog's file list, once the list shows it; invalid when it never does.
 QModelIndex shownEntry(QListView* list, const QString& name)
@@ -288,7 +260,7 @@ void tst_Commands::openFilesDialogAtFirst()
     QStringList filters;
     QString selectedFilter;
     QFileDialog::FileMode mode = QFileDialog::AnyFile;
-    const FileDialogAnswer answer([&](QFileDialog* dialog) {
+    const auto answer = testsupport::answerNextModal<QFileDialog>([&](QFileDialog* dialog) {
         caption = dialog->windowTitle();
         startFolder = dialog->directory().absolutePath();
         filters = dialog->nameFilters();
@@ -298,7 +270,7 @@ void tst_Commands::openFilesDialogAtFirst()
     });
     actionOf(window, "actionOpen_Files")->trigger();
 
-    QVERIFY2(answer.seen, "no file dialog was shown");
+    QVERIFY2(answer.seen(), "no file dialog was shown");
     QCOMPARE(caption, QStringLiteral("Open Files Talvero"));
     QCOMPARE(startFolder, QDir(QDir::homePath()).absolutePath());
     QCOMPARE(filters, QStringList({"All Files (*)"}));
@@ -319,10 +291,11 @@ void tst_Commands::openFilesAddsChosenFiles()
     QVERIFY(table);
 
     QString problem;
-    const FileDialogAnswer answer([&](QFileDialog* dialog) { problem = chooseFiles(dialog, dir.path(), names); });
+    const auto answer = testsupport::answerNextModal<QFileDialog>(
+        [&](QFileDialog* dialog) { problem = chooseFiles(dialog, dir.path(), names); });
     actionOf(window, "actionOpen_Files")->trigger();
 
-    QVERIFY2(answer.seen, "no file dialog was shown");
+    QVERIFY2(answer.seen(), "no file dialog was shown");
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(sorted(table->listedPaths()), sorted(absolutePaths(dir.path(), names)));
     QCOMPARE(table->listedCount(), 3);
@@ -346,10 +319,10 @@ void tst_Commands::openFilesStartsWhereFilesWereChosen()
 
     QString problem;
     {
-        const FileDialogAnswer answer(
+        const auto answer = testsupport::answerNextModal<QFileDialog>(
             [&](QFileDialog* dialog) { problem = chooseFiles(dialog, first.path(), {"a.txt"}); });
         openFiles->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     QCOMPARE(window.openFilesDirectory(), first.path());
@@ -359,12 +332,12 @@ void tst_Commands::openFilesStartsWhereFilesWereChosen()
     const QStringList listed = table->listedPaths();
     QString startFolder;
     {
-        const FileDialogAnswer answer([&](QFileDialog* dialog) {
+        const auto answer = testsupport::answerNextModal<QFileDialog>([&](QFileDialog* dialog) {
             startFolder = dialog->directory().absolutePath();
             problem = chooseFiles(dialog, second.path(), {"c.txt", "b.txt"});
         });
         openFiles->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     QCOMPARE(startFolder, first.path());
@@ -372,12 +345,12 @@ void tst_Commands::openFilesStartsWhereFilesWereChosen()
     QCOMPARE(window.openFilesDirectory(), second.path());
 
     {
-        const FileDialogAnswer answer([&](QFileDialog* dialog) {
+        const auto answer = testsupport::answerNextModal<QFileDialog>([&](QFileDialog* dialog) {
             startFolder = dialog->directory().absolutePath();
             dialog->reject();
         });
         openFiles->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
     }
     QCOMPARE(startFolder, second.path());
 }
@@ -393,14 +366,14 @@ void tst_Commands::openFilesCancelled()
     table->addFiles(absolutePaths(dir.path(), {"a.txt"}));
 
     // Cancelled after picking a file in another folder: nothing is added and nothing remembered.
-    const FileDialogAnswer answer([&](QFileDialog* dialog) {
+    const auto answer = testsupport::answerNextModal<QFileDialog>([&](QFileDialog* dialog) {
         dialog->setDirectory(dir.path());
         dialog->selectFile(dir.path() + QStringLiteral("/b.txt"));
         dialog->reject();
     });
     actionOf(window, "actionOpen_Files")->trigger();
 
-    QVERIFY(answer.seen);
+    QVERIFY(answer.seen());
     QCOMPARE(table->listedPaths(), absolutePaths(dir.path(), {"a.txt"}));
     QCOMPARE(window.openFilesDirectory(), QDir::homePath());
 }

@@ -3,6 +3,7 @@
 #include "app/identity.h"
 #include "app/language.h"
 #include "mainwindow/frmmainwindow.h"
+#include "tests/support/modal.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -75,24 +76,25 @@ public:
     };
 
     MessageBoxWatcher()
-    {
-        QObject::connect(&poll, &QTimer::timeout, &poll, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal()});
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                ok->click();
-            else
-                box->reject();
-        });
-        poll.start(10);
-    }
+        : answer(
+            QMessageBox::staticMetaObject,
+            [this](QWidget* modal) { answerWithOk(static_cast<QMessageBox*>(modal)); },
+            testsupport::ModalAnswer::Times::Every)
+    { }
 
     QList<Box> boxes;
 
 private:
-    QTimer poll;
+    void answerWithOk(QMessageBox* box)
+    {
+        boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal()});
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    }
+
+    const testsupport::ModalAnswer answer;
 };
 
 // Collects the program's debug lines while it lives, and still passes them on to the test framework.

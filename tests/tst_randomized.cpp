@@ -12,6 +12,7 @@
 #include "names/namerules.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
+#include "tests/support/modal.h"
 #include "tests/support/widgets.h"
 
 #include <QAction>

@@ -94,23 +94,4 @@ void selectRows(QTableWidget& table, const QList<int>& rows)
     }
 }
 
-MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button)
-{
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, &poll, [this, button] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
-        seen = true;
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = box->standardButtons();
-        cursorOverridden = QApplication::overrideCursor() != nullptr;
-        box->button(button)->click();
-    });
-    poll.start();
-}
-
 } // namespace testsupport

@@ -6,11 +6,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 
 class QTableWidget;
 class QTableWidgetItem;
@@ -49,25 +47,5 @@ QString shownText(const QString& toolTip);
 
 // Selects exactly these rows, as a user's clicks with Ctrl would.
 void selectRows(QTableWidget& table, const QList<int>& rows);
-
-// Answers the next message box that opens while it lives, and notes what the box showed and whether an override cursor
-// was in force while it was on screen.
-class MessageBoxAnswer final
-{
-public:
-    explicit MessageBoxAnswer(QMessageBox::StandardButton button);
-    MessageBoxAnswer(const MessageBoxAnswer&) = delete;
-    MessageBoxAnswer& operator=(const MessageBoxAnswer&) = delete;
-
-    bool seen = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    bool cursorOverridden = false;
-
-private:
-    QTimer poll;
-};
 
 } // namespace testsupport
