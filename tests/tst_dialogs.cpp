@@ -3,6 +3,7 @@
 #include "app/identity.h"
 #include "app/language.h"
 #include "mainwindow/frmmainwindow.h"
+#include "tests/support/debuglines.h"
 #include "tests/support/modal.h"
 
 #include <QAbstractButton>
@@ -95,38 +96,6 @@ private:
     }
 
     const testsupport::ModalAnswer answer;
-};
-
-// Collects the program's debug lines while it lives, and still passes them on to the test framework.
-class DebugLines
-{
-public:
-    DebugLines()
-    {
-        current = this;
-        previous = qInstallMessageHandler(&DebugLines::handle);
-    }
-    ~DebugLines()
-    {
-        qInstallMessageHandler(previous);
-        current = nullptr;
-    }
-    DebugLines(const DebugLines&) = delete;
-    DebugLines& operator=(const DebugLines&) = delete;
-
-    QStringList lines;
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type == QtDebugMsg && current)
-            current->lines.append(message);
-        if (current && current->previous)
-            current->previous(type, context, message);
-    }
-
-    static inline DebugLines* current = nullptr;
-    QtMessageHandler previous = nullptr;
 };
 
 // How a test leaves a dialog.
@@ -792,7 +761,7 @@ void tst_Dialogs::dialogActionDisabledWhileOpen()
     opener->trigger();
     QCOMPARE(window.findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 
-    DebugLines debug;
+    testsupport::DebugLines debug;
     QTest::ignoreMessage(QtDebugMsg, "ugaseno: 0");
     MessageBoxWatcher boxes;
     switch (leave) {
@@ -882,7 +851,7 @@ void tst_Dialogs::everyOpeningBuildsNewDialog()
         QVERIFY2(!seen.contains(shown), "an earlier dialog was shown again");
         seen.insert(shown);
 
-        DebugLines debug;
+        testsupport::DebugLines debug;
         QTest::ignoreMessage(QtDebugMsg, "ugaseno: 0");
         pressEscape(*shown);
         // A finished dialog must survive the deferred deletions of the event loop.

@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -823,10 +824,7 @@ void tst_Randomized::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     // The list writes a diagnostic line for every sorted path and failed rename.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (type != QtDebugMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-    });
+    QLoggingCategory::setFilterRules(QStringLiteral("talvero.*.debug=false"));
 }
 
 void tst_Randomized::sequences()
