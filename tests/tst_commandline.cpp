@@ -2,7 +2,7 @@
 #include "app/identity.h"
 #include "app/startup.h"
 #include "table/tabela.h"
-#include "tests/support/files.h"
+#include "tests/support/widgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -193,7 +193,7 @@ void tst_CommandLine::listsAtStart()
     talvero::Startup startup(commandLine(arguments));
     QVERIFY(!startup.exitCode());
     QVERIFY(startup.window().isVisible());
-    const auto* table = startup.window().findChild<Tabela*>(QStringLiteral("fileTable"));
+    const auto* table = testsupport::fileTableOf(startup.window());
     QVERIFY(table);
 
     const QStringList expected = testsupport::absolutePaths(dir.path(), listed);

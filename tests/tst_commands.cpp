@@ -22,30 +22,6 @@ namespace {
 
 const QUrl webSite(QStringLiteral("https://dravonix.example/talvero"));
 
-QStringList absolutePaths(const QString& root, const QStringList& relativePaths)
-{
-    QStringList paths;
-    for (const QString& relativePath : relativePaths)
-        paths.append(root + QLatin1Char('/') + relativePath);
-    return paths;
-}
-
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
-
-QAction* actionOf(frmMainWindow& window, const char* name)
-{
-    return window.findChild<QAction*>(QLatin1String(name));
-}
-
-Tabela* fileTableOf(frmMainWindow& window)
-{
-    return window.findChild<Tabela*>(QStringLiteral("fileTable"));
-}
-
 // The index of a name in the dialog's file list, once the list shows it; invalid when it never does.
 QModelIndex shownEntry(QListView* list, const QString& name)
 {
@@ -181,9 +157,9 @@ void tst_Commands::listCommandsReachTable()
     testsupport::createFiles(dir.path(), names);
     const auto before = testsupport::snapshot(dir.path());
     frmMainWindow window;
-    Tabela* table = fileTableOf(window);
+    Tabela* table = testsupport::fileTableOf(window);
     QVERIFY(table);
-    table->addFiles(absolutePaths(dir.path(), names));
+    table->addFiles(testsupport::absolutePaths(dir.path(), names));
     testsupport::selectRows(*table, selected);
 
     QList<int> cursors;
@@ -194,13 +170,13 @@ void tst_Commands::listCommandsReachTable()
     connect(table->model(), &QAbstractItemModel::dataChanged, table, noteCursor);
     connect(table->model(), &QAbstractItemModel::rowsAboutToBeRemoved, table, noteCursor);
     connect(table->model(), &QAbstractItemModel::layoutChanged, table, noteCursor);
-    QAction* command = actionOf(window, qPrintable(action));
+    QAction* command = testsupport::actionOf(window, action);
     QVERIFY2(command, qPrintable(action));
 
     command->trigger();
 
     QCOMPARE(testsupport::rowTexts(*table), expected);
-    QCOMPARE(table->listedPaths(), absolutePaths(dir.path(), expected));
+    QCOMPARE(table->listedPaths(), testsupport::absolutePaths(dir.path(), expected));
     QCOMPARE(table->listedCount(), int(expected.size()));
     QCOMPARE(testsupport::snapshot(dir.path()), before);
     QVERIFY2(!cursors.isEmpty(), "the list did not change");
@@ -226,9 +202,9 @@ void tst_Commands::deleteFromDiskAsksFirst()
     QVERIFY(dir.isValid());
     testsupport::createFiles(dir.path(), {"a", "b", "c"});
     frmMainWindow window;
-    Tabela* table = fileTableOf(window);
+    Tabela* table = testsupport::fileTableOf(window);
     QVERIFY(table);
-    table->addFiles(absolutePaths(dir.path(), {"a", "b", "c"}));
+    table->addFiles(testsupport::absolutePaths(dir.path(), {"a", "b", "c"}));
     testsupport::selectRows(*table, {1});
     QList<int> cursors;
     connect(table->model(), &QAbstractItemModel::rowsAboutToBeRemoved, table, [&cursors] {
@@ -237,14 +213,14 @@ void tst_Commands::deleteFromDiskAsksFirst()
     });
 
     const testsupport::MessageBoxAnswer question(static_cast<QMessageBox::StandardButton>(answer));
-    actionOf(window, "actionDelete_From_Disk")->trigger();
+    testsupport::actionOf(window, "actionDelete_From_Disk")->trigger();
 
     QVERIFY2(question.seen, "no question was asked");
     QCOMPARE(question.title, QStringLiteral("Message Talvero"));
     QCOMPARE(question.text, QStringLiteral("Selected files will be deleted. Continue?"));
     QVERIFY2(!question.cursorOverridden, "the question was shown under an override cursor");
-    QCOMPARE(table->listedPaths(), absolutePaths(dir.path(), expected));
-    QCOMPARE(sorted(testsupport::snapshot(dir.path()).keys()), expected);
+    QCOMPARE(table->listedPaths(), testsupport::absolutePaths(dir.path(), expected));
+    QCOMPARE(testsupport::sorted(testsupport::snapshot(dir.path()).keys()), expected);
     for (int shape : std::as_const(cursors))
         QCOMPARE(shape, int(Qt::WaitCursor));
     QCOMPARE(cursors.isEmpty(), answer != QMessageBox::Yes);
@@ -268,7 +244,7 @@ void tst_Commands::openFilesDialogAtFirst()
         mode = dialog->fileMode();
         dialog->reject();
     });
-    actionOf(window, "actionOpen_Files")->trigger();
+    testsupport::actionOf(window, "actionOpen_Files")->trigger();
 
     QVERIFY2(answer.seen(), "no file dialog was shown");
     QCOMPARE(caption, QStringLiteral("Open Files Talvero"));
@@ -287,17 +263,18 @@ void tst_Commands::openFilesAddsChosenFiles()
     testsupport::createFiles(dir.path(), {"left out.txt"});
     const auto before = testsupport::snapshot(dir.path());
     frmMainWindow window;
-    Tabela* table = fileTableOf(window);
+    Tabela* table = testsupport::fileTableOf(window);
     QVERIFY(table);
 
     QString problem;
     const auto answer = testsupport::answerNextModal<QFileDialog>(
         [&](QFileDialog* dialog) { problem = chooseFiles(dialog, dir.path(), names); });
-    actionOf(window, "actionOpen_Files")->trigger();
+    testsupport::actionOf(window, "actionOpen_Files")->trigger();
 
     QVERIFY2(answer.seen(), "no file dialog was shown");
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(sorted(table->listedPaths()), sorted(absolutePaths(dir.path(), names)));
+    QCOMPARE(testsupport::sorted(table->listedPaths()),
+             testsupport::sorted(testsupport::absolutePaths(dir.path(), names)));
     QCOMPARE(table->listedCount(), 3);
     for (int row = 0; row < table->rowCount(); ++row)
         QVERIFY2(table->item(row, 0)->toolTip().isEmpty(), "a row added through Open Files has a tooltip");
@@ -313,9 +290,9 @@ void tst_Commands::openFilesStartsWhereFilesWereChosen()
     testsupport::createFiles(first.path(), {"a.txt"});
     testsupport::createFiles(second.path(), {"b.txt", "c.txt"});
     frmMainWindow window;
-    Tabela* table = fileTableOf(window);
+    Tabela* table = testsupport::fileTableOf(window);
     QVERIFY(table);
-    QAction* openFiles = actionOf(window, "actionOpen_Files");
+    QAction* openFiles = testsupport::actionOf(window, "actionOpen_Files");
 
     QString problem;
     {
@@ -328,7 +305,7 @@ void tst_Commands::openFilesStartsWhereFilesWereChosen()
     QCOMPARE(window.openFilesDirectory(), first.path());
 
     // Files already listed add no row, yet the next dialog still starts in their folder.
-    table->addFiles(absolutePaths(second.path(), {"b.txt", "c.txt"}));
+    table->addFiles(testsupport::absolutePaths(second.path(), {"b.txt", "c.txt"}));
     const QStringList listed = table->listedPaths();
     QString startFolder;
     {
@@ -361,9 +338,9 @@ void tst_Commands::openFilesCancelled()
     QVERIFY(dir.isValid());
     testsupport::createFiles(dir.path(), {"a.txt", "b.txt"});
     frmMainWindow window;
-    Tabela* table = fileTableOf(window);
+    Tabela* table = testsupport::fileTableOf(window);
     QVERIFY(table);
-    table->addFiles(absolutePaths(dir.path(), {"a.txt"}));
+    table->addFiles(testsupport::absolutePaths(dir.path(), {"a.txt"}));
 
     // Cancelled after picking a file in another folder: nothing is added and nothing remembered.
     const auto answer = testsupport::answerNextModal<QFileDialog>([&](QFileDialog* dialog) {
@@ -371,10 +348,10 @@ void tst_Commands::openFilesCancelled()
         dialog->selectFile(dir.path() + QStringLiteral("/b.txt"));
         dialog->reject();
     });
-    actionOf(window, "actionOpen_Files")->trigger();
+    testsupport::actionOf(window, "actionOpen_Files")->trigger();
 
     QVERIFY(answer.seen());
-    QCOMPARE(table->listedPaths(), absolutePaths(dir.path(), {"a.txt"}));
+    QCOMPARE(table->listedPaths(), testsupport::absolutePaths(dir.path(), {"a.txt"}));
     QCOMPARE(window.openFilesDirectory(), QDir::homePath());
 }
 
@@ -396,7 +373,7 @@ void tst_Commands::help()
 
     frmMainWindow window;
     if (focusWidget.isEmpty()) {
-        actionOf(window, "actionHelp")->trigger();
+        testsupport::actionOf(window, "actionHelp")->trigger();
     } else {
         window.show();
         QApplication::setActiveWindow(&window);
@@ -414,7 +391,7 @@ void tst_Commands::exitEndsEventLoopWithZero()
 {
     frmMainWindow window;
     window.show();
-    QAction* exitAction = actionOf(window, "actionExit");
+    QAction* exitAction = testsupport::actionOf(window, "actionExit");
     QVERIFY(exitAction);
 
     // Should Exit fail to end the loop, the guard ends it with a code the program never uses.

@@ -5,6 +5,7 @@
 #include "mainwindow/frmmainwindow.h"
 #include "tests/support/debuglines.h"
 #include "tests/support/modal.h"
+#include "tests/support/widgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -741,7 +742,7 @@ void tst_Dialogs::dialogActionDisabledWhileOpen()
     frmMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* opener = window.findChild<QAction*>(action);
+    auto* opener = testsupport::actionOf(window, action);
     QVERIFY(opener && opener->isEnabled());
 
     opener->trigger();
@@ -791,8 +792,8 @@ void tst_Dialogs::dialogActionsAreIndependent()
     frmMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* about = window.findChild<QAction*>(QStringLiteral("actionAbout"));
-    auto* language = window.findChild<QAction*>(QStringLiteral("actionLanguage"));
+    auto* about = testsupport::actionOf(window, QStringLiteral("actionAbout"));
+    auto* language = testsupport::actionOf(window, QStringLiteral("actionLanguage"));
 
     about->trigger();
     QVERIFY(!about->isEnabled());
@@ -833,7 +834,7 @@ void tst_Dialogs::everyOpeningBuildsNewDialog()
     frmMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* opener = window.findChild<QAction*>(action);
+    auto* opener = testsupport::actionOf(window, action);
 
     QSet<QDialog*> seen;
     for (int opening = 1; opening <= 3; ++opening) {
@@ -871,7 +872,7 @@ void tst_Dialogs::reopenedLanguageDialogShowsStoredChoice()
     frmMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* language = window.findChild<QAction*>(QStringLiteral("actionLanguage"));
+    auto* language = testsupport::actionOf(window, QStringLiteral("actionLanguage"));
 
     language->trigger();
     frmLanguage* first = window.findChild<frmLanguage*>();

@@ -1,3 +1,4 @@
+#include "names/nameparts.h"
 #include "table/tabela.h"
 #include "tests/support/modal.h"
 #include "tests/support/widgets.h"
@@ -7,7 +8,6 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -27,31 +27,12 @@ namespace {
 
 const QString warningIconPath = QStringLiteral(":/ikononice/warning.png");
 
-QString fileNameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-QStringList absolutePaths(const QString& root, const QStringList& relativePaths)
-{
-    QStringList paths;
-    for (const QString& relativePath : relativePaths)
-        paths.append(root + QLatin1Char('/') + relativePath);
-    return paths;
-}
-
 QStringList relativePaths(const QString& root, const QStringList& paths)
 {
     QStringList relative;
     for (const QString& path : paths)
         relative.append(path.startsWith(root + QLatin1Char('/')) ? path.mid(root.size() + 1) : path);
     return relative;
-}
-
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
 }
 
 // Empty while every row shows the name of the file stored beside it, no path is listed
@@ -68,7 +49,7 @@ QString invariantBreach(const Tabela& table)
         const QTableWidgetItem* nameItem = table.item(row, 0);
         if (!nameItem)
             return QStringLiteral("row %1 has no name").arg(row);
-        if (nameItem->text() != fileNameOf(paths.at(row)))
+        if (nameItem->text() != talvero::fileNameOf(paths.at(row)))
             return QStringLiteral("row %1 shows \"%2\" but holds %3").arg(row).arg(nameItem->text(), paths.at(row));
         if (seen.contains(paths.at(row)))
             return QStringLiteral("%1 is listed twice").arg(paths.at(row));
@@ -92,15 +73,6 @@ void markWithWarning(QTableWidgetItem* nameItem)
 {
     nameItem->setIcon(QIcon(warningIconPath));
     nameItem->setToolTip(QStringLiteral("Can't rename a file"));
-}
-
-QList<int> selectedRows(const QTableWidget& table)
-{
-    QList<int> rows;
-    for (const QModelIndex& index : table.selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
 }
 
 QStringList pathsOfRows(const Tabela& table, const QList<int>& rows)
@@ -127,52 +99,9 @@ QList<int> everySecondRow(int count, int first)
     return rows;
 }
 
-// Entries of a dropped list: a path relative to the test folder, or a web address as it is.
-QList<QUrl> urlsFor(const QString& root, const QStringList& entries)
-{
-    QList<QUrl> urls;
-    for (const QString& entry : entries) {
-        if (entry.startsWith(QLatin1String("https:")))
-            urls.append(QUrl(entry));
-        else
-            urls.append(QUrl::fromLocalFile(root + QLatin1Char('/') + entry));
-    }
-    return urls;
-}
-
-// Drags the data onto the list as a file manager would: enter, move, and the drop itself
-// only when the list accepted the drag. Returns whether it was accepted.
-bool dragAndDrop(Tabela& table, const QMimeData& data)
-{
-    const QPoint position = table.viewport()->rect().center();
-    QDragEnterEvent enter(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(table.viewport(), &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDragMoveEvent move(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(table.viewport(), &move);
-    QDropEvent drop(QPointF(position), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(table.viewport(), &drop);
-    return true;
-}
-
-bool dropUrls(Tabela& table, const QList<QUrl>& urls)
-{
-    QMimeData data;
-    data.setUrls(urls);
-    return dragAndDrop(table, data);
-}
-
 QPoint rowCentre(const QTableWidget& table, int row)
 {
     return table.visualItemRect(table.item(row, 0)).center();
-}
-
-void showAndActivate(QWidget& widget)
-{
-    widget.resize(400, 300);
-    widget.show();
-    QApplication::setActiveWindow(&widget);
 }
 
 QMenu* contextMenuOf(Tabela& table)
@@ -263,7 +192,7 @@ void tst_FileList::cleanup()
 QStringList tst_FileList::createListed(Tabela& table, const QString& root, const QStringList& relative)
 {
     testsupport::createFiles(root, relative);
-    const QStringList paths = absolutePaths(root, relative);
+    const QStringList paths = testsupport::absolutePaths(root, relative);
     table.addFiles(paths);
     return paths;
 }
@@ -312,7 +241,7 @@ void tst_FileList::emptyListShowsHint()
     palette.setColor(QPalette::PlaceholderText, placeholder);
     table.setPalette(palette);
     table.resize(400, 300);
-    table.addFiles(absolutePaths(dir.path(), listed));
+    table.addFiles(testsupport::absolutePaths(dir.path(), listed));
     if (!removed.isEmpty()) {
         testsupport::selectRows(table, removed);
         table.removeSelectedRows();
@@ -347,7 +276,7 @@ void tst_FileList::contextMenuOffersBothDeletions()
     QVERIFY(menu->actions().at(1)->shortcut().isEmpty());
 
     // The menu opens on an empty list too, with nothing chosen in advance.
-    showAndActivate(table);
+    QVERIFY(testsupport::showAndActivate(table));
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     const QPoint position = table.viewport()->rect().center();
     QContextMenuEvent request(QContextMenuEvent::Mouse, position, table.viewport()->mapToGlobal(position));
@@ -447,7 +376,7 @@ void tst_FileList::clickShowsFullPath()
         table.item(row, 0)->setIcon(QIcon());
         table.item(row, 0)->setToolTip(QString());
     }
-    showAndActivate(table);
+    QVERIFY(testsupport::showAndActivate(table));
     QVERIFY(QTest::qWaitForWindowExposed(&table));
 
     QSignalSpy clicks(&table, &QTableWidget::clicked);
@@ -485,7 +414,7 @@ void tst_FileList::doubleClickArmsEditing()
     Tabela table;
     const QStringList paths = createListed(table, dir.path(), {"a.txt", "b.txt", "c.txt"});
     const auto before = testsupport::snapshot(dir.path());
-    showAndActivate(table);
+    QVERIFY(testsupport::showAndActivate(table));
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     QVERIFY(!table.isEditArmed());
 
@@ -543,11 +472,11 @@ void tst_FileList::addFiles()
     Tabela table;
 
     for (const QStringList& batch : batches) {
-        table.addFiles(absolutePaths(dir.path(), batch));
+        table.addFiles(testsupport::absolutePaths(dir.path(), batch));
         VERIFY_INVARIANTS(table);
     }
 
-    QCOMPARE(table.listedPaths(), absolutePaths(dir.path(), expected));
+    QCOMPARE(table.listedPaths(), testsupport::absolutePaths(dir.path(), expected));
     for (int row = 0; row < table.rowCount(); ++row)
         QVERIFY2(table.item(row, 0)->toolTip().isEmpty(), qPrintable(QStringLiteral("row %1 has a tooltip").arg(row)));
     QCOMPARE(testsupport::snapshot(dir.path()), before);
@@ -655,20 +584,20 @@ void tst_FileList::drop()
     const auto before = testsupport::snapshot(dir.path());
     Tabela table;
 
-    QVERIFY2(dropUrls(table, urlsFor(dir.path(), dropped)), "the drag was refused");
+    QVERIFY2(testsupport::dropUrls(table, testsupport::urlsFor(dir.path(), dropped)), "the drag was refused");
 
     VERIFY_INVARIANTS(table);
     const QStringList listed = relativePaths(dir.path(), table.listedPaths());
     if (ordered)
         QCOMPARE(listed, expected);
     else
-        QCOMPARE(sorted(listed), sorted(expected));
+        QCOMPARE(testsupport::sorted(listed), testsupport::sorted(expected));
     for (int row = 0; row < table.rowCount(); ++row)
         QCOMPARE(table.item(row, 0)->toolTip(), table.listedPaths().at(row));
 
     // The same drop again finds everything listed already.
     const QStringList firstDrop = table.listedPaths();
-    QVERIFY(dropUrls(table, urlsFor(dir.path(), dropped)));
+    QVERIFY(testsupport::dropUrls(table, testsupport::urlsFor(dir.path(), dropped)));
     QCOMPARE(table.listedPaths(), firstDrop);
     VERIFY_INVARIANTS(table);
     QCOMPARE(testsupport::snapshot(dir.path()), before);
@@ -688,13 +617,10 @@ void tst_FileList::dropSkipsSpecialFiles()
 
     Tabela table;
     const QStringList special {QStringLiteral("pipe"), QStringLiteral("socket"), QStringLiteral("dangling.txt")};
-    QList<QUrl> urls;
-    for (const QString& name : special)
-        urls.append(QUrl::fromLocalFile(folder + QLatin1Char('/') + name));
-    QVERIFY(dropUrls(table, urls));
+    QVERIFY(testsupport::dropUrls(table, testsupport::urlsFor(folder, special)));
     QCOMPARE(table.rowCount(), 0);
 
-    QVERIFY(dropUrls(table, {QUrl::fromLocalFile(folder)}));
+    QVERIFY(testsupport::dropUrls(table, {QUrl::fromLocalFile(folder)}));
     QStringList listed = table.listedPaths();
     listed.sort();
     QCOMPARE(listed, QStringList({folder + QStringLiteral("/link.txt"), folder + QStringLiteral("/plain.txt")}));
@@ -722,12 +648,12 @@ void tst_FileList::markupPathShownLiterally()
     const QString path = dir.path() + QLatin1Char('/') + relativePath;
     Tabela table;
 
-    QVERIFY(dropUrls(table, {QUrl::fromLocalFile(path), QUrl::fromLocalFile(dir.path() + "/plain.txt")}));
+    QVERIFY(testsupport::dropUrls(table, testsupport::urlsFor(dir.path(), {relativePath, "plain.txt"})));
     QCOMPARE(table.listedPaths().first(), path);
     QCOMPARE(testsupport::shownText(table.item(0, 0)->toolTip()), path);
 
     table.item(0, 0)->setToolTip(QString());
-    showAndActivate(table);
+    QVERIFY(testsupport::showAndActivate(table));
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(table, 0));
     QCOMPARE(testsupport::shownText(table.item(0, 0)->toolTip()), path);
@@ -783,14 +709,14 @@ void tst_FileList::sortByFileName()
 
     table.sortAscending();
     QCOMPARE(testsupport::rowTexts(table), ascending);
-    QCOMPARE(table.listedPaths(), absolutePaths(dir.path(), ascending));
+    QCOMPARE(table.listedPaths(), testsupport::absolutePaths(dir.path(), ascending));
     VERIFY_INVARIANTS(table);
 
     table.removeAllRows();
-    table.addFiles(absolutePaths(dir.path(), names));
+    table.addFiles(testsupport::absolutePaths(dir.path(), names));
     table.sortDescending();
     QCOMPARE(testsupport::rowTexts(table), descending);
-    QCOMPARE(table.listedPaths(), absolutePaths(dir.path(), descending));
+    QCOMPARE(table.listedPaths(), testsupport::absolutePaths(dir.path(), descending));
     VERIFY_INVARIANTS(table);
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
@@ -825,7 +751,7 @@ void tst_FileList::headerClicksAlternateDirection()
     QVERIFY(dir.isValid());
     Tabela table;
     createListed(table, dir.path(), {"b.txt", "c.txt", "a.txt"});
-    showAndActivate(table);
+    QVERIFY(testsupport::showAndActivate(table));
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     QHeaderView* header = table.horizontalHeader();
     const QPoint onHeader(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2);
@@ -915,7 +841,8 @@ void tst_FileList::sortKeepsSelectedFiles()
     else
         table.sortAscending();
 
-    QCOMPARE(sorted(pathsOfRows(table, selectedRows(table))), sorted(selectedPaths));
+    QCOMPARE(testsupport::sorted(pathsOfRows(table, testsupport::selectedRows(table))),
+             testsupport::sorted(selectedPaths));
     VERIFY_INVARIANTS(table);
 }
 
@@ -978,9 +905,9 @@ void tst_FileList::moveRows()
         table.moveRowsUp();
 
     QCOMPARE(testsupport::rowTexts(table), expected);
-    QCOMPARE(table.listedPaths(), absolutePaths(dir.path(), expected));
+    QCOMPARE(table.listedPaths(), testsupport::absolutePaths(dir.path(), expected));
     VERIFY_INVARIANTS(table);
-    QCOMPARE(selectedRows(table), selectedAfter);
+    QCOMPARE(testsupport::selectedRows(table), selectedAfter);
     if (currentAfter >= 0)
         QCOMPARE(table.currentRow(), currentAfter);
     QVERIFY2(cellChanges.isEmpty(), qPrintable(QStringLiteral("%1 cell changes raised").arg(cellChanges.count())));
@@ -1022,7 +949,7 @@ void tst_FileList::removeSelectedRows()
     QCOMPARE(table.listedPaths(), expected);
     QCOMPARE(table.listedCount(), int(expected.size()));
     VERIFY_INVARIANTS(table);
-    QVERIFY(selectedRows(table).isEmpty());
+    QVERIFY(testsupport::selectedRows(table).isEmpty());
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 
     // A removed file can be listed again.
@@ -1038,7 +965,7 @@ void tst_FileList::deleteKeyRemovesSelectedRows()
     Tabela table;
     const QStringList paths = createListed(table, dir.path(), numberedNames(5));
     const auto before = testsupport::snapshot(dir.path());
-    showAndActivate(table);
+    QVERIFY(testsupport::showAndActivate(table));
     QVERIFY(QTest::qWaitForWindowActive(&table));
     table.setFocus();
     testsupport::selectRows(table, {1, 3});
@@ -1094,7 +1021,7 @@ void tst_FileList::deleteFromDiskAnsweredNo()
 
     VERIFY_DELETE_QUESTION(question);
     QCOMPARE(table.listedPaths(), paths);
-    QCOMPARE(selectedRows(table), QList<int>({1, 2}));
+    QCOMPARE(testsupport::selectedRows(table), QList<int>({1, 2}));
     VERIFY_INVARIANTS(table);
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
@@ -1159,7 +1086,7 @@ void tst_FileList::deleteFromDiskAnsweredYes()
     QCOMPARE(testsupport::snapshot(dir.path()), expectedOnDisk);
     QCOMPARE(table.listedPaths(), expectedPaths);
     VERIFY_INVARIANTS(table);
-    QVERIFY(selectedRows(table).isEmpty());
+    QVERIFY(testsupport::selectedRows(table).isEmpty());
     for (int row = 0; row < table.rowCount(); ++row) {
         const QString path = table.listedPaths().at(row);
         const bool marked = refused.contains(path);

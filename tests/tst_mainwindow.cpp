@@ -5,6 +5,7 @@
 #include "mainwindow/centring.h"
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
+#include "tests/support/widgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -183,7 +184,7 @@ void tst_MainWindow::actions()
     QFETCH(QString, toolTip);
 
     frmMainWindow window;
-    auto* action = window.findChild<QAction*>(name);
+    auto* action = testsupport::actionOf(window, name);
     QVERIFY2(action, qPrintable(name));
     QCOMPARE(action->text(), text);
     QCOMPARE(action->toolTip(), toolTip);
@@ -437,7 +438,7 @@ void tst_MainWindow::windowIsCentredOnPrimaryScreen()
 void tst_MainWindow::fileTableBelowTabs()
 {
     frmMainWindow window;
-    auto* table = window.findChild<Tabela*>(QStringLiteral("fileTable"));
+    auto* table = testsupport::fileTableOf(window);
     QVERIFY(table);
     QCOMPARE(table->parentWidget(), window.centralWidget());
     auto* grid = window.findChild<QGridLayout*>(QStringLiteral("gridLayout_4"));

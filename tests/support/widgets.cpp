@@ -2,18 +2,22 @@
 
 #include "table/resourceicon.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QItemSelectionModel>
-#include <QPushButton>
+#include <QMimeData>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextDocument>
-#include <QTimer>
+
+#include <algorithm>
 
 namespace testsupport {
 
@@ -92,6 +96,54 @@ void selectRows(QTableWidget& table, const QList<int>& rows)
         table.selectionModel()->select(table.model()->index(row, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
+}
+
+QList<int> selectedRows(const QTableWidget& table)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : table.selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+bool dragAndDrop(QAbstractItemView& view, const QMimeData& data)
+{
+    const QPoint position = view.viewport()->rect().center();
+    QDragEnterEvent enter(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &move);
+    QDropEvent drop(QPointF(position), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &drop);
+    return true;
+}
+
+bool dropUrls(QAbstractItemView& view, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    return dragAndDrop(view, data);
+}
+
+bool showAndActivate(QWidget& widget)
+{
+    widget.resize(400, 300);
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+    return QTest::qWaitForWindowActive(&widget);
+}
+
+QAction* actionOf(const QWidget& window, const QString& name)
+{
+    return window.findChild<QAction*>(name);
+}
+
+Tabela* fileTableOf(const QWidget& window)
+{
+    return window.findChild<Tabela*>(QStringLiteral("fileTable"));
 }
 
 } // namespace testsupport

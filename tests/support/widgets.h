@@ -9,9 +9,14 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
+class QAbstractItemView;
+class QAction;
+class QMimeData;
 class QTableWidget;
 class QTableWidgetItem;
+class QWidget;
 
 namespace testsupport {
 
@@ -47,5 +52,22 @@ QString shownText(const QString& toolTip);
 
 // Selects exactly these rows, as a user's clicks with Ctrl would.
 void selectRows(QTableWidget& table, const QList<int>& rows);
+
+// The selected rows, top to bottom.
+QList<int> selectedRows(const QTableWidget& table);
+
+// Drags the data onto the view as a file manager would: enter, move, and the drop itself
+// only when the view accepted the drag. Returns whether it was accepted.
+bool dragAndDrop(QAbstractItemView& view, const QMimeData& data);
+bool dropUrls(QAbstractItemView& view, const QList<QUrl>& urls);
+
+// Shows the widget at a size that holds a few rows, makes it the active window and waits
+// until it is, so that clicks, keys and editors reach it as they would a user's. Returns
+// whether it became active.
+bool showAndActivate(QWidget& widget);
+
+// The main window's parts, by the object names its form gives them.
+QAction* actionOf(const QWidget& window, const QString& name);
+Tabela* fileTableOf(const QWidget& window);
 
 } // namespace testsupport
