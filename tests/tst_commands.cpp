@@ -71,7 +71,7 @@ QString chooseFiles(QFileDialog* dialog, const QString& folder, const QStringLis
 
 } // namespace
 
-class tst_Commands : public QObject
+class TestCommands : public QObject
 {
     Q_OBJECT
 
@@ -103,30 +103,30 @@ private:
     QList<QUrl> openedUrls;
 };
 
-void tst_Commands::initTestCase()
+void TestCommands::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "receiveUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "receiveUrl");
 }
 
-void tst_Commands::cleanupTestCase()
+void TestCommands::cleanupTestCase()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }
 
-void tst_Commands::init()
+void TestCommands::init()
 {
     openedUrls.clear();
 }
 
-void tst_Commands::cleanup()
+void TestCommands::cleanup()
 {
     QVERIFY2(!QApplication::overrideCursor(), "an override cursor was left behind");
 }
 
-void tst_Commands::listCommandsReachTable_data()
+void TestCommands::listCommandsReachTable_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QList<int>>("selected");
@@ -144,7 +144,7 @@ void tst_Commands::listCommandsReachTable_data()
     QTest::addRow("remove all") << "actionDeleteAllFiles" << QList<int>({1}) << QStringList() << true;
 }
 
-void tst_Commands::listCommandsReachTable()
+void TestCommands::listCommandsReachTable()
 {
     QFETCH(QString, action);
     QFETCH(QList<int>, selected);
@@ -184,7 +184,7 @@ void tst_Commands::listCommandsReachTable()
         QCOMPARE(shape, waitCursor ? int(Qt::WaitCursor) : -1);
 }
 
-void tst_Commands::deleteFromDiskAsksFirst_data()
+void TestCommands::deleteFromDiskAsksFirst_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("expected");
@@ -193,7 +193,7 @@ void tst_Commands::deleteFromDiskAsksFirst_data()
     QTest::addRow("answered Yes") << int(QMessageBox::Yes) << QStringList({"a", "c"});
 }
 
-void tst_Commands::deleteFromDiskAsksFirst()
+void TestCommands::deleteFromDiskAsksFirst()
 {
     QFETCH(int, answer);
     QFETCH(QStringList, expected);
@@ -226,7 +226,7 @@ void tst_Commands::deleteFromDiskAsksFirst()
     QCOMPARE(cursors.isEmpty(), answer != QMessageBox::Yes);
 }
 
-void tst_Commands::openFilesDialogAtFirst()
+void TestCommands::openFilesDialogAtFirst()
 {
     frmMainWindow window;
     QCOMPARE(window.openFilesDirectory(), QDir::homePath());
@@ -254,7 +254,7 @@ void tst_Commands::openFilesDialogAtFirst()
     QCOMPARE(mode, QFileDialog::ExistingFiles);
 }
 
-void tst_Commands::openFilesAddsChosenFiles()
+void TestCommands::openFilesAddsChosenFiles()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -282,7 +282,7 @@ void tst_Commands::openFilesAddsChosenFiles()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_Commands::openFilesStartsWhereFilesWereChosen()
+void TestCommands::openFilesStartsWhereFilesWereChosen()
 {
     QTemporaryDir first;
     QTemporaryDir second;
@@ -332,7 +332,7 @@ void tst_Commands::openFilesStartsWhereFilesWereChosen()
     QCOMPARE(startFolder, second.path());
 }
 
-void tst_Commands::openFilesCancelled()
+void TestCommands::openFilesCancelled()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -355,7 +355,7 @@ void tst_Commands::openFilesCancelled()
     QCOMPARE(window.openFilesDirectory(), QDir::homePath());
 }
 
-void tst_Commands::help_data()
+void TestCommands::help_data()
 {
     // Empty: the action itself is triggered; otherwise F1 is pressed in that widget.
     QTest::addColumn<QString>("focusWidget");
@@ -367,7 +367,7 @@ void tst_Commands::help_data()
     QTest::addRow("F1 in a spin box") << QStringLiteral("sbSerilizationStartFrom");
 }
 
-void tst_Commands::help()
+void TestCommands::help()
 {
     QFETCH(QString, focusWidget);
 
@@ -387,7 +387,7 @@ void tst_Commands::help()
     QCOMPARE(openedUrls, QList<QUrl>({webSite}));
 }
 
-void tst_Commands::exitEndsEventLoopWithZero()
+void TestCommands::exitEndsEventLoopWithZero()
 {
     frmMainWindow window;
     window.show();
@@ -407,5 +407,5 @@ void tst_Commands::exitEndsEventLoopWithZero()
     QCOMPARE(exitCode, 0);
 }
 
-QTEST_MAIN(tst_Commands)
+QTEST_MAIN(TestCommands)
 #include "tst_commands.moc"

@@ -121,7 +121,7 @@ QMenu* contextMenuOf(Tabela& table)
 
 } // namespace
 
-class tst_FileList : public QObject
+class TestFileList : public QObject
 {
     Q_OBJECT
 
@@ -179,17 +179,17 @@ private:
     QStringList createListed(Tabela& table, const QString& root, const QStringList& relative);
 };
 
-void tst_FileList::initTestCase()
+void TestFileList::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void tst_FileList::cleanup()
+void TestFileList::cleanup()
 {
     QVERIFY2(!QApplication::overrideCursor(), "an override cursor was left behind");
 }
 
-QStringList tst_FileList::createListed(Tabela& table, const QString& root, const QStringList& relative)
+QStringList TestFileList::createListed(Tabela& table, const QString& root, const QStringList& relative)
 {
     testsupport::createFiles(root, relative);
     const QStringList paths = testsupport::absolutePaths(root, relative);
@@ -197,7 +197,7 @@ QStringList tst_FileList::createListed(Tabela& table, const QString& root, const
     return paths;
 }
 
-void tst_FileList::freshTable()
+void TestFileList::freshTable()
 {
     Tabela table;
     QCOMPARE(table.columnCount(), 1);
@@ -210,7 +210,7 @@ void tst_FileList::freshTable()
     QVERIFY(table.acceptDrops());
 }
 
-void tst_FileList::emptyListShowsHint_data()
+void TestFileList::emptyListShowsHint_data()
 {
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QList<int>>("removed");
@@ -225,7 +225,7 @@ void tst_FileList::emptyListShowsHint_data()
 }
 
 // The hint is drawn in the palette's placeholder colour, here one no other part of the list uses.
-void tst_FileList::emptyListShowsHint()
+void TestFileList::emptyListShowsHint()
 {
     QFETCH(QStringList, listed);
     QFETCH(QList<int>, removed);
@@ -263,7 +263,7 @@ void tst_FileList::emptyListShowsHint()
     QCOMPARE(Tabela::emptyHint(), QStringLiteral("Drop files or folders here, or use Open Files"));
 }
 
-void tst_FileList::contextMenuOffersBothDeletions()
+void TestFileList::contextMenuOffersBothDeletions()
 {
     Tabela table;
     QMenu* menu = contextMenuOf(table);
@@ -286,7 +286,7 @@ void tst_FileList::contextMenuOffersBothDeletions()
     menu->close();
 }
 
-void tst_FileList::contextMenuDelete_data()
+void TestFileList::contextMenuDelete_data()
 {
     QTest::addColumn<int>("fileCount");
     QTest::addColumn<QList<int>>("selected");
@@ -298,7 +298,7 @@ void tst_FileList::contextMenuDelete_data()
     QTest::addRow("first and last of three") << 3 << QList<int>({0, 2}) << QStringList({"file0001.txt"});
 }
 
-void tst_FileList::contextMenuDelete()
+void TestFileList::contextMenuDelete()
 {
     QFETCH(int, fileCount);
     QFETCH(QList<int>, selected);
@@ -319,7 +319,7 @@ void tst_FileList::contextMenuDelete()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::contextMenuDeleteFromDiskAsksFirst_data()
+void TestFileList::contextMenuDeleteFromDiskAsksFirst_data()
 {
     QTest::addColumn<int>("fileCount");
     QTest::addColumn<int>("answer");
@@ -329,7 +329,7 @@ void tst_FileList::contextMenuDeleteFromDiskAsksFirst_data()
     QTest::addRow("nothing selected, answered Yes") << 3 << int(QMessageBox::Yes);
 }
 
-void tst_FileList::contextMenuDeleteFromDiskAsksFirst()
+void TestFileList::contextMenuDeleteFromDiskAsksFirst()
 {
     QFETCH(int, fileCount);
     QFETCH(int, answer);
@@ -349,7 +349,7 @@ void tst_FileList::contextMenuDeleteFromDiskAsksFirst()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::clickShowsFullPath_data()
+void TestFileList::clickShowsFullPath_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("marked");
@@ -360,7 +360,7 @@ void tst_FileList::clickShowsFullPath_data()
     QTest::addRow("middle row without marks") << 1 << false;
 }
 
-void tst_FileList::clickShowsFullPath()
+void TestFileList::clickShowsFullPath()
 {
     QFETCH(int, row);
     QFETCH(bool, marked);
@@ -396,7 +396,7 @@ void tst_FileList::clickShowsFullPath()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::doubleClickArmsEditing_data()
+void TestFileList::doubleClickArmsEditing_data()
 {
     QTest::addColumn<int>("row");
 
@@ -405,7 +405,7 @@ void tst_FileList::doubleClickArmsEditing_data()
     QTest::addRow("last row") << 2;
 }
 
-void tst_FileList::doubleClickArmsEditing()
+void TestFileList::doubleClickArmsEditing()
 {
     QFETCH(int, row);
 
@@ -431,7 +431,7 @@ void tst_FileList::doubleClickArmsEditing()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::addFiles_data()
+void TestFileList::addFiles_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QList<QStringList>>("batches");
@@ -459,7 +459,7 @@ void tst_FileList::addFiles_data()
     QTest::addRow("an empty list") << QStringList() << QList<QStringList>({{}}) << QStringList();
 }
 
-void tst_FileList::addFiles()
+void TestFileList::addFiles()
 {
     QFETCH(QStringList, files);
     QFETCH(QList<QStringList>, batches);
@@ -482,7 +482,7 @@ void tst_FileList::addFiles()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::dragEnter_data()
+void TestFileList::dragEnter_data()
 {
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<QString>("text");
@@ -496,7 +496,7 @@ void tst_FileList::dragEnter_data()
     QTest::addRow("no data") << QList<QUrl>() << QString() << false;
 }
 
-void tst_FileList::dragEnter()
+void TestFileList::dragEnter()
 {
     QFETCH(QList<QUrl>, urls);
     QFETCH(QString, text);
@@ -516,7 +516,7 @@ void tst_FileList::dragEnter()
         QCOMPARE(enter.dropAction(), Qt::CopyAction);
 }
 
-void tst_FileList::drop_data()
+void TestFileList::drop_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("folders");
@@ -563,7 +563,7 @@ void tst_FileList::drop_data()
         << QStringList({"d/a.txt", "d/s/b.txt"}) << false;
 }
 
-void tst_FileList::drop()
+void TestFileList::drop()
 {
     QFETCH(QStringList, files);
     QFETCH(QStringList, folders);
@@ -605,7 +605,7 @@ void tst_FileList::drop()
 
 // Only files that can be renamed like files reach the list: named pipes, sockets and
 // dangling links are skipped, dropped directly or found in a dropped folder.
-void tst_FileList::dropSkipsSpecialFiles()
+void TestFileList::dropSkipsSpecialFiles()
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/dropped");
@@ -627,7 +627,7 @@ void tst_FileList::dropSkipsSpecialFiles()
     QCOMPARE(table.listedCount(), 2);
 }
 
-void tst_FileList::markupPathShownLiterally_data()
+void TestFileList::markupPathShownLiterally_data()
 {
     QTest::addColumn<QString>("relativePath");
 
@@ -638,7 +638,7 @@ void tst_FileList::markupPathShownLiterally_data()
     QTest::addRow("tag with two spaces") << QStringLiteral("<u>two  spaces</u>.txt");
 }
 
-void tst_FileList::markupPathShownLiterally()
+void TestFileList::markupPathShownLiterally()
 {
     QFETCH(QString, relativePath);
 
@@ -669,7 +669,7 @@ void tst_FileList::markupPathShownLiterally()
     QCOMPARE(testsupport::shownText(table.item(0, 0)->toolTip()), path);
 }
 
-void tst_FileList::sortByFileName_data()
+void TestFileList::sortByFileName_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("ascending");
@@ -695,7 +695,7 @@ void tst_FileList::sortByFileName_data()
         << QStringList({QString::fromUtf8("\xF0\x90\x90\x81.txt"), QString::fromUtf8("\xF0\x90\x90\xA8.txt")});
 }
 
-void tst_FileList::sortByFileName()
+void TestFileList::sortByFileName()
 {
     QFETCH(QStringList, names);
     QFETCH(QStringList, ascending);
@@ -721,7 +721,7 @@ void tst_FileList::sortByFileName()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::sortKeepsOrderOfEqualNames()
+void TestFileList::sortKeepsOrderOfEqualNames()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -745,7 +745,7 @@ void tst_FileList::sortKeepsOrderOfEqualNames()
     }
 }
 
-void tst_FileList::headerClicksAlternateDirection()
+void TestFileList::headerClicksAlternateDirection()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -779,7 +779,7 @@ void tst_FileList::headerClicksAlternateDirection()
     VERIFY_INVARIANTS(table);
 }
 
-void tst_FileList::sortEmptyList()
+void TestFileList::sortEmptyList()
 {
     Tabela table;
     QTest::ignoreMessage(QtDebugMsg, "pocetak soritanja");
@@ -791,7 +791,7 @@ void tst_FileList::sortEmptyList()
     QVERIFY(table.listedPaths().isEmpty());
 }
 
-void tst_FileList::sortCarriesWarningMark()
+void TestFileList::sortCarriesWarningMark()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -813,7 +813,7 @@ void tst_FileList::sortCarriesWarningMark()
     VERIFY_INVARIANTS(table);
 }
 
-void tst_FileList::sortKeepsSelectedFiles_data()
+void TestFileList::sortKeepsSelectedFiles_data()
 {
     QTest::addColumn<bool>("descending");
     QTest::addColumn<QList<int>>("selected");
@@ -824,7 +824,7 @@ void tst_FileList::sortKeepsSelectedFiles_data()
     QTest::addRow("descending, nothing selected") << true << QList<int>();
 }
 
-void tst_FileList::sortKeepsSelectedFiles()
+void TestFileList::sortKeepsSelectedFiles()
 {
     QFETCH(bool, descending);
     QFETCH(QList<int>, selected);
@@ -846,7 +846,7 @@ void tst_FileList::sortKeepsSelectedFiles()
     VERIFY_INVARIANTS(table);
 }
 
-void tst_FileList::moveRows_data()
+void TestFileList::moveRows_data()
 {
     QTest::addColumn<bool>("down");
     QTest::addColumn<QList<int>>("selected");
@@ -883,7 +883,7 @@ void tst_FileList::moveRows_data()
     QTest::addRow("down: nothing selected") << true << QList<int>() << names("abcde") << QList<int>() << -1;
 }
 
-void tst_FileList::moveRows()
+void TestFileList::moveRows()
 {
     QFETCH(bool, down);
     QFETCH(QList<int>, selected);
@@ -914,7 +914,7 @@ void tst_FileList::moveRows()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::removeSelectedRows_data()
+void TestFileList::removeSelectedRows_data()
 {
     QTest::addColumn<int>("fileCount");
     QTest::addColumn<QList<int>>("selected");
@@ -928,7 +928,7 @@ void tst_FileList::removeSelectedRows_data()
     QTest::addRow("every second of 401 from the second") << 401 << everySecondRow(401, 1);
 }
 
-void tst_FileList::removeSelectedRows()
+void TestFileList::removeSelectedRows()
 {
     QFETCH(int, fileCount);
     QFETCH(QList<int>, selected);
@@ -958,7 +958,7 @@ void tst_FileList::removeSelectedRows()
     VERIFY_INVARIANTS(table);
 }
 
-void tst_FileList::deleteKeyRemovesSelectedRows()
+void TestFileList::deleteKeyRemovesSelectedRows()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -977,7 +977,7 @@ void tst_FileList::deleteKeyRemovesSelectedRows()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::removeAllRows_data()
+void TestFileList::removeAllRows_data()
 {
     QTest::addColumn<int>("fileCount");
 
@@ -985,7 +985,7 @@ void tst_FileList::removeAllRows_data()
     QTest::addRow("five files") << 5;
 }
 
-void tst_FileList::removeAllRows()
+void TestFileList::removeAllRows()
 {
     QFETCH(int, fileCount);
 
@@ -1007,7 +1007,7 @@ void tst_FileList::removeAllRows()
     VERIFY_INVARIANTS(table);
 }
 
-void tst_FileList::deleteFromDiskAnsweredNo()
+void TestFileList::deleteFromDiskAnsweredNo()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -1026,7 +1026,7 @@ void tst_FileList::deleteFromDiskAnsweredNo()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::deleteFromDiskAnsweredYes_data()
+void TestFileList::deleteFromDiskAnsweredYes_data()
 {
     QTest::addColumn<int>("fileCount");
     QTest::addColumn<QList<int>>("selected");
@@ -1041,7 +1041,7 @@ void tst_FileList::deleteFromDiskAnsweredYes_data()
         << 300 << everySecondRow(300, 1) << QList<int>({11}) << QList<int>({251});
 }
 
-void tst_FileList::deleteFromDiskAnsweredYes()
+void TestFileList::deleteFromDiskAnsweredYes()
 {
     QFETCH(int, fileCount);
     QFETCH(QList<int>, selected);
@@ -1104,5 +1104,5 @@ void tst_FileList::deleteFromDiskAnsweredYes()
     QVERIFY(!QApplication::overrideCursor());
 }
 
-QTEST_MAIN(tst_FileList)
+QTEST_MAIN(TestFileList)
 #include "tst_filelist.moc"

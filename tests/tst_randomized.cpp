@@ -782,7 +782,7 @@ void Sequence::checkInvariants()
 
 } // namespace
 
-class tst_Randomized : public QObject
+class TestRandomized : public QObject
 {
     Q_OBJECT
 
@@ -791,14 +791,14 @@ private slots:
     void sequences();
 };
 
-void tst_Randomized::initTestCase()
+void TestRandomized::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     // The list writes a diagnostic line for every sorted path and failed rename.
     QLoggingCategory::setFilterRules(QStringLiteral("talvero.*.debug=false"));
 }
 
-void tst_Randomized::sequences()
+void TestRandomized::sequences()
 {
     const auto firstSeed = quint32(environmentNumber("TALVERO_RANDOM_SEED", 20261213));
     const int sequences = environmentNumber("TALVERO_RANDOM_SEQUENCES", 40);
@@ -814,5 +814,5 @@ void tst_Randomized::sequences()
     qInfo("%d sequences of %d steps passed", sequences, steps);
 }
 
-QTEST_MAIN(tst_Randomized)
+QTEST_MAIN(TestRandomized)
 #include "tst_randomized.moc"
