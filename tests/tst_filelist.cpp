@@ -612,11 +612,16 @@ void TestFileList::dropSkipsSpecialFiles()
     testsupport::createFiles(folder, {QStringLiteral("plain.txt")});
     QVERIFY(QFile::link(folder + QStringLiteral("/plain.txt"), folder + QStringLiteral("/link.txt")));
     QVERIFY(QFile::link(folder + QStringLiteral("/gone.txt"), folder + QStringLiteral("/dangling.txt")));
+    QStringList special;
+    // Named pipes and sockets, where the system has them.
+#ifdef Q_OS_UNIX
     QVERIFY(testsupport::createPipe(folder + QStringLiteral("/pipe")));
     QVERIFY(testsupport::createSocket(folder + QStringLiteral("/socket")));
+    special << QStringLiteral("pipe") << QStringLiteral("socket");
+#endif
+    special << QStringLiteral("dangling.txt");
 
     Tabela table;
-    const QStringList special {QStringLiteral("pipe"), QStringLiteral("socket"), QStringLiteral("dangling.txt")};
     QVERIFY(testsupport::dropUrls(table, testsupport::urlsFor(folder, special)));
     QCOMPARE(table.rowCount(), 0);
 
