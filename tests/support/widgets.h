@@ -66,7 +66,7 @@ bool dropUrls(QAbstractItemView& view, const QList<QUrl>& urls);
 // whether it became active.
 bool showAndActivate(QWidget& widget);
 
-// The main window's parts, by the object names its form gives them.
+// An action and the file list of the main window, found by the object names its form gives them.
 QAction* actionOf(const QWidget& window, const QString& name);
 Tabela* fileTableOf(const QWidget& window);
 
