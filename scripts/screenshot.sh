@@ -2,13 +2,30 @@
 # Makes docs/talvero.png: the real program on a virtual screen, a few photos listed
 # through Open Files, all of them renamed with a prefix, one row refused because its
 # new name was already taken, and the pointer resting on that row to show why.
-# Needs xvfb, xdotool, openbox and imagemagick (installed here when missing).
+# Needs xvfb, xdotool, openbox and imagemagick (installed here when missing, through sudo
+# when not run as root). Uses the build in $TALVERO_BUILD_DIR, build/ by default.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=${TALVERO_BUILD_DIR:-$root/build}
 "$root/scripts/build.sh" >/dev/null
+
+missing=()
 for tool in xdotool openbox; do
-    command -v "$tool" >/dev/null || apt-get install -y -q --no-install-recommends "$tool" >/dev/null
+    command -v "$tool" >/dev/null || missing+=("$tool")
 done
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        as_root=()
+    elif command -v sudo >/dev/null 2>&1; then
+        as_root=(sudo)
+    else
+        echo "Missing tools and no way to become root: ${missing[*]}" >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${as_root[@]}" apt-get update -q >/dev/null
+    "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+fi
 
 scratch=$(mktemp -d)
 photos=/tmp/Photos
@@ -24,12 +41,12 @@ done
 echo "taken" > "$photos/Paris IMG_0003.JPG"
 
 export XDG_CONFIG_HOME="$scratch/config" HOME="$scratch"
-xvfb-run -a -s "-screen 0 900x640x24" bash -s "$root" "$photos" <<'SCRIPT'
+xvfb-run -a -s "-screen 0 900x640x24" bash -s "$root" "$build_dir" "$photos" <<'SCRIPT'
 set -euo pipefail
-root=$1 photos=$2
+root=$1 build_dir=$2 photos=$3
 openbox >/dev/null 2>&1 &
 sleep 1
-"$root/build/talvero" >/dev/null 2>&1 &
+"$build_dir/talvero" >/dev/null 2>&1 &
 sleep 2
 window=$(xdotool search --sync --onlyvisible --name '^Talvero$' | head -1)
 at() { xdotool mousemove --window "$window" "$1" "$2"; }

@@ -2,7 +2,7 @@
 #include "app/identity.h"
 #include "app/startup.h"
 #include "table/tabela.h"
-#include "tests/support/files.h"
+#include "tests/support/widgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,7 +44,7 @@ bool showsMainWindow()
 
 } // namespace
 
-class tst_CommandLine : public QObject
+class TestCommandLine : public QObject
 {
     Q_OBJECT
 
@@ -65,7 +65,7 @@ private:
     QString startFolder;
 };
 
-void tst_CommandLine::initTestCase()
+void TestCommandLine::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     talvero::setApplicationIdentity();
@@ -73,12 +73,12 @@ void tst_CommandLine::initTestCase()
     startFolder = QDir::currentPath();
 }
 
-void tst_CommandLine::cleanup()
+void TestCommandLine::cleanup()
 {
     QDir::setCurrent(startFolder);
 }
 
-void tst_CommandLine::parse_data()
+void TestCommandLine::parse_data()
 {
     QTest::addColumn<QList<QByteArray>>("arguments");
     QTest::addColumn<Request>("request");
@@ -124,7 +124,7 @@ void tst_CommandLine::parse_data()
                                                       << QList<QByteArray>() << QStringList {"Talvero 0.1.0\n"};
 }
 
-void tst_CommandLine::parse()
+void TestCommandLine::parse()
 {
     QFETCH(QList<QByteArray>, arguments);
     QFETCH(Request, request);
@@ -141,7 +141,7 @@ void tst_CommandLine::parse()
                  qPrintable(QStringLiteral("\"%1\" not in:\n%2").arg(expected, parsed.text)));
 }
 
-void tst_CommandLine::listsAtStart_data()
+void TestCommandLine::listsAtStart_data()
 {
     QTest::addColumn<bool>("relative");
     QTest::addColumn<QStringList>("given");
@@ -168,7 +168,7 @@ void tst_CommandLine::listsAtStart_data()
 
 // Through the start-up main() runs once the application object exists, as a drop on the list
 // would list them: rows in the order found, each with its path as tooltip.
-void tst_CommandLine::listsAtStart()
+void TestCommandLine::listsAtStart()
 {
     QFETCH(bool, relative);
     QFETCH(QStringList, given);
@@ -193,7 +193,7 @@ void tst_CommandLine::listsAtStart()
     talvero::Startup startup(commandLine(arguments));
     QVERIFY(!startup.exitCode());
     QVERIFY(startup.window().isVisible());
-    const auto* table = startup.window().findChild<Tabela*>(QStringLiteral("fileTable"));
+    const auto* table = testsupport::fileTableOf(startup.window());
     QVERIFY(table);
 
     const QStringList expected = testsupport::absolutePaths(dir.path(), listed);
@@ -206,7 +206,7 @@ void tst_CommandLine::listsAtStart()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_CommandLine::mistakeShowsNoWindow_data()
+void TestCommandLine::mistakeShowsNoWindow_data()
 {
     QTest::addColumn<QList<QByteArray>>("arguments");
 
@@ -216,7 +216,7 @@ void tst_CommandLine::mistakeShowsNoWindow_data()
 }
 
 // An option the program does not know ends it with 1, before any window shows.
-void tst_CommandLine::mistakeShowsNoWindow()
+void TestCommandLine::mistakeShowsNoWindow()
 {
     QFETCH(QList<QByteArray>, arguments);
 
@@ -225,7 +225,7 @@ void tst_CommandLine::mistakeShowsNoWindow()
     QVERIFY(!showsMainWindow());
 }
 
-void tst_CommandLine::answersWithoutDisplay_data()
+void TestCommandLine::answersWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("environment");
@@ -264,7 +264,7 @@ void tst_CommandLine::answersWithoutDisplay_data()
 
 // The built program answers --help and --version on its standard output with no display to
 // show a window on, in the language start-up chooses.
-void tst_CommandLine::answersWithoutDisplay()
+void TestCommandLine::answersWithoutDisplay()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
@@ -306,6 +306,6 @@ void tst_CommandLine::answersWithoutDisplay()
                  qPrintable(QStringLiteral("\"%1\" not in:\n%2").arg(expected, standardOutput)));
 }
 
-QTEST_MAIN(tst_CommandLine)
+QTEST_MAIN(TestCommandLine)
 
 #include "tst_commandline.moc"

@@ -1,5 +1,6 @@
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
+#include "tests/support/modal.h"
 #include "tests/support/widgets.h"
 
 #include <QAction>
@@ -17,62 +18,9 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <functional>
-
 namespace {
 
 const QUrl webSite(QStringLiteral("https://dravonix.example/talvero"));
-
-QStringList absolutePaths(const QString& root, const QStringList& relativePaths)
-{
-    QStringList paths;
-    for (const QString& relativePath : relativePaths)
-        paths.append(root + QLatin1Char('/') + relativePath);
-    return paths;
-}
-
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
-
-QAction* actionOf(frmMainWindow& window, const char* name)
-{
-    return window.findChild<QAction*>(QLatin1String(name));
-}
-
-Tabela* fileTableOf(frmMainWindow& window)
-{
-    return window.findChild<Tabela*>(QStringLiteral("fileTable"));
-}
-
-// Runs the handler on the next file dialog shown modally while it lives; the handler has to
-// close the dialog.
-class FileDialogAnswer final
-{
-public:
-    explicit FileDialogAnswer(std::function<void(QFileDialog*)> handler)
-    {
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, &poll, [this, handler] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            poll.stop();
-            seen = true;
-            handler(dialog);
-        });
-        poll.start();
-    }
-    FileDialogAnswer(const FileDialogAnswer&) = delete;
-    FileDialogAnswer& operator=(const FileDialogAnswer&) = delete;
-
-    bool seen = false;
-
-private:
-    QTimer poll;
-};
 
 // The index of a name in the dialog's file list, once the list shows it; invalid when it never does.
 QModelIndex shownEntry(QListView* list, const QString& name)
@@ -123,7 +71,7 @@ QString chooseFiles(QFileDialog* dialog, const QString& folder, const QStringLis
 
 } // namespace
 
-class tst_Commands : public QObject
+class TestCommands : public QObject
 {
     Q_OBJECT
 
@@ -155,30 +103,30 @@ private:
     QList<QUrl> openedUrls;
 };
 
-void tst_Commands::initTestCase()
+void TestCommands::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "receiveUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "receiveUrl");
 }
 
-void tst_Commands::cleanupTestCase()
+void TestCommands::cleanupTestCase()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }
 
-void tst_Commands::init()
+void TestCommands::init()
 {
     openedUrls.clear();
 }
 
-void tst_Commands::cleanup()
+void TestCommands::cleanup()
 {
     QVERIFY2(!QApplication::overrideCursor(), "an override cursor was left behind");
 }
 
-void tst_Commands::listCommandsReachTable_data()
+void TestCommands::listCommandsReachTable_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QList<int>>("selected");
@@ -196,7 +144,7 @@ void tst_Commands::listCommandsReachTable_data()
     QTest::addRow("remove all") << "actionDeleteAllFiles" << QList<int>({1}) << QStringList() << true;
 }
 
-void tst_Commands::listCommandsReachTable()
+void TestCommands::listCommandsReachTable()
 {
     QFETCH(QString, action);
     QFETCH(QList<int>, selected);
@@ -209,9 +157,9 @@ void tst_Commands::listCommandsReachTable()
     testsupport::createFiles(dir.path(), names);
     const auto before = testsupport::snapshot(dir.path());
     frmMainWindow window;
-    Tabela* table = fileTableOf(window);
+    Tabela* table = testsupport::fileTableOf(window);
     QVERIFY(table);
-    table->addFiles(absolutePaths(dir.path(), names));
+    table->addFiles(testsupport::absolutePaths(dir.path(), names));
     testsupport::selectRows(*table, selected);
 
     QList<int> cursors;
@@ -222,13 +170,13 @@ void tst_Commands::listCommandsReachTable()
     connect(table->model(), &QAbstractItemModel::dataChanged, table, noteCursor);
     connect(table->model(), &QAbstractItemModel::rowsAboutToBeRemoved, table, noteCursor);
     connect(table->model(), &QAbstractItemModel::layoutChanged, table, noteCursor);
-    QAction* command = actionOf(window, qPrintable(action));
+    QAction* command = testsupport::actionOf(window, action);
     QVERIFY2(command, qPrintable(action));
 
     command->trigger();
 
     QCOMPARE(testsupport::rowTexts(*table), expected);
-    QCOMPARE(table->listedPaths(), absolutePaths(dir.path(), expected));
+    QCOMPARE(table->listedPaths(), testsupport::absolutePaths(dir.path(), expected));
     QCOMPARE(table->listedCount(), int(expected.size()));
     QCOMPARE(testsupport::snapshot(dir.path()), before);
     QVERIFY2(!cursors.isEmpty(), "the list did not change");
@@ -236,7 +184,7 @@ void tst_Commands::listCommandsReachTable()
         QCOMPARE(shape, waitCursor ? int(Qt::WaitCursor) : -1);
 }
 
-void tst_Commands::deleteFromDiskAsksFirst_data()
+void TestCommands::deleteFromDiskAsksFirst_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("expected");
@@ -245,7 +193,7 @@ void tst_Commands::deleteFromDiskAsksFirst_data()
     QTest::addRow("answered Yes") << int(QMessageBox::Yes) << QStringList({"a", "c"});
 }
 
-void tst_Commands::deleteFromDiskAsksFirst()
+void TestCommands::deleteFromDiskAsksFirst()
 {
     QFETCH(int, answer);
     QFETCH(QStringList, expected);
@@ -254,9 +202,9 @@ void tst_Commands::deleteFromDiskAsksFirst()
     QVERIFY(dir.isValid());
     testsupport::createFiles(dir.path(), {"a", "b", "c"});
     frmMainWindow window;
-    Tabela* table = fileTableOf(window);
+    Tabela* table = testsupport::fileTableOf(window);
     QVERIFY(table);
-    table->addFiles(absolutePaths(dir.path(), {"a", "b", "c"}));
+    table->addFiles(testsupport::absolutePaths(dir.path(), {"a", "b", "c"}));
     testsupport::selectRows(*table, {1});
     QList<int> cursors;
     connect(table->model(), &QAbstractItemModel::rowsAboutToBeRemoved, table, [&cursors] {
@@ -265,20 +213,20 @@ void tst_Commands::deleteFromDiskAsksFirst()
     });
 
     const testsupport::MessageBoxAnswer question(static_cast<QMessageBox::StandardButton>(answer));
-    actionOf(window, "actionDelete_From_Disk")->trigger();
+    testsupport::actionOf(window, "actionDelete_From_Disk")->trigger();
 
     QVERIFY2(question.seen, "no question was asked");
     QCOMPARE(question.title, QStringLiteral("Message Talvero"));
     QCOMPARE(question.text, QStringLiteral("Selected files will be deleted. Continue?"));
     QVERIFY2(!question.cursorOverridden, "the question was shown under an override cursor");
-    QCOMPARE(table->listedPaths(), absolutePaths(dir.path(), expected));
-    QCOMPARE(sorted(testsupport::snapshot(dir.path()).keys()), expected);
+    QCOMPARE(table->listedPaths(), testsupport::absolutePaths(dir.path(), expected));
+    QCOMPARE(testsupport::sorted(testsupport::snapshot(dir.path()).keys()), expected);
     for (int shape : std::as_const(cursors))
         QCOMPARE(shape, int(Qt::WaitCursor));
     QCOMPARE(cursors.isEmpty(), answer != QMessageBox::Yes);
 }
 
-void tst_Commands::openFilesDialogAtFirst()
+void TestCommands::openFilesDialogAtFirst()
 {
     frmMainWindow window;
     QCOMPARE(window.openFilesDirectory(), QDir::homePath());
@@ -288,7 +236,7 @@ void tst_Commands::openFilesDialogAtFirst()
     QStringList filters;
     QString selectedFilter;
     QFileDialog::FileMode mode = QFileDialog::AnyFile;
-    const FileDialogAnswer answer([&](QFileDialog* dialog) {
+    const auto answer = testsupport::answerNextModal<QFileDialog>([&](QFileDialog* dialog) {
         caption = dialog->windowTitle();
         startFolder = dialog->directory().absolutePath();
         filters = dialog->nameFilters();
@@ -296,9 +244,9 @@ void tst_Commands::openFilesDialogAtFirst()
         mode = dialog->fileMode();
         dialog->reject();
     });
-    actionOf(window, "actionOpen_Files")->trigger();
+    testsupport::actionOf(window, "actionOpen_Files")->trigger();
 
-    QVERIFY2(answer.seen, "no file dialog was shown");
+    QVERIFY2(answer.seen(), "no file dialog was shown");
     QCOMPARE(caption, QStringLiteral("Open Files Talvero"));
     QCOMPARE(startFolder, QDir(QDir::homePath()).absolutePath());
     QCOMPARE(filters, QStringList({"All Files (*)"}));
@@ -306,7 +254,7 @@ void tst_Commands::openFilesDialogAtFirst()
     QCOMPARE(mode, QFileDialog::ExistingFiles);
 }
 
-void tst_Commands::openFilesAddsChosenFiles()
+void TestCommands::openFilesAddsChosenFiles()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -315,16 +263,18 @@ void tst_Commands::openFilesAddsChosenFiles()
     testsupport::createFiles(dir.path(), {"left out.txt"});
     const auto before = testsupport::snapshot(dir.path());
     frmMainWindow window;
-    Tabela* table = fileTableOf(window);
+    Tabela* table = testsupport::fileTableOf(window);
     QVERIFY(table);
 
     QString problem;
-    const FileDialogAnswer answer([&](QFileDialog* dialog) { problem = chooseFiles(dialog, dir.path(), names); });
-    actionOf(window, "actionOpen_Files")->trigger();
+    const auto answer = testsupport::answerNextModal<QFileDialog>(
+        [&](QFileDialog* dialog) { problem = chooseFiles(dialog, dir.path(), names); });
+    testsupport::actionOf(window, "actionOpen_Files")->trigger();
 
-    QVERIFY2(answer.seen, "no file dialog was shown");
+    QVERIFY2(answer.seen(), "no file dialog was shown");
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(sorted(table->listedPaths()), sorted(absolutePaths(dir.path(), names)));
+    QCOMPARE(testsupport::sorted(table->listedPaths()),
+             testsupport::sorted(testsupport::absolutePaths(dir.path(), names)));
     QCOMPARE(table->listedCount(), 3);
     for (int row = 0; row < table->rowCount(); ++row)
         QVERIFY2(table->item(row, 0)->toolTip().isEmpty(), "a row added through Open Files has a tooltip");
@@ -332,7 +282,7 @@ void tst_Commands::openFilesAddsChosenFiles()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_Commands::openFilesStartsWhereFilesWereChosen()
+void TestCommands::openFilesStartsWhereFilesWereChosen()
 {
     QTemporaryDir first;
     QTemporaryDir second;
@@ -340,31 +290,31 @@ void tst_Commands::openFilesStartsWhereFilesWereChosen()
     testsupport::createFiles(first.path(), {"a.txt"});
     testsupport::createFiles(second.path(), {"b.txt", "c.txt"});
     frmMainWindow window;
-    Tabela* table = fileTableOf(window);
+    Tabela* table = testsupport::fileTableOf(window);
     QVERIFY(table);
-    QAction* openFiles = actionOf(window, "actionOpen_Files");
+    QAction* openFiles = testsupport::actionOf(window, "actionOpen_Files");
 
     QString problem;
     {
-        const FileDialogAnswer answer(
+        const auto answer = testsupport::answerNextModal<QFileDialog>(
             [&](QFileDialog* dialog) { problem = chooseFiles(dialog, first.path(), {"a.txt"}); });
         openFiles->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     QCOMPARE(window.openFilesDirectory(), first.path());
 
     // Files already listed add no row, yet the next dialog still starts in their folder.
-    table->addFiles(absolutePaths(second.path(), {"b.txt", "c.txt"}));
+    table->addFiles(testsupport::absolutePaths(second.path(), {"b.txt", "c.txt"}));
     const QStringList listed = table->listedPaths();
     QString startFolder;
     {
-        const FileDialogAnswer answer([&](QFileDialog* dialog) {
+        const auto answer = testsupport::answerNextModal<QFileDialog>([&](QFileDialog* dialog) {
             startFolder = dialog->directory().absolutePath();
             problem = chooseFiles(dialog, second.path(), {"c.txt", "b.txt"});
         });
         openFiles->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     QCOMPARE(startFolder, first.path());
@@ -372,40 +322,40 @@ void tst_Commands::openFilesStartsWhereFilesWereChosen()
     QCOMPARE(window.openFilesDirectory(), second.path());
 
     {
-        const FileDialogAnswer answer([&](QFileDialog* dialog) {
+        const auto answer = testsupport::answerNextModal<QFileDialog>([&](QFileDialog* dialog) {
             startFolder = dialog->directory().absolutePath();
             dialog->reject();
         });
         openFiles->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
     }
     QCOMPARE(startFolder, second.path());
 }
 
-void tst_Commands::openFilesCancelled()
+void TestCommands::openFilesCancelled()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     testsupport::createFiles(dir.path(), {"a.txt", "b.txt"});
     frmMainWindow window;
-    Tabela* table = fileTableOf(window);
+    Tabela* table = testsupport::fileTableOf(window);
     QVERIFY(table);
-    table->addFiles(absolutePaths(dir.path(), {"a.txt"}));
+    table->addFiles(testsupport::absolutePaths(dir.path(), {"a.txt"}));
 
     // Cancelled after picking a file in another folder: nothing is added and nothing remembered.
-    const FileDialogAnswer answer([&](QFileDialog* dialog) {
+    const auto answer = testsupport::answerNextModal<QFileDialog>([&](QFileDialog* dialog) {
         dialog->setDirectory(dir.path());
         dialog->selectFile(dir.path() + QStringLiteral("/b.txt"));
         dialog->reject();
     });
-    actionOf(window, "actionOpen_Files")->trigger();
+    testsupport::actionOf(window, "actionOpen_Files")->trigger();
 
-    QVERIFY(answer.seen);
-    QCOMPARE(table->listedPaths(), absolutePaths(dir.path(), {"a.txt"}));
+    QVERIFY(answer.seen());
+    QCOMPARE(table->listedPaths(), testsupport::absolutePaths(dir.path(), {"a.txt"}));
     QCOMPARE(window.openFilesDirectory(), QDir::homePath());
 }
 
-void tst_Commands::help_data()
+void TestCommands::help_data()
 {
     // Empty: the action itself is triggered; otherwise F1 is pressed in that widget.
     QTest::addColumn<QString>("focusWidget");
@@ -417,13 +367,13 @@ void tst_Commands::help_data()
     QTest::addRow("F1 in a spin box") << QStringLiteral("sbSerilizationStartFrom");
 }
 
-void tst_Commands::help()
+void TestCommands::help()
 {
     QFETCH(QString, focusWidget);
 
     frmMainWindow window;
     if (focusWidget.isEmpty()) {
-        actionOf(window, "actionHelp")->trigger();
+        testsupport::actionOf(window, "actionHelp")->trigger();
     } else {
         window.show();
         QApplication::setActiveWindow(&window);
@@ -437,11 +387,11 @@ void tst_Commands::help()
     QCOMPARE(openedUrls, QList<QUrl>({webSite}));
 }
 
-void tst_Commands::exitEndsEventLoopWithZero()
+void TestCommands::exitEndsEventLoopWithZero()
 {
     frmMainWindow window;
     window.show();
-    QAction* exitAction = actionOf(window, "actionExit");
+    QAction* exitAction = testsupport::actionOf(window, "actionExit");
     QVERIFY(exitAction);
 
     // Should Exit fail to end the loop, the guard ends it with a code the program never uses.
@@ -457,5 +407,5 @@ void tst_Commands::exitEndsEventLoopWithZero()
     QCOMPARE(exitCode, 0);
 }
 
-QTEST_MAIN(tst_Commands)
+QTEST_MAIN(TestCommands)
 #include "tst_commands.moc"

@@ -3,6 +3,9 @@
 #include "app/identity.h"
 #include "app/language.h"
 #include "mainwindow/frmmainwindow.h"
+#include "tests/support/debuglines.h"
+#include "tests/support/modal.h"
+#include "tests/support/widgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -75,56 +78,25 @@ public:
     };
 
     MessageBoxWatcher()
-    {
-        QObject::connect(&poll, &QTimer::timeout, &poll, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal()});
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                ok->click();
-            else
-                box->reject();
-        });
-        poll.start(10);
-    }
+        : answer(
+            QMessageBox::staticMetaObject,
+            [this](QWidget* modal) { answerWithOk(static_cast<QMessageBox*>(modal)); },
+            testsupport::ModalAnswer::Times::Every)
+    { }
 
     QList<Box> boxes;
 
 private:
-    QTimer poll;
-};
-
-// Collects the program's debug lines while it lives, and still passes them on to the test framework.
-class DebugLines
-{
-public:
-    DebugLines()
+    void answerWithOk(QMessageBox* box)
     {
-        current = this;
-        previous = qInstallMessageHandler(&DebugLines::handle);
-    }
-    ~DebugLines()
-    {
-        qInstallMessageHandler(previous);
-        current = nullptr;
-    }
-    DebugLines(const DebugLines&) = delete;
-    DebugLines& operator=(const DebugLines&) = delete;
-
-    QStringList lines;
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type == QtDebugMsg && current)
-            current->lines.append(message);
-        if (current && current->previous)
-            current->previous(type, context, message);
+        boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal()});
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
     }
 
-    static inline DebugLines* current = nullptr;
-    QtMessageHandler previous = nullptr;
+    const testsupport::ModalAnswer answer;
 };
 
 // How a test leaves a dialog.
@@ -146,7 +118,7 @@ public slots:
     void openUrl(const QUrl& url) { urls.append(url); }
 };
 
-class tst_Dialogs : public QObject
+class TestDialogs : public QObject
 {
     Q_OBJECT
 
@@ -233,20 +205,20 @@ QString settingsFileText()
 
 } // namespace
 
-void tst_Dialogs::initTestCase()
+void TestDialogs::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     talvero::setApplicationIdentity();
 }
 
-void tst_Dialogs::init()
+void TestDialogs::init()
 {
     QSettings settings;
     settings.clear();
     settings.sync();
 }
 
-void tst_Dialogs::languageDialogOpensOnStoredChoice_data()
+void TestDialogs::languageDialogOpensOnStoredChoice_data()
 {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<int>("index");
@@ -261,7 +233,7 @@ void tst_Dialogs::languageDialogOpensOnStoredChoice_data()
     QTest::addRow("known value in other case") << QVariant("SR_RS") << 0 << "System Default";
 }
 
-void tst_Dialogs::languageDialogOpensOnStoredChoice()
+void TestDialogs::languageDialogOpensOnStoredChoice()
 {
     QFETCH(QVariant, stored);
     QFETCH(int, index);
@@ -274,7 +246,7 @@ void tst_Dialogs::languageDialogOpensOnStoredChoice()
     QCOMPARE(storedLanguage(), stored);
 }
 
-void tst_Dialogs::languageDialogTexts_data()
+void TestDialogs::languageDialogTexts_data()
 {
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<QString>("title");
@@ -305,7 +277,7 @@ void tst_Dialogs::languageDialogTexts_data()
                            << "Odustani";
 }
 
-void tst_Dialogs::languageDialogTexts()
+void TestDialogs::languageDialogTexts()
 {
     QFETCH(QString, catalogue);
     QFETCH(QString, title);
@@ -330,7 +302,7 @@ void tst_Dialogs::languageDialogTexts()
     QCOMPARE(button(dialog, "btnCancel")->text(), cancel);
 }
 
-void tst_Dialogs::languageDialogCannotBeResized()
+void TestDialogs::languageDialogCannotBeResized()
 {
     frmLanguage dialog(nullptr);
     dialog.show();
@@ -343,7 +315,7 @@ void tst_Dialogs::languageDialogCannotBeResized()
     QVERIFY(!dialog.isModal());
 }
 
-void tst_Dialogs::okWithoutChangeStoresNothing_data()
+void TestDialogs::okWithoutChangeStoresNothing_data()
 {
     QTest::addColumn<QVariant>("stored");
 
@@ -352,7 +324,7 @@ void tst_Dialogs::okWithoutChangeStoresNothing_data()
     QTest::addRow("unknown language stays in force") << QVariant("de_DE");
 }
 
-void tst_Dialogs::okWithoutChangeStoresNothing()
+void TestDialogs::okWithoutChangeStoresNothing()
 {
     QFETCH(QVariant, stored);
 
@@ -375,7 +347,7 @@ void tst_Dialogs::okWithoutChangeStoresNothing()
     QCOMPARE(settingsFileText(), fileBefore);
 }
 
-void tst_Dialogs::okAfterChangeStoresChoiceAndTellsUser_data()
+void TestDialogs::okAfterChangeStoresChoiceAndTellsUser_data()
 {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<int>("chosen");
@@ -389,7 +361,7 @@ void tst_Dialogs::okAfterChangeStoresChoiceAndTellsUser_data()
     QTest::addRow("unknown language to Serbian Latin") << QVariant("de_DE") << 3 << "sr_RS@latin";
 }
 
-void tst_Dialogs::okAfterChangeStoresChoiceAndTellsUser()
+void TestDialogs::okAfterChangeStoresChoiceAndTellsUser()
 {
     QFETCH(QVariant, stored);
     QFETCH(int, chosen);
@@ -426,7 +398,7 @@ void tst_Dialogs::okAfterChangeStoresChoiceAndTellsUser()
     QVERIFY2(fileText.contains(QStringLiteral("language=") + expected + QLatin1Char('\n')), qPrintable(fileText));
 }
 
-void tst_Dialogs::choosingTheInitialEntryAgainStoresNothing()
+void TestDialogs::choosingTheInitialEntryAgainStoresNothing()
 {
     storeLanguage(QStringLiteral("sr_RS"));
     frmLanguage dialog(nullptr);
@@ -446,7 +418,7 @@ void tst_Dialogs::choosingTheInitialEntryAgainStoresNothing()
     QCOMPARE(storedLanguage(), QVariant(QStringLiteral("sr_RS")));
 }
 
-void tst_Dialogs::leavingWithoutOkStoresNothing_data()
+void TestDialogs::leavingWithoutOkStoresNothing_data()
 {
     QTest::addColumn<Leave>("leave");
     QTest::addColumn<QVariant>("stored");
@@ -459,7 +431,7 @@ void tst_Dialogs::leavingWithoutOkStoresNothing_data()
     QTest::addRow("close button, unknown language") << Leave::CloseButton << QVariant("de_DE");
 }
 
-void tst_Dialogs::leavingWithoutOkStoresNothing()
+void TestDialogs::leavingWithoutOkStoresNothing()
 {
     QFETCH(Leave, leave);
     QFETCH(QVariant, stored);
@@ -498,7 +470,7 @@ void tst_Dialogs::leavingWithoutOkStoresNothing()
     QCOMPARE(settingsFileText(), fileBefore);
 }
 
-void tst_Dialogs::nextStartUsesStoredChoice_data()
+void TestDialogs::nextStartUsesStoredChoice_data()
 {
     QTest::addColumn<int>("chosen");
     QTest::addColumn<QString>("language");
@@ -510,7 +482,7 @@ void tst_Dialogs::nextStartUsesStoredChoice_data()
     QTest::addRow("American English") << 1 << "en_US" << false << "Serbian";
 }
 
-void tst_Dialogs::nextStartUsesStoredChoice()
+void TestDialogs::nextStartUsesStoredChoice()
 {
     QFETCH(int, chosen);
     QFETCH(QString, language);
@@ -535,7 +507,7 @@ void tst_Dialogs::nextStartUsesStoredChoice()
         QCOMPARE(translator.translate("frmLanguage", "Serbian"), serbianEntry);
 }
 
-void tst_Dialogs::aboutTexts_data()
+void TestDialogs::aboutTexts_data()
 {
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<QString>("version");
@@ -567,7 +539,7 @@ void tst_Dialogs::aboutTexts_data()
                            << "Sva Prava Zadržana";
 }
 
-void tst_Dialogs::aboutTexts()
+void TestDialogs::aboutTexts()
 {
     QFETCH(QString, catalogue);
     QFETCH(QString, version);
@@ -590,7 +562,7 @@ void tst_Dialogs::aboutTexts()
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblAllRightsReserved"))->text(), allRightsReserved);
 }
 
-void tst_Dialogs::aboutSizesAreFixed()
+void TestDialogs::aboutSizesAreFixed()
 {
     frmAbout dialog(nullptr);
     dialog.show();
@@ -609,7 +581,7 @@ void tst_Dialogs::aboutSizesAreFixed()
     QCOMPARE(emblem->maximumSize(), QSize(128, 128));
 }
 
-void tst_Dialogs::aboutShowsEmblem()
+void TestDialogs::aboutShowsEmblem()
 {
     frmAbout dialog(nullptr);
     dialog.show();
@@ -637,7 +609,7 @@ void tst_Dialogs::aboutShowsEmblem()
     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 opaque pixels of the emblem differ").arg(differing)));
 }
 
-void tst_Dialogs::noticeIsReadOnlyButSelectable()
+void TestDialogs::noticeIsReadOnlyButSelectable()
 {
     frmAbout dialog(nullptr);
     dialog.show();
@@ -666,7 +638,7 @@ void tst_Dialogs::noticeIsReadOnlyButSelectable()
     QCOMPARE(notice->toPlainText(), text);
 }
 
-void tst_Dialogs::webLinkIsShownInItsColour()
+void TestDialogs::webLinkIsShownInItsColour()
 {
     frmAbout dialog(nullptr);
     dialog.show();
@@ -688,7 +660,7 @@ void tst_Dialogs::webLinkIsShownInItsColour()
     QVERIFY2(found > 20, qPrintable(QStringLiteral("%1 pixels in the link colour").arg(found)));
 }
 
-void tst_Dialogs::aboutLinksOpenInDesktopHandlers_data()
+void TestDialogs::aboutLinksOpenInDesktopHandlers_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("tab");
@@ -701,7 +673,7 @@ void tst_Dialogs::aboutLinksOpenInDesktopHandlers_data()
     QTest::addRow("QA team") << "lblContributor2" << 1 << "" << QUrl("mailto:qa@dravonix.example");
 }
 
-void tst_Dialogs::aboutLinksOpenInDesktopHandlers()
+void TestDialogs::aboutLinksOpenInDesktopHandlers()
 {
     QFETCH(QString, label);
     QFETCH(int, tab);
@@ -734,7 +706,7 @@ void tst_Dialogs::aboutLinksOpenInDesktopHandlers()
     QCOMPARE(desktop.urls, QList<QUrl> {url});
 }
 
-void tst_Dialogs::aboutOkClosesDialog()
+void TestDialogs::aboutOkClosesDialog()
 {
     frmAbout dialog(nullptr);
     dialog.show();
@@ -748,7 +720,7 @@ void tst_Dialogs::aboutOkClosesDialog()
     QCOMPARE(finished.at(0).at(0).toInt(), 0);
 }
 
-void tst_Dialogs::dialogActionDisabledWhileOpen_data()
+void TestDialogs::dialogActionDisabledWhileOpen_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<Leave>("leave");
@@ -762,7 +734,7 @@ void tst_Dialogs::dialogActionDisabledWhileOpen_data()
     QTest::addRow("Language, close button") << "actionLanguage" << Leave::CloseButton;
 }
 
-void tst_Dialogs::dialogActionDisabledWhileOpen()
+void TestDialogs::dialogActionDisabledWhileOpen()
 {
     QFETCH(QString, action);
     QFETCH(Leave, leave);
@@ -770,7 +742,7 @@ void tst_Dialogs::dialogActionDisabledWhileOpen()
     frmMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* opener = window.findChild<QAction*>(action);
+    auto* opener = testsupport::actionOf(window, action);
     QVERIFY(opener && opener->isEnabled());
 
     opener->trigger();
@@ -790,7 +762,7 @@ void tst_Dialogs::dialogActionDisabledWhileOpen()
     opener->trigger();
     QCOMPARE(window.findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 
-    DebugLines debug;
+    testsupport::DebugLines debug;
     QTest::ignoreMessage(QtDebugMsg, "ugaseno: 0");
     MessageBoxWatcher boxes;
     switch (leave) {
@@ -815,13 +787,13 @@ void tst_Dialogs::dialogActionDisabledWhileOpen()
     QVERIFY(!storedLanguage().isValid());
 }
 
-void tst_Dialogs::dialogActionsAreIndependent()
+void TestDialogs::dialogActionsAreIndependent()
 {
     frmMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* about = window.findChild<QAction*>(QStringLiteral("actionAbout"));
-    auto* language = window.findChild<QAction*>(QStringLiteral("actionLanguage"));
+    auto* about = testsupport::actionOf(window, QStringLiteral("actionAbout"));
+    auto* language = testsupport::actionOf(window, QStringLiteral("actionLanguage"));
 
     about->trigger();
     QVERIFY(!about->isEnabled());
@@ -847,7 +819,7 @@ void tst_Dialogs::dialogActionsAreIndependent()
     QVERIFY(language->isEnabled());
 }
 
-void tst_Dialogs::everyOpeningBuildsNewDialog_data()
+void TestDialogs::everyOpeningBuildsNewDialog_data()
 {
     QTest::addColumn<QString>("action");
 
@@ -855,14 +827,14 @@ void tst_Dialogs::everyOpeningBuildsNewDialog_data()
     QTest::addRow("Language") << "actionLanguage";
 }
 
-void tst_Dialogs::everyOpeningBuildsNewDialog()
+void TestDialogs::everyOpeningBuildsNewDialog()
 {
     QFETCH(QString, action);
 
     frmMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* opener = window.findChild<QAction*>(action);
+    auto* opener = testsupport::actionOf(window, action);
 
     QSet<QDialog*> seen;
     for (int opening = 1; opening <= 3; ++opening) {
@@ -880,7 +852,7 @@ void tst_Dialogs::everyOpeningBuildsNewDialog()
         QVERIFY2(!seen.contains(shown), "an earlier dialog was shown again");
         seen.insert(shown);
 
-        DebugLines debug;
+        testsupport::DebugLines debug;
         QTest::ignoreMessage(QtDebugMsg, "ugaseno: 0");
         pressEscape(*shown);
         // A finished dialog must survive the deferred deletions of the event loop.
@@ -895,12 +867,12 @@ void tst_Dialogs::everyOpeningBuildsNewDialog()
         QVERIFY(!dialog->isVisible());
 }
 
-void tst_Dialogs::reopenedLanguageDialogShowsStoredChoice()
+void TestDialogs::reopenedLanguageDialogShowsStoredChoice()
 {
     frmMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* language = window.findChild<QAction*>(QStringLiteral("actionLanguage"));
+    auto* language = testsupport::actionOf(window, QStringLiteral("actionLanguage"));
 
     language->trigger();
     frmLanguage* first = window.findChild<frmLanguage*>();
@@ -929,6 +901,6 @@ void tst_Dialogs::reopenedLanguageDialogShowsStoredChoice()
     second->close();
 }
 
-QTEST_MAIN(tst_Dialogs)
+QTEST_MAIN(TestDialogs)
 
 #include "tst_dialogs.moc"

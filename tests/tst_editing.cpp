@@ -2,14 +2,11 @@
 #include "tests/support/widgets.h"
 
 #include <QApplication>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
-#include <QUrl>
 
 namespace {
 
@@ -21,15 +18,6 @@ enum class Opening {
 
 const QString specialCharactersToolTip = QStringLiteral(
     "File name can't contains special characters like: &#47; &#92; &#58; &#42; &#63; &#34; &#60; &#62; &#124;");
-
-// Shows the list in an active window, so that editors open and take the keyboard as for a user.
-bool showList(Tabela& table)
-{
-    table.resize(400, 300);
-    table.show();
-    table.activateWindow();
-    return QTest::qWaitForWindowActive(&table);
-}
 
 QLineEdit* openEditor(Tabela& table, int row, Opening opening, const QString& firstCharacter = QString())
 {
@@ -189,7 +177,7 @@ void TestEditing::editorRenamesFile()
     QFETCH(QString, newName);
 
     testsupport::ListedFolder folder({"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"});
-    QVERIFY(showList(folder.table));
+    QVERIFY(testsupport::showAndActivate(folder.table));
     if (opening == Opening::DoubleClick)
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^dvostruki klik")));
 
@@ -238,7 +226,7 @@ void TestEditing::armedChangeRenamesFile()
 void TestEditing::caseOnlyEdit()
 {
     testsupport::ListedFolder folder({"a.txt", "photo.JPG"});
-    QVERIFY(showList(folder.table));
+    QVERIFY(testsupport::showAndActivate(folder.table));
 
     QVERIFY(commitName(folder.table, 1, QStringLiteral("photo.jpg")));
 
@@ -299,7 +287,7 @@ void TestEditing::refusedNames()
     folder.createUnlisted(unlisted);
     if (fileGone)
         folder.removeBehindTheListsBack({"old.txt"});
-    QVERIFY(showList(folder.table));
+    QVERIFY(testsupport::showAndActivate(folder.table));
 
     QVERIFY(commitName(folder.table, 1, typed));
 
@@ -309,7 +297,7 @@ void TestEditing::refusedNames()
 void TestEditing::successfulEditClearsWarningIcon()
 {
     testsupport::ListedFolder folder({"a.txt", "b.txt"});
-    QVERIFY(showList(folder.table));
+    QVERIFY(testsupport::showAndActivate(folder.table));
     QVERIFY(commitName(folder.table, 0, QStringLiteral("b.txt")));
     QVERIFY(testsupport::hasWarningIcon(*folder.table.item(0, 0)));
 
@@ -322,7 +310,7 @@ void TestEditing::successfulEditClearsWarningIcon()
 void TestEditing::editedNameIsUsedAfterwards()
 {
     testsupport::ListedFolder folder({"a.txt", "b.txt"});
-    QVERIFY(showList(folder.table));
+    QVERIFY(testsupport::showAndActivate(folder.table));
     QVERIFY(commitName(folder.table, 1, QStringLiteral("new.txt")));
     verifyRenamed(folder, 1, QStringLiteral("new.txt"));
     if (QTest::currentTestFailed())
@@ -354,7 +342,7 @@ void TestEditing::editEndingWithoutChange()
     QFETCH(int, closingKey);
 
     testsupport::ListedFolder folder({"a.txt", "b.txt"});
-    QVERIFY(showList(folder.table));
+    QVERIFY(testsupport::showAndActivate(folder.table));
     QLineEdit* editor = openEditor(folder.table, 1, Opening::F2);
     QVERIFY(editor);
     if (closingKey == Qt::Key_Escape)
@@ -390,7 +378,7 @@ void TestEditing::changeWhileClearRenamesNothing()
 void TestEditing::refusedNameLeavesNoEditArmed()
 {
     testsupport::ListedFolder folder({"a.txt", "b.txt"});
-    QVERIFY(showList(folder.table));
+    QVERIFY(testsupport::showAndActivate(folder.table));
     QVERIFY(commitName(folder.table, 0, QStringLiteral("a:b.txt")));
     QVERIFY(!folder.table.isEditArmed());
 
@@ -427,21 +415,15 @@ void TestEditing::editCommittedAfterListChanged()
     testsupport::ListedFolder folder({"a.txt", "c.txt", "b.txt"});
     QTemporaryDir elsewhere;
     testsupport::createFiles(elsewhere.path(), {QStringLiteral("x.txt"), QStringLiteral("y.txt")});
-    const QStringList arriving {elsewhere.path() + QStringLiteral("/x.txt"),
-                                elsewhere.path() + QStringLiteral("/y.txt")};
-    QVERIFY(showList(folder.table));
+    const QStringList arriving = testsupport::absolutePaths(elsewhere.path(), {"x.txt", "y.txt"});
+    QVERIFY(testsupport::showAndActivate(folder.table));
     QPointer<QLineEdit> editor = openEditor(folder.table, 1, Opening::F2);
     QVERIFY(editor);
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("new.txt"));
 
     if (change == QLatin1String("drop")) {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(arriving.at(0)), QUrl::fromLocalFile(arriving.at(1))});
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(folder.table.viewport(), &enter);
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(folder.table.viewport(), &drop);
+        QVERIFY(testsupport::dropUrls(folder.table, testsupport::urlsFor(elsewhere.path(), {"x.txt", "y.txt"})));
         QCOMPARE(folder.table.rowCount(), 5);
     } else if (change == QLatin1String("add")) {
         folder.table.addFiles(arriving);

@@ -1,4 +1,6 @@
+#include "names/nameparts.h"
 #include "table/tabela.h"
+#include "tests/support/modal.h"
 #include "tests/support/widgets.h"
 
 #include <QAction>
@@ -6,7 +8,6 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -26,31 +27,12 @@ namespace {
 
 const QString warningIconPath = QStringLiteral(":/ikononice/warning.png");
 
-QString fileNameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-QStringList absolutePaths(const QString& root, const QStringList& relativePaths)
-{
-    QStringList paths;
-    for (const QString& relativePath : relativePaths)
-        paths.append(root + QLatin1Char('/') + relativePath);
-    return paths;
-}
-
 QStringList relativePaths(const QString& root, const QStringList& paths)
 {
     QStringList relative;
     for (const QString& path : paths)
         relative.append(path.startsWith(root + QLatin1Char('/')) ? path.mid(root.size() + 1) : path);
     return relative;
-}
-
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
 }
 
 // Empty while every row shows the name of the file stored beside it, no path is listed
@@ -67,7 +49,7 @@ QString invariantBreach(const Tabela& table)
         const QTableWidgetItem* nameItem = table.item(row, 0);
         if (!nameItem)
             return QStringLiteral("row %1 has no name").arg(row);
-        if (nameItem->text() != fileNameOf(paths.at(row)))
+        if (nameItem->text() != talvero::fileNameOf(paths.at(row)))
             return QStringLiteral("row %1 shows \"%2\" but holds %3").arg(row).arg(nameItem->text(), paths.at(row));
         if (seen.contains(paths.at(row)))
             return QStringLiteral("%1 is listed twice").arg(paths.at(row));
@@ -91,15 +73,6 @@ void markWithWarning(QTableWidgetItem* nameItem)
 {
     nameItem->setIcon(QIcon(warningIconPath));
     nameItem->setToolTip(QStringLiteral("Can't rename a file"));
-}
-
-QList<int> selectedRows(const QTableWidget& table)
-{
-    QList<int> rows;
-    for (const QModelIndex& index : table.selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
 }
 
 QStringList pathsOfRows(const Tabela& table, const QList<int>& rows)
@@ -126,52 +99,9 @@ QList<int> everySecondRow(int count, int first)
     return rows;
 }
 
-// Entries of a dropped list: a path relative to the test folder, or a web address as it is.
-QList<QUrl> urlsFor(const QString& root, const QStringList& entries)
-{
-    QList<QUrl> urls;
-    for (const QString& entry : entries) {
-        if (entry.startsWith(QLatin1String("https:")))
-            urls.append(QUrl(entry));
-        else
-            urls.append(QUrl::fromLocalFile(root + QLatin1Char('/') + entry));
-    }
-    return urls;
-}
-
-// Drags the data onto the list as a file manager would: enter, move, and the drop itself
-// only when the list accepted the drag. Returns whether it was accepted.
-bool dragAndDrop(Tabela& table, const QMimeData& data)
-{
-    const QPoint position = table.viewport()->rect().center();
-    QDragEnterEvent enter(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(table.viewport(), &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDragMoveEvent move(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(table.viewport(), &move);
-    QDropEvent drop(QPointF(position), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(table.viewport(), &drop);
-    return true;
-}
-
-bool dropUrls(Tabela& table, const QList<QUrl>& urls)
-{
-    QMimeData data;
-    data.setUrls(urls);
-    return dragAndDrop(table, data);
-}
-
 QPoint rowCentre(const QTableWidget& table, int row)
 {
     return table.visualItemRect(table.item(row, 0)).center();
-}
-
-void showAndActivate(QWidget& widget)
-{
-    widget.resize(400, 300);
-    widget.show();
-    QApplication::setActiveWindow(&widget);
 }
 
 QMenu* contextMenuOf(Tabela& table)
@@ -191,7 +121,7 @@ QMenu* contextMenuOf(Tabela& table)
 
 } // namespace
 
-class tst_FileList : public QObject
+class TestFileList : public QObject
 {
     Q_OBJECT
 
@@ -249,25 +179,25 @@ private:
     QStringList createListed(Tabela& table, const QString& root, const QStringList& relative);
 };
 
-void tst_FileList::initTestCase()
+void TestFileList::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void tst_FileList::cleanup()
+void TestFileList::cleanup()
 {
     QVERIFY2(!QApplication::overrideCursor(), "an override cursor was left behind");
 }
 
-QStringList tst_FileList::createListed(Tabela& table, const QString& root, const QStringList& relative)
+QStringList TestFileList::createListed(Tabela& table, const QString& root, const QStringList& relative)
 {
     testsupport::createFiles(root, relative);
-    const QStringList paths = absolutePaths(root, relative);
+    const QStringList paths = testsupport::absolutePaths(root, relative);
     table.addFiles(paths);
     return paths;
 }
 
-void tst_FileList::freshTable()
+void TestFileList::freshTable()
 {
     Tabela table;
     QCOMPARE(table.columnCount(), 1);
@@ -280,7 +210,7 @@ void tst_FileList::freshTable()
     QVERIFY(table.acceptDrops());
 }
 
-void tst_FileList::emptyListShowsHint_data()
+void TestFileList::emptyListShowsHint_data()
 {
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QList<int>>("removed");
@@ -295,7 +225,7 @@ void tst_FileList::emptyListShowsHint_data()
 }
 
 // The hint is drawn in the palette's placeholder colour, here one no other part of the list uses.
-void tst_FileList::emptyListShowsHint()
+void TestFileList::emptyListShowsHint()
 {
     QFETCH(QStringList, listed);
     QFETCH(QList<int>, removed);
@@ -311,7 +241,7 @@ void tst_FileList::emptyListShowsHint()
     palette.setColor(QPalette::PlaceholderText, placeholder);
     table.setPalette(palette);
     table.resize(400, 300);
-    table.addFiles(absolutePaths(dir.path(), listed));
+    table.addFiles(testsupport::absolutePaths(dir.path(), listed));
     if (!removed.isEmpty()) {
         testsupport::selectRows(table, removed);
         table.removeSelectedRows();
@@ -333,7 +263,7 @@ void tst_FileList::emptyListShowsHint()
     QCOMPARE(Tabela::emptyHint(), QStringLiteral("Drop files or folders here, or use Open Files"));
 }
 
-void tst_FileList::contextMenuOffersBothDeletions()
+void TestFileList::contextMenuOffersBothDeletions()
 {
     Tabela table;
     QMenu* menu = contextMenuOf(table);
@@ -346,7 +276,7 @@ void tst_FileList::contextMenuOffersBothDeletions()
     QVERIFY(menu->actions().at(1)->shortcut().isEmpty());
 
     // The menu opens on an empty list too, with nothing chosen in advance.
-    showAndActivate(table);
+    QVERIFY(testsupport::showAndActivate(table));
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     const QPoint position = table.viewport()->rect().center();
     QContextMenuEvent request(QContextMenuEvent::Mouse, position, table.viewport()->mapToGlobal(position));
@@ -356,7 +286,7 @@ void tst_FileList::contextMenuOffersBothDeletions()
     menu->close();
 }
 
-void tst_FileList::contextMenuDelete_data()
+void TestFileList::contextMenuDelete_data()
 {
     QTest::addColumn<int>("fileCount");
     QTest::addColumn<QList<int>>("selected");
@@ -368,7 +298,7 @@ void tst_FileList::contextMenuDelete_data()
     QTest::addRow("first and last of three") << 3 << QList<int>({0, 2}) << QStringList({"file0001.txt"});
 }
 
-void tst_FileList::contextMenuDelete()
+void TestFileList::contextMenuDelete()
 {
     QFETCH(int, fileCount);
     QFETCH(QList<int>, selected);
@@ -389,7 +319,7 @@ void tst_FileList::contextMenuDelete()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::contextMenuDeleteFromDiskAsksFirst_data()
+void TestFileList::contextMenuDeleteFromDiskAsksFirst_data()
 {
     QTest::addColumn<int>("fileCount");
     QTest::addColumn<int>("answer");
@@ -399,7 +329,7 @@ void tst_FileList::contextMenuDeleteFromDiskAsksFirst_data()
     QTest::addRow("nothing selected, answered Yes") << 3 << int(QMessageBox::Yes);
 }
 
-void tst_FileList::contextMenuDeleteFromDiskAsksFirst()
+void TestFileList::contextMenuDeleteFromDiskAsksFirst()
 {
     QFETCH(int, fileCount);
     QFETCH(int, answer);
@@ -419,7 +349,7 @@ void tst_FileList::contextMenuDeleteFromDiskAsksFirst()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::clickShowsFullPath_data()
+void TestFileList::clickShowsFullPath_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("marked");
@@ -430,7 +360,7 @@ void tst_FileList::clickShowsFullPath_data()
     QTest::addRow("middle row without marks") << 1 << false;
 }
 
-void tst_FileList::clickShowsFullPath()
+void TestFileList::clickShowsFullPath()
 {
     QFETCH(int, row);
     QFETCH(bool, marked);
@@ -446,7 +376,7 @@ void tst_FileList::clickShowsFullPath()
         table.item(row, 0)->setIcon(QIcon());
         table.item(row, 0)->setToolTip(QString());
     }
-    showAndActivate(table);
+    QVERIFY(testsupport::showAndActivate(table));
     QVERIFY(QTest::qWaitForWindowExposed(&table));
 
     QSignalSpy clicks(&table, &QTableWidget::clicked);
@@ -466,7 +396,7 @@ void tst_FileList::clickShowsFullPath()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::doubleClickArmsEditing_data()
+void TestFileList::doubleClickArmsEditing_data()
 {
     QTest::addColumn<int>("row");
 
@@ -475,7 +405,7 @@ void tst_FileList::doubleClickArmsEditing_data()
     QTest::addRow("last row") << 2;
 }
 
-void tst_FileList::doubleClickArmsEditing()
+void TestFileList::doubleClickArmsEditing()
 {
     QFETCH(int, row);
 
@@ -484,7 +414,7 @@ void tst_FileList::doubleClickArmsEditing()
     Tabela table;
     const QStringList paths = createListed(table, dir.path(), {"a.txt", "b.txt", "c.txt"});
     const auto before = testsupport::snapshot(dir.path());
-    showAndActivate(table);
+    QVERIFY(testsupport::showAndActivate(table));
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     QVERIFY(!table.isEditArmed());
 
@@ -501,7 +431,7 @@ void tst_FileList::doubleClickArmsEditing()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::addFiles_data()
+void TestFileList::addFiles_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QList<QStringList>>("batches");
@@ -529,7 +459,7 @@ void tst_FileList::addFiles_data()
     QTest::addRow("an empty list") << QStringList() << QList<QStringList>({{}}) << QStringList();
 }
 
-void tst_FileList::addFiles()
+void TestFileList::addFiles()
 {
     QFETCH(QStringList, files);
     QFETCH(QList<QStringList>, batches);
@@ -542,17 +472,17 @@ void tst_FileList::addFiles()
     Tabela table;
 
     for (const QStringList& batch : batches) {
-        table.addFiles(absolutePaths(dir.path(), batch));
+        table.addFiles(testsupport::absolutePaths(dir.path(), batch));
         VERIFY_INVARIANTS(table);
     }
 
-    QCOMPARE(table.listedPaths(), absolutePaths(dir.path(), expected));
+    QCOMPARE(table.listedPaths(), testsupport::absolutePaths(dir.path(), expected));
     for (int row = 0; row < table.rowCount(); ++row)
         QVERIFY2(table.item(row, 0)->toolTip().isEmpty(), qPrintable(QStringLiteral("row %1 has a tooltip").arg(row)));
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::dragEnter_data()
+void TestFileList::dragEnter_data()
 {
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<QString>("text");
@@ -566,7 +496,7 @@ void tst_FileList::dragEnter_data()
     QTest::addRow("no data") << QList<QUrl>() << QString() << false;
 }
 
-void tst_FileList::dragEnter()
+void TestFileList::dragEnter()
 {
     QFETCH(QList<QUrl>, urls);
     QFETCH(QString, text);
@@ -586,7 +516,7 @@ void tst_FileList::dragEnter()
         QCOMPARE(enter.dropAction(), Qt::CopyAction);
 }
 
-void tst_FileList::drop_data()
+void TestFileList::drop_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("folders");
@@ -633,7 +563,7 @@ void tst_FileList::drop_data()
         << QStringList({"d/a.txt", "d/s/b.txt"}) << false;
 }
 
-void tst_FileList::drop()
+void TestFileList::drop()
 {
     QFETCH(QStringList, files);
     QFETCH(QStringList, folders);
@@ -654,20 +584,20 @@ void tst_FileList::drop()
     const auto before = testsupport::snapshot(dir.path());
     Tabela table;
 
-    QVERIFY2(dropUrls(table, urlsFor(dir.path(), dropped)), "the drag was refused");
+    QVERIFY2(testsupport::dropUrls(table, testsupport::urlsFor(dir.path(), dropped)), "the drag was refused");
 
     VERIFY_INVARIANTS(table);
     const QStringList listed = relativePaths(dir.path(), table.listedPaths());
     if (ordered)
         QCOMPARE(listed, expected);
     else
-        QCOMPARE(sorted(listed), sorted(expected));
+        QCOMPARE(testsupport::sorted(listed), testsupport::sorted(expected));
     for (int row = 0; row < table.rowCount(); ++row)
         QCOMPARE(table.item(row, 0)->toolTip(), table.listedPaths().at(row));
 
     // The same drop again finds everything listed already.
     const QStringList firstDrop = table.listedPaths();
-    QVERIFY(dropUrls(table, urlsFor(dir.path(), dropped)));
+    QVERIFY(testsupport::dropUrls(table, testsupport::urlsFor(dir.path(), dropped)));
     QCOMPARE(table.listedPaths(), firstDrop);
     VERIFY_INVARIANTS(table);
     QCOMPARE(testsupport::snapshot(dir.path()), before);
@@ -675,32 +605,34 @@ void tst_FileList::drop()
 
 // Only files that can be renamed like files reach the list: named pipes, sockets and
 // dangling links are skipped, dropped directly or found in a dropped folder.
-void tst_FileList::dropSkipsSpecialFiles()
+void TestFileList::dropSkipsSpecialFiles()
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/dropped");
     testsupport::createFiles(folder, {QStringLiteral("plain.txt")});
     QVERIFY(QFile::link(folder + QStringLiteral("/plain.txt"), folder + QStringLiteral("/link.txt")));
     QVERIFY(QFile::link(folder + QStringLiteral("/gone.txt"), folder + QStringLiteral("/dangling.txt")));
+    QStringList special;
+    // Named pipes and sockets, where the system has them.
+#ifdef Q_OS_UNIX
     QVERIFY(testsupport::createPipe(folder + QStringLiteral("/pipe")));
     QVERIFY(testsupport::createSocket(folder + QStringLiteral("/socket")));
+    special << QStringLiteral("pipe") << QStringLiteral("socket");
+#endif
+    special << QStringLiteral("dangling.txt");
 
     Tabela table;
-    const QStringList special {QStringLiteral("pipe"), QStringLiteral("socket"), QStringLiteral("dangling.txt")};
-    QList<QUrl> urls;
-    for (const QString& name : special)
-        urls.append(QUrl::fromLocalFile(folder + QLatin1Char('/') + name));
-    QVERIFY(dropUrls(table, urls));
+    QVERIFY(testsupport::dropUrls(table, testsupport::urlsFor(folder, special)));
     QCOMPARE(table.rowCount(), 0);
 
-    QVERIFY(dropUrls(table, {QUrl::fromLocalFile(folder)}));
+    QVERIFY(testsupport::dropUrls(table, {QUrl::fromLocalFile(folder)}));
     QStringList listed = table.listedPaths();
     listed.sort();
     QCOMPARE(listed, QStringList({folder + QStringLiteral("/link.txt"), folder + QStringLiteral("/plain.txt")}));
     QCOMPARE(table.listedCount(), 2);
 }
 
-void tst_FileList::markupPathShownLiterally_data()
+void TestFileList::markupPathShownLiterally_data()
 {
     QTest::addColumn<QString>("relativePath");
 
@@ -711,7 +643,7 @@ void tst_FileList::markupPathShownLiterally_data()
     QTest::addRow("tag with two spaces") << QStringLiteral("<u>two  spaces</u>.txt");
 }
 
-void tst_FileList::markupPathShownLiterally()
+void TestFileList::markupPathShownLiterally()
 {
     QFETCH(QString, relativePath);
 
@@ -721,12 +653,12 @@ void tst_FileList::markupPathShownLiterally()
     const QString path = dir.path() + QLatin1Char('/') + relativePath;
     Tabela table;
 
-    QVERIFY(dropUrls(table, {QUrl::fromLocalFile(path), QUrl::fromLocalFile(dir.path() + "/plain.txt")}));
+    QVERIFY(testsupport::dropUrls(table, testsupport::urlsFor(dir.path(), {relativePath, "plain.txt"})));
     QCOMPARE(table.listedPaths().first(), path);
     QCOMPARE(testsupport::shownText(table.item(0, 0)->toolTip()), path);
 
     table.item(0, 0)->setToolTip(QString());
-    showAndActivate(table);
+    QVERIFY(testsupport::showAndActivate(table));
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(table, 0));
     QCOMPARE(testsupport::shownText(table.item(0, 0)->toolTip()), path);
@@ -742,7 +674,7 @@ void tst_FileList::markupPathShownLiterally()
     QCOMPARE(testsupport::shownText(table.item(0, 0)->toolTip()), path);
 }
 
-void tst_FileList::sortByFileName_data()
+void TestFileList::sortByFileName_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("ascending");
@@ -768,7 +700,7 @@ void tst_FileList::sortByFileName_data()
         << QStringList({QString::fromUtf8("\xF0\x90\x90\x81.txt"), QString::fromUtf8("\xF0\x90\x90\xA8.txt")});
 }
 
-void tst_FileList::sortByFileName()
+void TestFileList::sortByFileName()
 {
     QFETCH(QStringList, names);
     QFETCH(QStringList, ascending);
@@ -782,19 +714,19 @@ void tst_FileList::sortByFileName()
 
     table.sortAscending();
     QCOMPARE(testsupport::rowTexts(table), ascending);
-    QCOMPARE(table.listedPaths(), absolutePaths(dir.path(), ascending));
+    QCOMPARE(table.listedPaths(), testsupport::absolutePaths(dir.path(), ascending));
     VERIFY_INVARIANTS(table);
 
     table.removeAllRows();
-    table.addFiles(absolutePaths(dir.path(), names));
+    table.addFiles(testsupport::absolutePaths(dir.path(), names));
     table.sortDescending();
     QCOMPARE(testsupport::rowTexts(table), descending);
-    QCOMPARE(table.listedPaths(), absolutePaths(dir.path(), descending));
+    QCOMPARE(table.listedPaths(), testsupport::absolutePaths(dir.path(), descending));
     VERIFY_INVARIANTS(table);
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::sortKeepsOrderOfEqualNames()
+void TestFileList::sortKeepsOrderOfEqualNames()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -818,13 +750,13 @@ void tst_FileList::sortKeepsOrderOfEqualNames()
     }
 }
 
-void tst_FileList::headerClicksAlternateDirection()
+void TestFileList::headerClicksAlternateDirection()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Tabela table;
     createListed(table, dir.path(), {"b.txt", "c.txt", "a.txt"});
-    showAndActivate(table);
+    QVERIFY(testsupport::showAndActivate(table));
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     QHeaderView* header = table.horizontalHeader();
     const QPoint onHeader(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2);
@@ -852,7 +784,7 @@ void tst_FileList::headerClicksAlternateDirection()
     VERIFY_INVARIANTS(table);
 }
 
-void tst_FileList::sortEmptyList()
+void TestFileList::sortEmptyList()
 {
     Tabela table;
     QTest::ignoreMessage(QtDebugMsg, "pocetak soritanja");
@@ -864,7 +796,7 @@ void tst_FileList::sortEmptyList()
     QVERIFY(table.listedPaths().isEmpty());
 }
 
-void tst_FileList::sortCarriesWarningMark()
+void TestFileList::sortCarriesWarningMark()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -886,7 +818,7 @@ void tst_FileList::sortCarriesWarningMark()
     VERIFY_INVARIANTS(table);
 }
 
-void tst_FileList::sortKeepsSelectedFiles_data()
+void TestFileList::sortKeepsSelectedFiles_data()
 {
     QTest::addColumn<bool>("descending");
     QTest::addColumn<QList<int>>("selected");
@@ -897,7 +829,7 @@ void tst_FileList::sortKeepsSelectedFiles_data()
     QTest::addRow("descending, nothing selected") << true << QList<int>();
 }
 
-void tst_FileList::sortKeepsSelectedFiles()
+void TestFileList::sortKeepsSelectedFiles()
 {
     QFETCH(bool, descending);
     QFETCH(QList<int>, selected);
@@ -914,11 +846,12 @@ void tst_FileList::sortKeepsSelectedFiles()
     else
         table.sortAscending();
 
-    QCOMPARE(sorted(pathsOfRows(table, selectedRows(table))), sorted(selectedPaths));
+    QCOMPARE(testsupport::sorted(pathsOfRows(table, testsupport::selectedRows(table))),
+             testsupport::sorted(selectedPaths));
     VERIFY_INVARIANTS(table);
 }
 
-void tst_FileList::moveRows_data()
+void TestFileList::moveRows_data()
 {
     QTest::addColumn<bool>("down");
     QTest::addColumn<QList<int>>("selected");
@@ -955,7 +888,7 @@ void tst_FileList::moveRows_data()
     QTest::addRow("down: nothing selected") << true << QList<int>() << names("abcde") << QList<int>() << -1;
 }
 
-void tst_FileList::moveRows()
+void TestFileList::moveRows()
 {
     QFETCH(bool, down);
     QFETCH(QList<int>, selected);
@@ -977,16 +910,16 @@ void tst_FileList::moveRows()
         table.moveRowsUp();
 
     QCOMPARE(testsupport::rowTexts(table), expected);
-    QCOMPARE(table.listedPaths(), absolutePaths(dir.path(), expected));
+    QCOMPARE(table.listedPaths(), testsupport::absolutePaths(dir.path(), expected));
     VERIFY_INVARIANTS(table);
-    QCOMPARE(selectedRows(table), selectedAfter);
+    QCOMPARE(testsupport::selectedRows(table), selectedAfter);
     if (currentAfter >= 0)
         QCOMPARE(table.currentRow(), currentAfter);
     QVERIFY2(cellChanges.isEmpty(), qPrintable(QStringLiteral("%1 cell changes raised").arg(cellChanges.count())));
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::removeSelectedRows_data()
+void TestFileList::removeSelectedRows_data()
 {
     QTest::addColumn<int>("fileCount");
     QTest::addColumn<QList<int>>("selected");
@@ -1000,7 +933,7 @@ void tst_FileList::removeSelectedRows_data()
     QTest::addRow("every second of 401 from the second") << 401 << everySecondRow(401, 1);
 }
 
-void tst_FileList::removeSelectedRows()
+void TestFileList::removeSelectedRows()
 {
     QFETCH(int, fileCount);
     QFETCH(QList<int>, selected);
@@ -1021,7 +954,7 @@ void tst_FileList::removeSelectedRows()
     QCOMPARE(table.listedPaths(), expected);
     QCOMPARE(table.listedCount(), int(expected.size()));
     VERIFY_INVARIANTS(table);
-    QVERIFY(selectedRows(table).isEmpty());
+    QVERIFY(testsupport::selectedRows(table).isEmpty());
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 
     // A removed file can be listed again.
@@ -1030,14 +963,14 @@ void tst_FileList::removeSelectedRows()
     VERIFY_INVARIANTS(table);
 }
 
-void tst_FileList::deleteKeyRemovesSelectedRows()
+void TestFileList::deleteKeyRemovesSelectedRows()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Tabela table;
     const QStringList paths = createListed(table, dir.path(), numberedNames(5));
     const auto before = testsupport::snapshot(dir.path());
-    showAndActivate(table);
+    QVERIFY(testsupport::showAndActivate(table));
     QVERIFY(QTest::qWaitForWindowActive(&table));
     table.setFocus();
     testsupport::selectRows(table, {1, 3});
@@ -1049,7 +982,7 @@ void tst_FileList::deleteKeyRemovesSelectedRows()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::removeAllRows_data()
+void TestFileList::removeAllRows_data()
 {
     QTest::addColumn<int>("fileCount");
 
@@ -1057,7 +990,7 @@ void tst_FileList::removeAllRows_data()
     QTest::addRow("five files") << 5;
 }
 
-void tst_FileList::removeAllRows()
+void TestFileList::removeAllRows()
 {
     QFETCH(int, fileCount);
 
@@ -1079,7 +1012,7 @@ void tst_FileList::removeAllRows()
     VERIFY_INVARIANTS(table);
 }
 
-void tst_FileList::deleteFromDiskAnsweredNo()
+void TestFileList::deleteFromDiskAnsweredNo()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -1093,12 +1026,12 @@ void tst_FileList::deleteFromDiskAnsweredNo()
 
     VERIFY_DELETE_QUESTION(question);
     QCOMPARE(table.listedPaths(), paths);
-    QCOMPARE(selectedRows(table), QList<int>({1, 2}));
+    QCOMPARE(testsupport::selectedRows(table), QList<int>({1, 2}));
     VERIFY_INVARIANTS(table);
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
-void tst_FileList::deleteFromDiskAnsweredYes_data()
+void TestFileList::deleteFromDiskAnsweredYes_data()
 {
     QTest::addColumn<int>("fileCount");
     QTest::addColumn<QList<int>>("selected");
@@ -1113,7 +1046,7 @@ void tst_FileList::deleteFromDiskAnsweredYes_data()
         << 300 << everySecondRow(300, 1) << QList<int>({11}) << QList<int>({251});
 }
 
-void tst_FileList::deleteFromDiskAnsweredYes()
+void TestFileList::deleteFromDiskAnsweredYes()
 {
     QFETCH(int, fileCount);
     QFETCH(QList<int>, selected);
@@ -1158,7 +1091,7 @@ void tst_FileList::deleteFromDiskAnsweredYes()
     QCOMPARE(testsupport::snapshot(dir.path()), expectedOnDisk);
     QCOMPARE(table.listedPaths(), expectedPaths);
     VERIFY_INVARIANTS(table);
-    QVERIFY(selectedRows(table).isEmpty());
+    QVERIFY(testsupport::selectedRows(table).isEmpty());
     for (int row = 0; row < table.rowCount(); ++row) {
         const QString path = table.listedPaths().at(row);
         const bool marked = refused.contains(path);
@@ -1176,5 +1109,5 @@ void tst_FileList::deleteFromDiskAnsweredYes()
     QVERIFY(!QApplication::overrideCursor());
 }
 
-QTEST_MAIN(tst_FileList)
+QTEST_MAIN(TestFileList)
 #include "tst_filelist.moc"

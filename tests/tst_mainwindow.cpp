@@ -5,6 +5,7 @@
 #include "mainwindow/centring.h"
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
+#include "tests/support/widgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,7 +27,7 @@
 #include <QToolButton>
 #include <QTranslator>
 
-class tst_MainWindow : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 
@@ -57,12 +58,12 @@ private slots:
     void windowsShareTheProgramIcon();
 };
 
-void tst_MainWindow::initTestCase()
+void TestMainWindow::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void tst_MainWindow::windowFrame()
+void TestMainWindow::windowFrame()
 {
     frmMainWindow window;
     QCOMPARE(window.objectName(), QStringLiteral("frmMainWindow"));
@@ -74,7 +75,7 @@ void tst_MainWindow::windowFrame()
     QCOMPARE(window.findChild<QStatusBar*>(), nullptr);
 }
 
-void tst_MainWindow::toolBars()
+void TestMainWindow::toolBars()
 {
     frmMainWindow window;
     auto* top = window.findChild<QToolBar*>(QStringLiteral("mainToolBar"));
@@ -132,7 +133,7 @@ void tst_MainWindow::toolBars()
     QCOMPARE(bottom->toolButtonStyle(), Qt::ToolButtonIconOnly);
 }
 
-void tst_MainWindow::actions_data()
+void TestMainWindow::actions_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -176,14 +177,14 @@ void tst_MainWindow::actions_data()
                           << "Exit";
 }
 
-void tst_MainWindow::actions()
+void TestMainWindow::actions()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QString, toolTip);
 
     frmMainWindow window;
-    auto* action = window.findChild<QAction*>(name);
+    auto* action = testsupport::actionOf(window, name);
     QVERIFY2(action, qPrintable(name));
     QCOMPARE(action->text(), text);
     QCOMPARE(action->toolTip(), toolTip);
@@ -191,7 +192,7 @@ void tst_MainWindow::actions()
     QVERIFY(action->isEnabled());
 }
 
-void tst_MainWindow::onlyHelpHasShortcut()
+void TestMainWindow::onlyHelpHasShortcut()
 {
     frmMainWindow window;
     const QList<QAction*> all = window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
@@ -204,7 +205,7 @@ void tst_MainWindow::onlyHelpHasShortcut()
     }
 }
 
-void tst_MainWindow::tabs()
+void TestMainWindow::tabs()
 {
     frmMainWindow window;
     auto* tabWidget = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
@@ -247,7 +248,7 @@ void tst_MainWindow::tabs()
     QCOMPARE(swap->maximumSize(), QSize(32, 32));
 }
 
-void tst_MainWindow::initialState_data()
+void TestMainWindow::initialState_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("enabled");
@@ -282,7 +283,7 @@ void tst_MainWindow::initialState_data()
     row("sbSerializationPosition", false, -1);
 }
 
-void tst_MainWindow::initialState()
+void TestMainWindow::initialState()
 {
     QFETCH(QString, name);
     QFETCH(bool, enabled);
@@ -301,7 +302,7 @@ void tst_MainWindow::initialState()
         QVERIFY(edit->text().isEmpty());
 }
 
-void tst_MainWindow::focusStartsInInsertText()
+void TestMainWindow::focusStartsInInsertText()
 {
     frmMainWindow window;
     window.show();
@@ -309,7 +310,7 @@ void tst_MainWindow::focusStartsInInsertText()
     QCOMPARE(QApplication::focusWidget(), window.findChild<QWidget*>(QStringLiteral("txtInsertText")));
 }
 
-void tst_MainWindow::spinBoxRanges_data()
+void TestMainWindow::spinBoxRanges_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("minimum");
@@ -323,7 +324,7 @@ void tst_MainWindow::spinBoxRanges_data()
     QTest::newRow("number position") << "sbSerializationPosition" << 0 << 0;
 }
 
-void tst_MainWindow::spinBoxRanges()
+void TestMainWindow::spinBoxRanges()
 {
     QFETCH(QString, name);
     QFETCH(int, minimum);
@@ -366,12 +367,12 @@ QLineEdit* showFieldWithFocus(frmMainWindow& window, const QString& name)
 
 } // namespace
 
-void tst_MainWindow::typedForbiddenCharactersAreIgnored_data()
+void TestMainWindow::typedForbiddenCharactersAreIgnored_data()
 {
     addTextFieldRows();
 }
 
-void tst_MainWindow::typedForbiddenCharactersAreIgnored()
+void TestMainWindow::typedForbiddenCharactersAreIgnored()
 {
     QFETCH(QString, field);
 
@@ -382,12 +383,12 @@ void tst_MainWindow::typedForbiddenCharactersAreIgnored()
     QCOMPARE(edit->text(), QStringLiteral("abcdefghij k.-_"));
 }
 
-void tst_MainWindow::pastedTextWithForbiddenCharacterIsRefused_data()
+void TestMainWindow::pastedTextWithForbiddenCharacterIsRefused_data()
 {
     addTextFieldRows();
 }
 
-void tst_MainWindow::pastedTextWithForbiddenCharacterIsRefused()
+void TestMainWindow::pastedTextWithForbiddenCharacterIsRefused()
 {
     QFETCH(QString, field);
 
@@ -407,7 +408,7 @@ void tst_MainWindow::pastedTextWithForbiddenCharacterIsRefused()
     QCOMPARE(edit->text(), QStringLiteral("keep нова ß name"));
 }
 
-void tst_MainWindow::centredPosition_data()
+void TestMainWindow::centredPosition_data()
 {
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QSize>("window");
@@ -419,7 +420,7 @@ void tst_MainWindow::centredPosition_data()
     QTest::newRow("window larger than screen") << QRect(0, 0, 640, 480) << QSize(750, 505) << QPoint(-55, -13);
 }
 
-void tst_MainWindow::centredPosition()
+void TestMainWindow::centredPosition()
 {
     QFETCH(QRect, screen);
     QFETCH(QSize, window);
@@ -427,17 +428,17 @@ void tst_MainWindow::centredPosition()
     QCOMPARE(talvero::centredPosition(screen, window), expected);
 }
 
-void tst_MainWindow::windowIsCentredOnPrimaryScreen()
+void TestMainWindow::windowIsCentredOnPrimaryScreen()
 {
     frmMainWindow window;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(window.pos(), talvero::centredPosition(screen, QSize(750, 505)));
 }
 
-void tst_MainWindow::fileTableBelowTabs()
+void TestMainWindow::fileTableBelowTabs()
 {
     frmMainWindow window;
-    auto* table = window.findChild<Tabela*>(QStringLiteral("fileTable"));
+    auto* table = testsupport::fileTableOf(window);
     QVERIFY(table);
     QCOMPARE(table->parentWidget(), window.centralWidget());
     auto* grid = window.findChild<QGridLayout*>(QStringLiteral("gridLayout_4"));
@@ -450,7 +451,7 @@ void tst_MainWindow::fileTableBelowTabs()
     QCOMPARE(QList<int>({row, column, rowSpan, columnSpan}), QList<int>({1, 0, 1, 1}));
 }
 
-void tst_MainWindow::serbianCatalogueTranslatesWindow_data()
+void TestMainWindow::serbianCatalogueTranslatesWindow_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("tabTitles");
@@ -468,7 +469,7 @@ void tst_MainWindow::serbianCatalogueTranslatesWindow_data()
                            << "SVA VELIKA";
 }
 
-void tst_MainWindow::serbianCatalogueTranslatesWindow()
+void TestMainWindow::serbianCatalogueTranslatesWindow()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, tabTitles);
@@ -496,7 +497,7 @@ void tst_MainWindow::serbianCatalogueTranslatesWindow()
              qPrintable(QString::number(tabWidget->tabBar()->sizeHint().width())));
 }
 
-void tst_MainWindow::windowsShareTheProgramIcon()
+void TestMainWindow::windowsShareTheProgramIcon()
 {
     talvero::setDesktopIdentity();
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.dravonix.talvero"));
@@ -514,5 +515,5 @@ void tst_MainWindow::windowsShareTheProgramIcon()
     }
 }
 
-QTEST_MAIN(tst_MainWindow)
+QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

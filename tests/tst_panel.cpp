@@ -16,7 +16,7 @@
 
 // The operation panel: which controls are usable for which choice, where the focus goes,
 // and what "Rename" hands to the file list.
-class tst_Panel : public QObject
+class TestPanel : public QObject
 {
     Q_OBJECT
 
@@ -53,41 +53,41 @@ private:
     std::unique_ptr<frmMainWindow> window;
 };
 
-void tst_Panel::initTestCase()
+void TestPanel::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void tst_Panel::init()
+void TestPanel::init()
 {
     window = std::make_unique<frmMainWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
-void tst_Panel::cleanup()
+void TestPanel::cleanup()
 {
     window.reset();
 }
 
-void tst_Panel::showTab(int index)
+void TestPanel::showTab(int index)
 {
     find<QTabWidget>("tabWidget")->setCurrentIndex(index);
 }
 
 // Clicks a radio button or check box on its indicator, where a user would.
-void tst_Panel::choose(const char* name)
+void TestPanel::choose(const char* name)
 {
     auto* button = find<QAbstractButton>(name);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
-void tst_Panel::clickRename()
+void TestPanel::clickRename()
 {
     QTest::mouseClick(find<QToolButton>("tbRename"), Qt::LeftButton);
 }
 
-void tst_Panel::insertChoiceEnablesPosition()
+void TestPanel::insertChoiceEnablesPosition()
 {
     auto* position = find<QSpinBox>("sbInsertPosition");
 
@@ -105,7 +105,7 @@ void tst_Panel::insertChoiceEnablesPosition()
     QVERIFY(find<QLineEdit>("txtInsertText")->hasFocus());
 }
 
-void tst_Panel::deleteChoiceEnablesRangeControls()
+void TestPanel::deleteChoiceEnablesRangeControls()
 {
     showTab(2);
     auto* text = find<QLineEdit>("txtDeleteText");
@@ -136,7 +136,7 @@ void tst_Panel::deleteChoiceEnablesRangeControls()
     QVERIFY(!count->isEnabled());
 }
 
-void tst_Panel::untillEndDisablesCount()
+void TestPanel::untillEndDisablesCount()
 {
     showTab(2);
     choose("rbDeletePosition");
@@ -150,7 +150,7 @@ void tst_Panel::untillEndDisablesCount()
     QVERIFY(count->isEnabled());
 }
 
-void tst_Panel::serializationChoiceEnablesPosition()
+void TestPanel::serializationChoiceEnablesPosition()
 {
     showTab(4);
     auto* position = find<QSpinBox>("sbSerializationPosition");
@@ -170,7 +170,7 @@ void tst_Panel::serializationChoiceEnablesPosition()
     QVERIFY(!position->isEnabled());
 }
 
-void tst_Panel::tabChangeFocusesFirstField_data()
+void TestPanel::tabChangeFocusesFirstField_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("focused");
@@ -180,7 +180,7 @@ void tst_Panel::tabChangeFocusesFirstField_data()
     QTest::newRow("serialization") << 4 << "sbSerilizationStartFrom";
 }
 
-void tst_Panel::tabChangeFocusesFirstField()
+void TestPanel::tabChangeFocusesFirstField()
 {
     QFETCH(int, tab);
     QFETCH(QString, focused);
@@ -191,7 +191,7 @@ void tst_Panel::tabChangeFocusesFirstField()
              qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()));
 }
 
-void tst_Panel::caseTabLeavesFocusAlone()
+void TestPanel::caseTabLeavesFocusAlone()
 {
     auto* table = window->findChild<QWidget*>(QStringLiteral("fileTable"));
     table->setFocus();
@@ -199,7 +199,7 @@ void tst_Panel::caseTabLeavesFocusAlone()
     QVERIFY(table->hasFocus());
 }
 
-void tst_Panel::swapExchangesSearchAndReplacement()
+void TestPanel::swapExchangesSearchAndReplacement()
 {
     showTab(1);
     auto* search = find<QLineEdit>("txtReplaceSearchText");
@@ -218,7 +218,7 @@ void tst_Panel::swapExchangesSearchAndReplacement()
     QCOMPARE(replacement->text(), QStringLiteral("abc"));
 }
 
-void tst_Panel::enterWalksThroughFields_data()
+void TestPanel::enterWalksThroughFields_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("clicked"); // choices made first, by clicking
@@ -286,7 +286,7 @@ void tst_Panel::enterWalksThroughFields_data()
                                             << "sbSerilizationStartFrom";
 }
 
-void tst_Panel::enterWalksThroughFields()
+void TestPanel::enterWalksThroughFields()
 {
     QFETCH(int, tab);
     QFETCH(QStringList, clicked);
@@ -310,7 +310,7 @@ void tst_Panel::enterWalksThroughFields()
     QVERIFY(window->findChild<QWidget*>(to)->hasFocus());
 }
 
-void tst_Panel::enterNeverRenames()
+void TestPanel::enterNeverRenames()
 {
     QSignalSpy zamena(window.get(), &frmMainWindow::zamena);
     QSignalSpy ubaci(window.get(), &frmMainWindow::ubaci);
@@ -323,7 +323,7 @@ void tst_Panel::enterNeverRenames()
     QCOMPARE(ubaci.count(), 0);
 }
 
-void tst_Panel::renameEmitsCurrentTabsOperation()
+void TestPanel::renameEmitsCurrentTabsOperation()
 {
     QSignalSpy ubaci(window.get(), &frmMainWindow::ubaci);
     QSignalSpy zamena(window.get(), &frmMainWindow::zamena);
@@ -373,7 +373,7 @@ void tst_Panel::renameEmitsCurrentTabsOperation()
     QCOMPARE(counts(), QList<qsizetype>({0, 0, 0, 0, 0}));
 }
 
-void tst_Panel::renameReadsShownNumbers()
+void TestPanel::renameReadsShownNumbers()
 {
     QSignalSpy ubaci(window.get(), &frmMainWindow::ubaci);
     QSignalSpy obrisi(window.get(), &frmMainWindow::obrisi);
@@ -399,7 +399,7 @@ void tst_Panel::renameReadsShownNumbers()
     QCOMPARE(obrisi.takeFirst().at(4).toInt(), 0);
 }
 
-void tst_Panel::renameShowsWaitCursorDuringOperation()
+void TestPanel::renameShowsWaitCursorDuringOperation()
 {
     QList<int> shapesDuringOperation;
     connect(window.get(), &frmMainWindow::ubaci, this, [&] {
@@ -412,5 +412,5 @@ void tst_Panel::renameShowsWaitCursorDuringOperation()
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
-QTEST_MAIN(tst_Panel)
+QTEST_MAIN(TestPanel)
 #include "tst_panel.moc"

@@ -12,6 +12,7 @@
 #include "names/namerules.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
+#include "tests/support/modal.h"
 #include "tests/support/widgets.h"
 
 #include <QAction>
@@ -23,7 +24,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMimeData>
+#include <QLoggingCategory>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -56,21 +57,9 @@ QString escaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
-QString nameTakenToolTip(const QString& oldPath, const QString& newPath)
-{
-    return QStringLiteral("File already exists<br><br>New File Name: ") + escaped(newPath)
-        + QStringLiteral("<br><br>Old File Name: ") + escaped(oldPath);
-}
-
 QString missingToolTip(const QString& oldPath)
 {
     return talvero::literalToolTip(QStringLiteral("File: ") + oldPath + QStringLiteral(" doesn't exists!"));
-}
-
-QString refusedToolTip(const QString& oldPath, const QString& newPath)
-{
-    return QStringLiteral("Can't rename a file<br><br>New File Name: ") + escaped(newPath)
-        + QStringLiteral("<br><br>Old File Name: ") + escaped(oldPath);
 }
 
 QString forbiddenToolTip(const QString& oldPath, const QString& newPath)
@@ -131,7 +120,6 @@ private:
 
     // Model and checks
     QList<int> selectRandomRows();
-    QList<int> selectedRows() const;
     Outcome predict(const QString& oldPath,
                     const QString& newPath,
                     QMap<QString, QSet<QString>>& entries,
@@ -248,7 +236,7 @@ void Sequence::run()
     window = std::make_unique<frmMainWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    table = window->findChild<Tabela*>(QStringLiteral("fileTable"));
+    table = testsupport::fileTableOf(*window);
     QVERIFY(table);
 
     for (step = 0; step < steps; ++step) {
@@ -292,15 +280,6 @@ QList<int> Sequence::selectRandomRows()
             rows.append(row);
     }
     testsupport::selectRows(*table, rows);
-    return rows;
-}
-
-QList<int> Sequence::selectedRows() const
-{
-    QList<int> rows;
-    for (const QModelIndex& index : table->selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
     return rows;
 }
 
@@ -348,13 +327,7 @@ void Sequence::dropSomething()
             added.insert(path);
     }
 
-    QMimeData data;
-    data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(table->viewport(), &enter);
-    QVERIFY2(enter.isAccepted(), qPrintable(where()));
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(table->viewport(), &drop);
+    QVERIFY2(testsupport::dropUrls(*table, urls), qPrintable(where()));
 
     const QStringList listed = table->listedPaths();
     QVERIFY2(listed.size() == expectedPaths.size() + added.size(), qPrintable(where()));
@@ -372,11 +345,11 @@ void Sequence::sort()
     bool descending = false;
     if (how == 0) {
         command = QStringLiteral("sort ascending");
-        window->findChild<QAction*>(QStringLiteral("actionSort_Ascending"))->trigger();
+        testsupport::actionOf(*window, QStringLiteral("actionSort_Ascending"))->trigger();
     } else if (how == 1) {
         command = QStringLiteral("sort descending");
         descending = true;
-        window->findChild<QAction*>(QStringLiteral("actionSort_Descending"))->trigger();
+        testsupport::actionOf(*window, QStringLiteral("actionSort_Descending"))->trigger();
     } else {
         command = QStringLiteral("header click");
         descending = sortDirection == QLatin1String("asc");
@@ -394,7 +367,7 @@ void Sequence::move(bool up)
     command
         = QStringLiteral("move %1 rows %2").arg(up ? QStringLiteral("up") : QStringLiteral("down")).arg(rows.size());
     QSignalSpy cellChanges(table, &QTableWidget::cellChanged);
-    window->findChild<QAction*>(up ? QStringLiteral("actionUp") : QStringLiteral("actionDown"))->trigger();
+    testsupport::actionOf(*window, up ? QStringLiteral("actionUp") : QStringLiteral("actionDown"))->trigger();
     QVERIFY2(cellChanges.isEmpty(), qPrintable(where()));
 
     QList<int> moved;
@@ -414,14 +387,14 @@ void Sequence::move(bool up)
         }
     }
     std::sort(moved.begin(), moved.end());
-    QCOMPARE(selectedRows(), moved);
+    QCOMPARE(testsupport::selectedRows(*table), moved);
 }
 
 void Sequence::removeSelected()
 {
     const QList<int> rows = selectRandomRows();
     command = QStringLiteral("remove %1 rows").arg(rows.size());
-    window->findChild<QAction*>(QStringLiteral("actionDeleteSelectedFiles"))->trigger();
+    testsupport::actionOf(*window, QStringLiteral("actionDeleteSelectedFiles"))->trigger();
     for (auto it = rows.crbegin(); it != rows.crend(); ++it)
         expectedPaths.removeAt(*it);
 }
@@ -429,7 +402,7 @@ void Sequence::removeSelected()
 void Sequence::removeAll()
 {
     command = QStringLiteral("remove all rows");
-    window->findChild<QAction*>(QStringLiteral("actionDeleteAllFiles"))->trigger();
+    testsupport::actionOf(*window, QStringLiteral("actionDeleteAllFiles"))->trigger();
     expectedPaths.clear();
 }
 
@@ -446,10 +419,10 @@ void Sequence::deleteFromDisk(bool confirm)
     }
 
     const testsupport::MessageBoxAnswer answer(confirm ? QMessageBox::Yes : QMessageBox::No);
-    window->findChild<QAction*>(QStringLiteral("actionDelete_From_Disk"))->trigger();
+    testsupport::actionOf(*window, QStringLiteral("actionDelete_From_Disk"))->trigger();
     QVERIFY2(answer.seen, qPrintable(where()));
     if (!confirm) {
-        QCOMPARE(selectedRows(), rows);
+        QCOMPARE(testsupport::selectedRows(*table), rows);
         return;
     }
     // Files that could not be deleted keep their rows, marked with their path.
@@ -462,7 +435,7 @@ void Sequence::deleteFromDisk(bool confirm)
             kept.append(expectedPaths.at(rows.at(i)));
         }
     }
-    QVERIFY2(selectedRows().isEmpty(), qPrintable(where()));
+    QVERIFY2(testsupport::selectedRows(*table).isEmpty(), qPrintable(where()));
     for (const QString& path : std::as_const(kept)) {
         const QTableWidgetItem* item = table->item(int(expectedPaths.indexOf(path)), 0);
         QVERIFY2(item && isMarked(item) && item->toolTip() == talvero::literalToolTip(path),
@@ -521,11 +494,11 @@ void Sequence::expectOutcome(
     QVERIFY2(isMarked(item), qPrintable(context));
     QString expected;
     if (outcome == Outcome::NameTaken)
-        expected = nameTakenToolTip(oldPath, newPath);
+        expected = testsupport::nameTakenToolTip(oldPath, newPath);
     else if (outcome == Outcome::SourceMissing)
         expected = missingToolTip(oldPath);
     else
-        expected = refusedToolTip(oldPath, newPath);
+        expected = testsupport::refusedToolTip(oldPath, newPath);
     QVERIFY2(item->toolTip() == expected, qPrintable(context + QStringLiteral(": ") + item->toolTip()));
 }
 
@@ -639,7 +612,7 @@ void Sequence::renameSelected()
     QSignalSpy cellChanges(table, &QTableWidget::cellChanged);
     QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("tbRename")), Qt::LeftButton);
     QVERIFY2(cellChanges.isEmpty(), qPrintable(where()));
-    QCOMPARE(selectedRows(), rows);
+    QCOMPARE(testsupport::selectedRows(*table), rows);
 
     int k = 0;
     for (int row = 0; row < int(before.size()); ++row) {
@@ -809,7 +782,7 @@ void Sequence::checkInvariants()
 
 } // namespace
 
-class tst_Randomized : public QObject
+class TestRandomized : public QObject
 {
     Q_OBJECT
 
@@ -818,17 +791,14 @@ private slots:
     void sequences();
 };
 
-void tst_Randomized::initTestCase()
+void TestRandomized::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     // The list writes a diagnostic line for every sorted path and failed rename.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (type != QtDebugMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-    });
+    QLoggingCategory::setFilterRules(QStringLiteral("talvero.*.debug=false"));
 }
 
-void tst_Randomized::sequences()
+void TestRandomized::sequences()
 {
     const auto firstSeed = quint32(environmentNumber("TALVERO_RANDOM_SEED", 20261213));
     const int sequences = environmentNumber("TALVERO_RANDOM_SEQUENCES", 40);
@@ -844,5 +814,5 @@ void tst_Randomized::sequences()
     qInfo("%d sequences of %d steps passed", sequences, steps);
 }
 
-QTEST_MAIN(tst_Randomized)
+QTEST_MAIN(TestRandomized)
 #include "tst_randomized.moc"

@@ -1,3 +1,4 @@
+#include "names/nameparts.h"
 #include "table/tabela.h"
 #include "tests/support/widgets.h"
 
@@ -7,7 +8,6 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -66,15 +66,10 @@ enum class CaseMode {
     Invert,
 };
 
-QString fileNameOf(const QString& relativePath)
-{
-    return relativePath.mid(relativePath.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
 // The file name without its last suffix, as the debug lines show it.
 QString baseNameOf(const QString& relativePath)
 {
-    const QString name = fileNameOf(relativePath);
+    const QString name = talvero::fileNameOf(relativePath);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? name : name.left(dot);
 }
@@ -85,13 +80,11 @@ QString expectedToolTip(const testsupport::ListedFolder& folder, const QString& 
     const QString newPath = folder.path(outcome.newName);
     switch (outcome.kind) {
     case Outcome::NameTaken:
-        return QStringLiteral("File already exists<br><br>New File Name: ") + newPath.toHtmlEscaped()
-            + QStringLiteral("<br><br>Old File Name: ") + oldPath.toHtmlEscaped();
+        return testsupport::nameTakenToolTip(oldPath, newPath);
     case Outcome::SourceMissing:
         return QStringLiteral("File: ") + oldPath + QStringLiteral(" doesn't exists!");
     case Outcome::RenameRefused:
-        return QStringLiteral("Can't rename a file<br><br>New File Name: ") + newPath.toHtmlEscaped()
-            + QStringLiteral("<br><br>Old File Name: ") + oldPath.toHtmlEscaped();
+        return testsupport::refusedToolTip(oldPath, newPath);
     case Outcome::Renamed:
         return newPath;
     case Outcome::Unchanged:
@@ -142,7 +135,8 @@ void verifyOutcomes(const testsupport::ListedFolder& folder, const QList<Outcome
         const QString context = QStringLiteral("row %1 (%2)").arg(row).arg(original);
         const QString nameNow = outcome.kind == Outcome::Renamed ? outcome.newName : original;
 
-        QVERIFY2(item->text() == fileNameOf(nameNow), qPrintable(context + QStringLiteral(" shows ") + item->text()));
+        QVERIFY2(item->text() == talvero::fileNameOf(nameNow),
+                 qPrintable(context + QStringLiteral(" shows ") + item->text()));
         QVERIFY2(folder.table.listedPaths().at(row) == folder.path(nameNow),
                  qPrintable(context + QStringLiteral(" stores ") + folder.table.listedPaths().at(row)));
         switch (outcome.kind) {
@@ -193,15 +187,6 @@ void verifySingleFile(const QString& fileName,
     operation(folder.table);
     QCOMPARE(cellChanges.count(), 0);
     verifyOutcomes(folder, outcomesFromNames({fileName}, {expectedName}));
-}
-
-QList<int> selectedRowList(const QTableWidget& table)
-{
-    QList<int> rows;
-    for (const QModelIndex& index : table.selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
 }
 
 // "-" in front of every UTF-16 unit of the text and once after it, as a replacement of an
@@ -635,9 +620,9 @@ void TestRenaming::selectionStaysForTheNextOperation()
     testsupport::selectRows(folder.table, {2, 0});
 
     folder.table.table_ubaci(QStringLiteral("x"), true, false, false, 0);
-    QCOMPARE(selectedRowList(folder.table), (QList<int> {0, 2}));
+    QCOMPARE(testsupport::selectedRows(folder.table), (QList<int> {0, 2}));
     folder.table.table_ubaci(QStringLiteral("y"), true, false, false, 0);
-    QCOMPARE(selectedRowList(folder.table), (QList<int> {0, 2}));
+    QCOMPARE(testsupport::selectedRows(folder.table), (QList<int> {0, 2}));
 
     verifyOutcomes(folder, {renamedTo("yxa.txt"), unchanged(), renamedTo("yxc.txt")});
 }
@@ -727,7 +712,7 @@ void TestRenaming::failureMarks()
 
     QCOMPARE(cellChanges.count(), 0);
     verifyOutcomes(folder, outcomes);
-    QCOMPARE(selectedRowList(folder.table), allRows);
+    QCOMPARE(testsupport::selectedRows(folder.table), allRows);
 }
 
 void TestRenaming::failureToolTipsShowNamesLiterally_data()

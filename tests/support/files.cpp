@@ -71,6 +71,30 @@ QStringList sorted(QStringList list)
     return list;
 }
 
+QList<QUrl> urlsFor(const QString& root, const QStringList& entries)
+{
+    QList<QUrl> urls;
+    for (const QString& entry : entries) {
+        if (entry.startsWith(QLatin1String("https:")))
+            urls.append(QUrl(entry));
+        else
+            urls.append(QUrl::fromLocalFile(root + QLatin1Char('/') + entry));
+    }
+    return urls;
+}
+
+QString nameTakenToolTip(const QString& oldPath, const QString& newPath)
+{
+    return QStringLiteral("File already exists<br><br>New File Name: ") + newPath.toHtmlEscaped()
+        + QStringLiteral("<br><br>Old File Name: ") + oldPath.toHtmlEscaped();
+}
+
+QString refusedToolTip(const QString& oldPath, const QString& newPath)
+{
+    return QStringLiteral("Can't rename a file<br><br>New File Name: ") + newPath.toHtmlEscaped()
+        + QStringLiteral("<br><br>Old File Name: ") + oldPath.toHtmlEscaped();
+}
+
 #ifdef Q_OS_UNIX
 bool createPipe(const QString& path)
 {

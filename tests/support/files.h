@@ -4,8 +4,10 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
-// Helpers for tests that work on real files in a temporary folder. They need no widgets.
+// Helpers for tests that work on real files in a temporary folder, and the texts the list shows
+// about them. They need no widgets.
 namespace testsupport {
 
 // Creates each file (folders as needed) under root; a file's content is its relative path,
@@ -25,6 +27,15 @@ QMap<QString, QByteArray> snapshot(const QString& root);
 QStringList folderContents(const QString& root);
 
 QStringList sorted(QStringList list);
+
+// What a file manager drops: each entry a path relative to root, or a web address ("https:…")
+// as it is.
+QList<QUrl> urlsFor(const QString& root, const QStringList& entries);
+
+// The tooltips of a row whose rename failed because the new name was taken, or because the
+// system refused it, as the list shows them.
+QString nameTakenToolTip(const QString& oldPath, const QString& newPath);
+QString refusedToolTip(const QString& oldPath, const QString& newPath);
 
 #ifdef Q_OS_UNIX
 // Entries that are neither files nor folders: a named pipe and a socket. The socket's path

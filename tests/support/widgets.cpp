@@ -2,18 +2,22 @@
 
 #include "table/resourceicon.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QItemSelectionModel>
-#include <QPushButton>
+#include <QMimeData>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextDocument>
-#include <QTimer>
+
+#include <algorithm>
 
 namespace testsupport {
 
@@ -94,23 +98,52 @@ void selectRows(QTableWidget& table, const QList<int>& rows)
     }
 }
 
-MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button)
+QList<int> selectedRows(const QTableWidget& table)
 {
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, &poll, [this, button] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
-        seen = true;
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = box->standardButtons();
-        cursorOverridden = QApplication::overrideCursor() != nullptr;
-        box->button(button)->click();
-    });
-    poll.start();
+    QList<int> rows;
+    for (const QModelIndex& index : table.selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+bool dragAndDrop(QAbstractItemView& view, const QMimeData& data)
+{
+    const QPoint position = view.viewport()->rect().center();
+    QDragEnterEvent enter(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &move);
+    QDropEvent drop(QPointF(position), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &drop);
+    return true;
+}
+
+bool dropUrls(QAbstractItemView& view, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    return dragAndDrop(view, data);
+}
+
+bool showAndActivate(QWidget& widget)
+{
+    widget.resize(400, 300);
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+    return QTest::qWaitForWindowActive(&widget);
+}
+
+QAction* actionOf(const QWidget& window, const QString& name)
+{
+    return window.findChild<QAction*>(name);
+}
+
+Tabela* fileTableOf(const QWidget& window)
+{
+    return window.findChild<Tabela*>(QStringLiteral("fileTable"));
 }
 
 } // namespace testsupport

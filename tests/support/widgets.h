@@ -6,14 +6,17 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QUrl>
 
+class QAbstractItemView;
+class QAction;
+class QMimeData;
 class QTableWidget;
 class QTableWidgetItem;
+class QWidget;
 
 namespace testsupport {
 
@@ -50,24 +53,21 @@ QString shownText(const QString& toolTip);
 // Selects exactly these rows, as a user's clicks with Ctrl would.
 void selectRows(QTableWidget& table, const QList<int>& rows);
 
-// Answers the next message box that opens while it lives, and notes what the box showed and whether an override cursor
-// was in force while it was on screen.
-class MessageBoxAnswer final
-{
-public:
-    explicit MessageBoxAnswer(QMessageBox::StandardButton button);
-    MessageBoxAnswer(const MessageBoxAnswer&) = delete;
-    MessageBoxAnswer& operator=(const MessageBoxAnswer&) = delete;
+// The selected rows, top to bottom.
+QList<int> selectedRows(const QTableWidget& table);
 
-    bool seen = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    bool cursorOverridden = false;
+// Drags the data onto the view as a file manager would: enter, move, and the drop itself
+// only when the view accepted the drag. Returns whether it was accepted.
+bool dragAndDrop(QAbstractItemView& view, const QMimeData& data);
+bool dropUrls(QAbstractItemView& view, const QList<QUrl>& urls);
 
-private:
-    QTimer poll;
-};
+// Shows the widget at a size that holds a few rows, makes it the active window and waits
+// until it is, so that clicks, keys and editors reach it as they would a user's. Returns
+// whether it became active.
+bool showAndActivate(QWidget& widget);
+
+// An action and the file list of the main window, found by the object names its form gives them.
+QAction* actionOf(const QWidget& window, const QString& name);
+Tabela* fileTableOf(const QWidget& window);
 
 } // namespace testsupport
