@@ -8,11 +8,11 @@ namespace talvero {
 
 DeleteOutcome Deletion::remove(const DeleteRequest& request)
 {
-    OpenFolder& folder = folders.open(directoryView(request.path), request.folder);
-    if (folder.replaced)
-        return DeleteOutcome {DeleteResult::FolderReplaced};
-    if (!folder.usable())
+    OpenFolder& folder = folders.open(directoryView(request.path));
+    if (!folder.isOpen())
         return DeleteOutcome {folder.error == ENOENT ? DeleteResult::Missing : DeleteResult::Refused, folder.error};
+    if (!folder.isListed(request.folder))
+        return DeleteOutcome {DeleteResult::FolderReplaced};
 
     SystemCalls& calls = folders.systemCalls();
     const QByteArray name = encodedName(fileNameView(request.path));

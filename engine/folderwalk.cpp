@@ -115,8 +115,10 @@ QByteArray FolderWalk::absolute(const QByteArray& path)
     return joined(currentFolderPath, path);
 }
 
-void FolderWalk::addFile(
-    const QByteArray& folderPath, const FileIdentity& folder, const QByteArray& name, const FileIdentity& file)
+void FolderWalk::addFile(const QByteArray& folderPath,
+                         const FileIdentity& folder,
+                         const QByteArray& name,
+                         const FileIdentity& file)
 {
     files.append(FoundFile {QFile::decodeName(joined(folderPath, name)), folder, file});
 }
@@ -183,11 +185,11 @@ bool FolderWalk::walkFolder(const QByteArray& top)
         }
 
         QList<Pending> subfolders;
-        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        for (const FolderEntry& entry : std::as_const(entries)) {
             noteProgress();
             if (cancelled())
                 return false;
-            const QByteArray& name = entry.key();
+            const QByteArray& name = entry.name;
             if (name.startsWith('.'))
                 continue;
             EntryStatus status;
@@ -245,8 +247,8 @@ bool FolderWalk::standsForAnUndecodableName(const QString& path)
     FolderEntries entries;
     if (opened.error != 0 || calls.listFolder(opened.handle, &entries) != 0)
         return false;
-    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
-        if (!decodesExactly(entry.key()) && QFile::decodeName(entry.key()) == name)
+    for (const FolderEntry& entry : std::as_const(entries)) {
+        if (!decodesExactly(entry.name) && QFile::decodeName(entry.name) == name)
             return true;
     }
     return false;

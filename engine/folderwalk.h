@@ -63,8 +63,8 @@ public:
 private:
     bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
     QByteArray absolute(const QByteArray& path);
-    void addFile(const QByteArray& folderPath, const FileIdentity& folder, const QByteArray& name,
-                 const FileIdentity& file);
+    void
+    addFile(const QByteArray& folderPath, const FileIdentity& folder, const QByteArray& name, const FileIdentity& file);
     bool walkFolder(const QByteArray& path);
     bool isSystemFileSystem(FolderHandle folder);
     bool standsForAnUndecodableName(const QString& path);

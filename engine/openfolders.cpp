@@ -10,7 +10,7 @@ OpenFolders::~OpenFolders()
         calls.closeFolder(folder.handle);
 }
 
-OpenFolder& OpenFolders::open(QStringView path, const FileIdentity& expected)
+OpenFolder& OpenFolders::open(QStringView path)
 {
     // The files of one folder usually follow each other.
     if (lastFolder && QStringView(*lastPath) == path)
@@ -23,10 +23,13 @@ OpenFolder& OpenFolders::open(QStringView path, const FileIdentity& expected)
         folder.error = calls.openFolder(encodedName(path), &folder.handle);
         if (folder.error == 0) {
             calls.folderIdentity(folder.handle, &folder.identity);
-            folder.replaced = expected.known && folder.identity.known && folder.identity != expected;
         } else {
             folder.handle = noFolder;
         }
+        auto& listing = listings[folder.identity.known ? folder.identity : FileIdentity()];
+        if (!listing || !folder.identity.known)
+            listing = std::make_shared<std::optional<QHash<QByteArray, EntryKind>>>();
+        folder.entries = listing;
         found = folders.emplace(key, folder).first;
     }
     lastPath = &found->first;
@@ -34,15 +37,20 @@ OpenFolder& OpenFolders::open(QStringView path, const FileIdentity& expected)
     return *lastFolder;
 }
 
-const FolderEntries& OpenFolders::entries(OpenFolder& folder)
+const QHash<QByteArray, EntryKind>& OpenFolders::entries(OpenFolder& folder)
 {
-    if (!folder.entries) {
-        FolderEntries entries;
-        if (folder.usable())
-            calls.listFolder(folder.handle, &entries);
-        folder.entries = std::move(entries);
+    std::optional<QHash<QByteArray, EntryKind>>& entries = *folder.entries;
+    if (!entries) {
+        FolderEntries listed;
+        if (folder.isOpen())
+            calls.listFolder(folder.handle, &listed);
+        QHash<QByteArray, EntryKind> byName;
+        byName.reserve(listed.size());
+        for (const FolderEntry& entry : std::as_const(listed))
+            byName.insert(entry.name, entry.kind);
+        entries = std::move(byName);
     }
-    return *folder.entries;
+    return *entries;
 }
 
 bool OpenFolders::listingShows(OpenFolder& folder, const QByteArray& name)
@@ -57,7 +65,7 @@ bool OpenFolders::listingShows(OpenFolder& folder, const QByteArray& name)
 
 bool OpenFolders::holdsOtherCaseOf(OpenFolder& folder, QStringView name)
 {
-    const FolderEntries& all = entries(folder);
+    const QHash<QByteArray, EntryKind>& all = entries(folder);
     for (auto entry = all.cbegin(); entry != all.cend(); ++entry) {
         const QString entryName = QFile::decodeName(entry.key());
         if (entryName != name && entryName.compare(name, Qt::CaseInsensitive) == 0)
@@ -68,10 +76,11 @@ bool OpenFolders::holdsOtherCaseOf(OpenFolder& folder, QStringView name)
 
 void OpenFolders::noteRenamed(OpenFolder& folder, const QByteArray& oldName, const QByteArray& newName)
 {
-    if (!folder.entries)
+    std::optional<QHash<QByteArray, EntryKind>>& entries = *folder.entries;
+    if (!entries)
         return;
-    const EntryKind kind = folder.entries->take(oldName);
-    folder.entries->insert(newName, kind);
+    const EntryKind kind = entries->take(oldName);
+    entries->insert(newName, kind);
 }
 
 } // namespace talvero

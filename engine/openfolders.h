@@ -2,8 +2,10 @@
 
 #include "engine/systemcalls.h"
 
+#include <QHash>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -14,15 +16,16 @@ struct OpenFolder
 {
     FolderHandle handle = noFolder;
     int error = 0; // why it could not be opened
-    // The folder now at the path is not the one the files were listed in (the path was
-    // moved away and something else put there): nothing in it belongs to the list.
-    bool replaced = false;
     FileIdentity identity;
-    // Every entry, read the first time a decision needs it and kept in step with the
-    // operation's own renames.
-    std::optional<FolderEntries> entries;
+    // Every entry by name, read the first time a decision needs it and kept in step with
+    // the operation's own renames. One folder reached by two paths (through a link) shares
+    // one listing, so that a rename made through either path shows in both.
+    std::shared_ptr<std::optional<QHash<QByteArray, EntryKind>>> entries;
 
-    bool usable() const { return handle != noFolder && !replaced; }
+    bool isOpen() const { return handle != noFolder; }
+    // Whether this is the folder a file was listed in. When the path was moved away and
+    // something else put there, nothing in the folder now at the path belongs to the list.
+    bool isListed(const FileIdentity& listed) const { return !listed.known || !identity.known || identity == listed; }
 };
 
 // The folders of one operation, each opened and checked once. Closed when this goes.
@@ -34,10 +37,9 @@ public:
     OpenFolders(const OpenFolders&) = delete;
     OpenFolders& operator=(const OpenFolders&) = delete;
 
-    // The folder at the path; an expected identity that is known must match the folder's.
-    OpenFolder& open(QStringView path, const FileIdentity& expected);
+    OpenFolder& open(QStringView path);
 
-    const FolderEntries& entries(OpenFolder& folder);
+    const QHash<QByteArray, EntryKind>& entries(OpenFolder& folder);
 
     // Whether a plain listing of the folder shows the name: files and folders (and links to
     // them) that are not hidden, and "." and "..".
@@ -53,6 +55,7 @@ private:
     SystemCalls& calls;
     // Node-based, so that lastFolder stays valid while more folders are opened.
     std::unordered_map<QString, OpenFolder> folders;
+    QHash<FileIdentity, std::shared_ptr<std::optional<QHash<QByteArray, EntryKind>>>> listings;
     const QString* lastPath = nullptr;
     OpenFolder* lastFolder = nullptr;
 };

@@ -57,8 +57,8 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request)
     const bool sameFolder = newPath.size() >= nameStart && newPath.left(nameStart) == oldPath.left(nameStart);
     const QStringView newName = sameFolder ? newPath.mid(nameStart) : QStringView();
 
-    OpenFolder& folder = folders.open(directoryView(oldPath), request.folder);
-    if (!folder.usable())
+    OpenFolder& folder = folders.open(directoryView(oldPath));
+    if (!folder.isOpen() || !folder.isListed(request.folder))
         return outcome(RenameResult::SourceMissing);
     // The listing holds "." and "..": they are taken. Any other impossible name is refused
     // before the disk sees it, so that a name never leads out of its folder.

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -43,8 +44,15 @@ struct EntryStatus
     bool isLink = false;
 };
 
-// Every entry of a folder but "." and "..", hidden ones included, by its exact name.
-using FolderEntries = QHash<QByteArray, EntryKind>;
+// An entry of a folder by its exact name, and what it is.
+struct FolderEntry
+{
+    QByteArray name;
+    EntryKind kind = EntryKind::Other;
+};
+
+// Every entry of a folder but "." and "..", hidden ones included, in the order the system lists them.
+using FolderEntries = QList<FolderEntry>;
 
 // An open folder. Renames inside it are made relative to it, so that a folder swapped
 // for another one under the same path after it was opened is never written into.

@@ -110,8 +110,15 @@ public:
             return error;
         }
         entries->clear();
-        errno = 0;
-        while (const dirent* entry = ::readdir(listing)) {
+        int error = 0;
+        for (;;) {
+            // Only readdir's own errno tells a failed read from the end of the folder.
+            errno = 0;
+            const dirent* entry = ::readdir(listing);
+            if (!entry) {
+                error = errno;
+                break;
+            }
             const char* name = entry->d_name;
             if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
                 continue;
@@ -130,9 +137,8 @@ public:
             default:
                 break;
             }
-            entries->insert(QByteArray(name), kind);
+            entries->append(FolderEntry {QByteArray(name), kind});
         }
-        const int error = errno;
         ::closedir(listing);
         return error;
     }

@@ -105,7 +105,7 @@ public:
         const QFileInfoList infos
             = listing.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QFileInfo& info : infos)
-            entries->insert(QFile::encodeName(info.fileName()), statusOf(info).kind);
+            entries->append(FolderEntry {QFile::encodeName(info.fileName()), statusOf(info).kind});
         return 0;
     }
 

@@ -154,8 +154,7 @@ QString deletionFailureToolTip(const QString& path, const DeleteOutcome& outcome
     case DeleteResult::Deleted:
         return literalToolTip(path);
     }
-    return QStringLiteral("<p style='white-space:pre-wrap'>") + path.toHtmlEscaped() + QStringLiteral("</p>")
-        + reason.toHtmlEscaped();
+    return richText(path) + lineBreaks + reason.toHtmlEscaped();
 }
 
 QString leftOutMessage(const LeftOut& leftOut)

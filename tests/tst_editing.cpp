@@ -270,9 +270,12 @@ void TestEditing::refusedNames_data()
 
     const QString refused
         = QStringLiteral("Can't rename a file<br><br>New File Name: DIR/%1<br><br>Old File Name: DIR/old.txt");
-    QTest::addRow("name of a hidden file") << ".hidden" << QStringList {".hidden"} << false << refused.arg(".hidden");
+    const QString because = QStringLiteral("<br><br>");
+    QTest::addRow("name of a hidden file") << ".hidden" << QStringList {".hidden"} << false
+                                           << refused.arg(".hidden") + because + testsupport::reasons::hiddenNameTaken;
     const QString tooLong(256, QLatin1Char('y'));
-    QTest::addRow("name over 255 bytes") << tooLong << QStringList() << false << refused.arg(tooLong);
+    QTest::addRow("name over 255 bytes") << tooLong << QStringList() << false
+                                         << refused.arg(tooLong) + because + testsupport::reasons::nameTooLong;
     QTest::addRow("empty name") << "" << QStringList() << false << QString();
 }
 

@@ -663,7 +663,7 @@ void TestFileList::markupPathShownLiterally()
     QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(table, 0));
     QCOMPARE(testsupport::shownText(table.item(0, 0)->toolTip()), path);
 
-    // A file that cannot be deleted is marked with its path.
+    // A file that cannot be deleted is marked with its path, and why.
     QVERIFY(QFile::remove(path));
     testsupport::selectRows(table, {0});
     const testsupport::MessageBoxAnswer question(QMessageBox::Yes);
@@ -671,7 +671,9 @@ void TestFileList::markupPathShownLiterally()
     VERIFY_DELETE_QUESTION(question);
     QCOMPARE(table.rowCount(), 2);
     QVERIFY(showsWarningIcon(table.item(0, 0)));
-    QCOMPARE(testsupport::shownText(table.item(0, 0)->toolTip()), path);
+    const QStringList shown = testsupport::shownText(table.item(0, 0)->toolTip()).split(QLatin1Char('\n'));
+    QCOMPARE(shown.first(), path);
+    QCOMPARE(shown.last(), QStringLiteral("The file is not there any more"));
 }
 
 void TestFileList::sortByFileName_data()
@@ -1097,7 +1099,13 @@ void TestFileList::deleteFromDiskAnsweredYes()
         const bool marked = refused.contains(path);
         QVERIFY2(showsWarningIcon(table.item(row, 0)) == marked,
                  qPrintable(QStringLiteral("row of %1: warning icon %2").arg(path, marked ? "missing" : "unexpected")));
-        QCOMPARE(table.item(row, 0)->toolTip(), marked ? path : QString());
+        // The mark shows the path, then why the file was not deleted.
+        QString expectedToolTip;
+        if (marked && gone.contains(int(paths.indexOf(path))))
+            expectedToolTip = path + QStringLiteral("<br><br>The file is not there any more");
+        else if (marked)
+            expectedToolTip = path + QStringLiteral("<br><br>Another file or folder has taken the listed file's place");
+        QCOMPARE(table.item(row, 0)->toolTip(), expectedToolTip);
     }
     for (int row : becameFolder)
         QVERIFY(QFileInfo(paths.at(row)).isDir());

@@ -1,7 +1,10 @@
 // Random sequences of every user command, interleaved with changes made behind the
 // list's back, checked after every step against a model of what must be true: the rows
-// name their files, no file is ever lost, copied or overwritten, nothing outside the
-// test folder is touched, and every row that failed says why.
+// name their files, no file is ever lost, copied or overwritten, no file the user did not
+// list is touched (inside or outside the test folder), and every row that failed says why.
+//
+// The tree holds names that are not valid text (with look-alike twins that are), and the
+// faults include a listed file replaced by another, and a folder swapped for a link.
 //
 // TALVERO_RANDOM_SEED picks the first seed, TALVERO_RANDOM_SEQUENCES and
 // TALVERO_RANDOM_STEPS the length of the run; a failure names the seed that reproduces it.
@@ -19,14 +22,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -34,12 +35,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QUrl>
 
+#include <dirent.h>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,28 +53,91 @@ int environmentNumber(const char* name, int fallback)
     return ok ? value : fallback;
 }
 
-const QString warningIcon = QStringLiteral(":/ikononice/warning.png");
-
-QString escaped(const QString& text)
-{
-    return text.toHtmlEscaped();
-}
-
-QString missingToolTip(const QString& oldPath)
-{
-    return talvero::literalToolTip(QStringLiteral("File: ") + oldPath + QStringLiteral(" doesn't exists!"));
-}
-
-QString forbiddenToolTip(const QString& oldPath, const QString& newPath)
-{
-    return QStringLiteral("File name can't contains special characters like: &#47; &#92; &#58; &#42; &#63; &#34; "
-                          "&#60; &#62; &#124;<br><br>New File Name: ")
-        + escaped(newPath) + QStringLiteral("<br><br>Old File Name: ") + escaped(oldPath);
-}
-
 bool isMarked(const QTableWidgetItem* item)
 {
     return !item->icon().isNull();
+}
+
+// A file or folder as the system knows it: device and inode.
+struct Identity
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool known = false;
+
+    friend bool operator==(const Identity& a, const Identity& b)
+    {
+        return a.known == b.known && a.device == b.device && a.inode == b.inode;
+    }
+};
+
+Identity identityOf(const QByteArray& path, bool followLink)
+{
+    struct stat status;
+    const int result = followLink ? ::stat(path.constData(), &status) : ::lstat(path.constData(), &status);
+    if (result != 0)
+        return Identity();
+    return Identity {quint64(status.st_dev), quint64(status.st_ino), true};
+}
+
+QByteArray raw(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// An entry of a folder as a plain listing sees it: does it count as a file or a folder?
+struct RawEntry
+{
+    bool shownKind = false; // a file or a folder, or a link to one
+};
+
+QMap<QByteArray, RawEntry> rawEntries(const QByteArray& folder)
+{
+    QMap<QByteArray, RawEntry> entries;
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return entries;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        struct stat status;
+        const bool found = ::stat((folder + '/' + name).constData(), &status) == 0;
+        entries.insert(name, RawEntry {found && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))});
+    }
+    ::closedir(listing);
+    return entries;
+}
+
+bool decodes(const QByteArray& name)
+{
+    return QFile::encodeName(QFile::decodeName(name)) == name;
+}
+
+// One row of the list as it must be.
+struct Row
+{
+    QString path;
+    Identity folder; // as listed
+    Identity file; // as listed; unknown when nothing was there
+};
+
+// What makes two rows one file: the folder by identity, and the exact name.
+QString keyOf(const Identity& folder, const QString& path)
+{
+    if (!folder.known)
+        return path;
+    return QStringLiteral("%1:%2/").arg(folder.device).arg(folder.inode) + talvero::fileNameOf(path);
+}
+
+QString keyOf(const Row& row)
+{
+    return keyOf(row.folder, row.path);
+}
+
+Row rowFor(const QString& path)
+{
+    return Row {path, identityOf(raw(talvero::directoryOf(path)), true), identityOf(raw(path), false)};
 }
 
 // What a rename of one file must come to, given the folder as it stands.
@@ -83,16 +149,55 @@ enum class Outcome {
     Refused,
 };
 
+struct Prediction
+{
+    Outcome outcome;
+    QString reason = QString(); // a refusal's, as its mark words it
+};
+
+// The folders of the rows as an operation finds them when it starts, as raw entries, each
+// folder once however many paths lead to it; and the files the list holds, by key.
+struct Picture
+{
+    Picture(const QList<Row>& rows, const QSet<QString>& listedKeys) : listedKeys(listedKeys)
+    {
+        for (const Row& row : rows) {
+            const QString key = folderKey(talvero::directoryOf(row.path));
+            if (!folders.contains(key))
+                folders.insert(key, rawEntries(raw(talvero::directoryOf(row.path))));
+        }
+    }
+
+    static QString folderKey(const QString& path)
+    {
+        const Identity identity = identityOf(raw(path), true);
+        return identity.known ? QStringLiteral("%1:%2").arg(identity.device).arg(identity.inode) : path;
+    }
+
+    QMap<QByteArray, RawEntry>& folder(const QString& path) { return folders[folderKey(path)]; }
+
+    QMap<QString, QMap<QByteArray, RawEntry>> folders;
+    QSet<QString> listedKeys;
+};
+
 class Sequence
 {
 public:
     Sequence(quint32 seed, int steps) : seed(seed), steps(steps), random(seed) { }
+    ~Sequence()
+    {
+        window.reset();
+        testsupport::removeRawContents(QFile::encodeName(scratch.path()));
+    }
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
 
     void run();
 
 private:
     // Set-up
     void createTree();
+    void createUndecodableTwins(const QString& parent);
     QString freshContent() { return QStringLiteral("content %1").arg(++contentCounter); }
     void writeFile(const QString& path);
     QString randomName(bool forTyping);
@@ -104,6 +209,9 @@ private:
     }
     int number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
     bool chance(int percent) { return number(1, 100) <= percent; }
+
+    // The tree as a walk of its raw names sees it.
+    void walkRaw(const QByteArray& folder, bool enterHidden, QList<QByteArray>& files, QList<QByteArray>& folders);
 
     // Commands
     void addThroughOpenFiles();
@@ -120,12 +228,19 @@ private:
 
     // Model and checks
     QList<int> selectRandomRows();
-    Outcome predict(const QString& oldPath,
-                    const QString& newPath,
-                    QMap<QString, QSet<QString>>& entries,
-                    QSet<QString>& listed) const;
-    void
-    expectOutcome(int row, Outcome outcome, const QString& oldPath, const QString& newPath, const QByteArray& content);
+    QStringList expectedPaths() const;
+    QSet<QString> listedKeys() const;
+    bool folderIsAsListed(const Row& row) const
+    {
+        return identityOf(raw(talvero::directoryOf(row.path)), true) == row.folder;
+    }
+    Prediction predict(const Row& row, const QString& newPath, Picture& picture) const;
+    void expectOutcome(int row,
+                       const Prediction& prediction,
+                       const QString& oldPath,
+                       const QString& newPath,
+                       const QByteArray& content);
+    void expectLeftOut(const testsupport::ModalAnswer& answer, const QString& text, int undecodable);
     void checkInvariants();
     QString where() const { return QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(step).arg(command); }
     QByteArray contentAt(const QString& path) const { return testsupport::readFile(path); }
@@ -142,8 +257,10 @@ private:
     QString outside;
     QMap<QString, QByteArray> outsideBefore;
     QSet<QByteArray> alive; // contents that must be on disk exactly once
-    QStringList expectedPaths; // the list as it must be
+    QMap<QByteArray, QByteArray> untouchable; // raw path -> content: never listed, never changed
+    QList<Row> expected; // the list as it must be
     QString sortDirection;
+    int swaps = 0;
 
     std::unique_ptr<frmMainWindow> window;
     Tabela* table = nullptr;
@@ -170,11 +287,13 @@ QString Sequence::randomPiece(bool forTyping)
                                      QStringLiteral("ß"),
                                      QStringLiteral("e\u0301"),
                                      QStringLiteral(" "),
+                                     QStringLiteral("  "),
                                      QStringLiteral("1"),
                                      QStringLiteral("2"),
                                      QStringLiteral("&"),
                                      QStringLiteral("-"),
                                      QStringLiteral("."),
+                                     QStringLiteral("'"),
                                      QStringLiteral("😀")};
     if (!forTyping && chance(5))
         return QStringLiteral("<b>");
@@ -195,6 +314,28 @@ QString Sequence::randomName(bool forTyping)
         QStringLiteral(".txt"), QStringLiteral(".TXT"), QStringLiteral(".tar.gz"), QString(), QStringLiteral(".")};
     name += pick(suffixes);
     return name;
+}
+
+// A name that is not valid text (a Latin-1 "é") beside its look-alike twin, a real U+FFFD,
+// for a folder and for a file. Only the twins may ever be listed.
+void Sequence::createUndecodableTwins(const QString& parent)
+{
+    const QByteArray base = raw(parent) + '/' + QByteArray::number(number(0, 99));
+    const QByteArray undecodable = "\xE9";
+    const QByteArray twin = "\xEF\xBF\xBD";
+    QVERIFY(testsupport::createRawFolder(base + "vacances" + undecodable));
+    QVERIFY(QDir().mkdir(QFile::decodeName(base + "vacances" + twin)));
+    for (int i = 0; i < number(1, 2); ++i) {
+        const QByteArray name = "/photo " + QByteArray::number(i) + ".jpg";
+        const QByteArray hidden = base + "vacances" + undecodable + name;
+        QVERIFY(testsupport::createRawFile(hidden, hidden));
+        untouchable.insert(hidden.mid(raw(tree).size() + 1), hidden);
+        writeFile(QFile::decodeName(base + "vacances" + twin + name));
+    }
+    const QByteArray file = base + "note" + undecodable + ".txt";
+    QVERIFY(testsupport::createRawFile(file, file));
+    untouchable.insert(file.mid(raw(tree).size() + 1), file);
+    writeFile(QFile::decodeName(base + "note" + twin + ".txt"));
 }
 
 void Sequence::createTree()
@@ -224,6 +365,8 @@ void Sequence::createTree()
         if (QTest::currentTestFailed())
             return;
     }
+    if (chance(50))
+        createUndecodableTwins(pick(folders));
 }
 
 void Sequence::run()
@@ -265,10 +408,28 @@ void Sequence::run()
             faultBehindTheList();
         if (QTest::currentTestFailed())
             return;
+        if (qEnvironmentVariableIsSet("TALVERO_RANDOM_TRACE"))
+            qInfo("%s", qPrintable(where()));
         checkInvariants();
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+QStringList Sequence::expectedPaths() const
+{
+    QStringList paths;
+    for (const Row& row : expected)
+        paths.append(row.path);
+    return paths;
+}
+
+QSet<QString> Sequence::listedKeys() const
+{
+    QSet<QString> keys;
+    for (const Row& row : expected)
+        keys.insert(keyOf(row));
+    return keys;
 }
 
 QList<int> Sequence::selectRandomRows()
@@ -283,60 +444,160 @@ QList<int> Sequence::selectRandomRows()
     return rows;
 }
 
+// Regular files and folders below the folder, links not followed; hidden ones too, or not.
+void Sequence::walkRaw(const QByteArray& folder, bool enterHidden, QList<QByteArray>& files, QList<QByteArray>& folders)
+{
+    const QMap<QByteArray, RawEntry> entries = rawEntries(folder);
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        if (!enterHidden && entry.key().startsWith('.'))
+            continue;
+        const QByteArray path = folder + '/' + entry.key();
+        struct stat status;
+        if (::lstat(path.constData(), &status) != 0)
+            continue;
+        if (S_ISREG(status.st_mode)) {
+            files.append(path);
+        } else if (S_ISDIR(status.st_mode)) {
+            folders.append(path);
+            walkRaw(path, enterHidden, files, folders);
+        } else if (S_ISLNK(status.st_mode)) {
+            folders.append(path); // a folder swapped for a link: dropped, it is followed
+        }
+    }
+}
+
+void Sequence::expectLeftOut(const testsupport::ModalAnswer& answer, const QString& text, int undecodable)
+{
+    QVERIFY2(answer.seen() == (undecodable > 0), qPrintable(where() + QStringLiteral(": ") + text));
+    if (undecodable > 0) {
+        const QString line
+            = QStringLiteral("Names that are not valid text in the system's encoding: %1").arg(undecodable);
+        QVERIFY2(text.split(QLatin1Char('\n')).contains(line), qPrintable(where() + QStringLiteral(": ") + text));
+    }
+}
+
 void Sequence::addThroughOpenFiles()
 {
     command = QStringLiteral("open files");
-    QStringList files;
-    QDirIterator walk(tree, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        const QString path = walk.next();
+    QList<QByteArray> found;
+    QList<QByteArray> folders;
+    walkRaw(raw(tree), true, found, folders);
+    QStringList chosen;
+    for (const QByteArray& path : std::as_const(found)) {
         if (chance(40))
-            files.append(path);
+            chosen.append(QFile::decodeName(path)); // the dialog's text of the name
     }
-    if (!files.isEmpty() && chance(30))
-        files.append(files.first());
-    table->addFiles(files);
-    for (const QString& path : std::as_const(files)) {
-        if (!expectedPaths.contains(path))
-            expectedPaths.append(path);
+    if (!chosen.isEmpty() && chance(30))
+        chosen.append(chosen.first());
+
+    // A path whose text could stand for a name that is not valid text, as well as for the
+    // name it reads as, cannot say which of the two the user chose: it is left out.
+    const auto ambiguous = [](const QString& path) {
+        const QStringList parts = path.split(QLatin1Char('/'));
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            if (!parts.at(i).contains(QChar::ReplacementCharacter))
+                continue;
+            const QByteArray parent = raw(parts.mid(0, i).join(QLatin1Char('/')));
+            const QMap<QByteArray, RawEntry> siblings = rawEntries(parent.isEmpty() ? QByteArray("/") : parent);
+            for (auto sibling = siblings.cbegin(); sibling != siblings.cend(); ++sibling) {
+                if (!decodes(sibling.key()) && QFile::decodeName(sibling.key()) == parts.at(i))
+                    return true;
+            }
+        }
+        return false;
+    };
+    int undecodable = 0;
+    QSet<QString> keys = listedKeys();
+    for (const QString& path : std::as_const(chosen)) {
+        if (ambiguous(path)) {
+            ++undecodable;
+            continue;
+        }
+        const Row row = rowFor(path);
+        if (!keys.contains(keyOf(row))) {
+            keys.insert(keyOf(row));
+            expected.append(row);
+        }
     }
+    QString text;
+    const testsupport::ModalAnswer answer([&text](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    table->addFiles(chosen);
+    expectLeftOut(answer, text, undecodable);
 }
 
 void Sequence::dropSomething()
 {
-    QList<QUrl> urls;
-    QStringList folders {tree};
-    QDirIterator walkFolders(tree, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (walkFolders.hasNext())
-        folders.append(walkFolders.next());
-    const QString folder = pick(folders);
-    urls.append(QUrl::fromLocalFile(folder));
+    QList<QByteArray> files;
+    QList<QByteArray> folders {raw(tree)};
+    walkRaw(raw(tree), true, files, folders);
+    const QByteArray folder = pick(folders);
+    QList<QByteArray> dropped {folder};
     if (chance(30))
-        urls.append(QUrl(QStringLiteral("https://dravonix.example/file.txt")));
-    if (chance(30))
-        urls.append(QUrl::fromLocalFile(tree + QStringLiteral("/missing file.txt")));
-    command = QStringLiteral("drop %1").arg(folder);
+        dropped.append(raw(tree) + "/missing file.txt");
+    command = QStringLiteral("drop %1").arg(QFile::decodeName(folder));
 
-    // What the walk of the dropped folder must add: every file that is not hidden and
-    // is not inside a hidden folder, once.
+    // What the walk of the dropped folder must add: every file that is not hidden and is not
+    // inside a hidden folder, once, but for names that are not valid text, which are counted.
+    int undecodable = 0;
+    QList<QByteArray> walked;
+    if (!decodes(folder)) {
+        ++undecodable;
+    } else {
+        QList<QByteArray> below;
+        QList<QByteArray> subfolders;
+        std::function<void(const QByteArray&)> walk = [&](const QByteArray& at) {
+            const QMap<QByteArray, RawEntry> entries = rawEntries(at);
+            for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+                if (entry.key().startsWith('.'))
+                    continue;
+                const QByteArray path = at + '/' + entry.key();
+                struct stat status;
+                if (::lstat(path.constData(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)))
+                    continue;
+                if (!decodes(entry.key()))
+                    ++undecodable;
+                else if (S_ISREG(status.st_mode))
+                    walked.append(path);
+                else
+                    walk(path);
+            }
+        };
+        walk(folder);
+    }
+    QSet<QString> keys = listedKeys();
     QSet<QString> added;
-    QDirIterator walk(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        const QString path = walk.next();
-        if (!expectedPaths.contains(path))
-            added.insert(path);
+    for (const QByteArray& path : std::as_const(walked)) {
+        const Row row = rowFor(QFile::decodeName(path));
+        if (!keys.contains(keyOf(row))) {
+            keys.insert(keyOf(row));
+            added.insert(row.path);
+        }
     }
 
-    QVERIFY2(testsupport::dropUrls(*table, urls), qPrintable(where()));
+    QString text;
+    const testsupport::ModalAnswer answer([&text](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    QVERIFY2(testsupport::dropLocalPaths(*table, dropped), qPrintable(where()));
+    expectLeftOut(answer, text, undecodable);
 
     const QStringList listed = table->listedPaths();
-    QVERIFY2(listed.size() == expectedPaths.size() + added.size(), qPrintable(where()));
-    QCOMPARE(listed.mid(0, expectedPaths.size()), expectedPaths);
-    const QStringList newRows = listed.mid(expectedPaths.size());
+    QVERIFY2(listed.size() == expected.size() + added.size(), qPrintable(where()));
+    QCOMPARE(listed.mid(0, expected.size()), expectedPaths());
+    const QStringList newRows = listed.mid(expected.size());
     QCOMPARE(QSet<QString>(newRows.cbegin(), newRows.cend()), added);
-    for (int row = int(expectedPaths.size()); row < table->rowCount(); ++row)
+    for (int row = int(expected.size()); row < table->rowCount(); ++row) {
         QCOMPARE(table->item(row, 0)->toolTip(), talvero::literalToolTip(listed.at(row)));
-    expectedPaths = listed;
+        expected.append(rowFor(listed.at(row)));
+    }
 }
 
 void Sequence::sort()
@@ -356,8 +617,8 @@ void Sequence::sort()
         sortDirection = descending ? QStringLiteral("desc") : QStringLiteral("asc");
         emit table->horizontalHeader()->sectionClicked(0);
     }
-    std::stable_sort(expectedPaths.begin(), expectedPaths.end(), [descending](const QString& a, const QString& b) {
-        return descending ? talvero::fileNameLess(b, a) : talvero::fileNameLess(a, b);
+    std::stable_sort(expected.begin(), expected.end(), [descending](const Row& a, const Row& b) {
+        return descending ? talvero::fileNameLess(b.path, a.path) : talvero::fileNameLess(a.path, b.path);
     });
 }
 
@@ -375,14 +636,14 @@ void Sequence::move(bool up)
         for (int row : rows) {
             if (row == 0)
                 continue;
-            expectedPaths.swapItemsAt(row, row - 1);
+            expected.swapItemsAt(row, row - 1);
             moved.append(row - 1);
         }
     } else {
         for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
-            if (*it >= expectedPaths.size() - 1)
+            if (*it >= expected.size() - 1)
                 continue;
-            expectedPaths.swapItemsAt(*it, *it + 1);
+            expected.swapItemsAt(*it, *it + 1);
             moved.append(*it + 1);
         }
     }
@@ -396,26 +657,32 @@ void Sequence::removeSelected()
     command = QStringLiteral("remove %1 rows").arg(rows.size());
     testsupport::actionOf(*window, QStringLiteral("actionDeleteSelectedFiles"))->trigger();
     for (auto it = rows.crbegin(); it != rows.crend(); ++it)
-        expectedPaths.removeAt(*it);
+        expected.removeAt(*it);
 }
 
 void Sequence::removeAll()
 {
     command = QStringLiteral("remove all rows");
     testsupport::actionOf(*window, QStringLiteral("actionDeleteAllFiles"))->trigger();
-    expectedPaths.clear();
+    expected.clear();
 }
 
 void Sequence::deleteFromDisk(bool confirm)
 {
     const QList<int> rows = selectRandomRows();
     command = QStringLiteral("delete %1 rows from disk, %2").arg(rows.size()).arg(confirm ? "yes" : "no");
+    // A row's file is deleted only if it is still the very file that was listed, in the
+    // folder it was listed in.
     QList<QByteArray> contents;
-    QList<bool> regularFile;
+    QList<bool> deletable;
     for (int row : rows) {
-        const QFileInfo file(expectedPaths.at(row));
-        regularFile.append(file.isFile());
-        contents.append(file.isFile() ? contentAt(file.filePath()) : QByteArray());
+        const Row& listed = expected.at(row);
+        const Identity now = identityOf(raw(listed.path), false);
+        const QFileInfo file(listed.path);
+        const bool same = folderIsAsListed(listed) && now.known && !(file.isDir() && !file.isSymLink())
+            && (!listed.file.known || now == listed.file);
+        deletable.append(same);
+        contents.append(same ? contentAt(listed.path) : QByteArray());
     }
 
     const testsupport::MessageBoxAnswer answer(confirm ? QMessageBox::Yes : QMessageBox::No);
@@ -425,65 +692,79 @@ void Sequence::deleteFromDisk(bool confirm)
         QCOMPARE(testsupport::selectedRows(*table), rows);
         return;
     }
-    // Files that could not be deleted keep their rows, marked with their path.
+    // Files that could not be deleted keep their rows, marked with their path and why.
     QStringList kept;
     for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-        if (regularFile.at(i)) {
+        if (deletable.at(i)) {
             alive.remove(contents.at(i));
-            expectedPaths.removeAt(rows.at(i));
+            expected.removeAt(rows.at(i));
         } else {
-            kept.append(expectedPaths.at(rows.at(i)));
+            kept.append(expected.at(rows.at(i)).path);
         }
     }
     QVERIFY2(testsupport::selectedRows(*table).isEmpty(), qPrintable(where()));
     for (const QString& path : std::as_const(kept)) {
-        const QTableWidgetItem* item = table->item(int(expectedPaths.indexOf(path)), 0);
-        QVERIFY2(item && isMarked(item) && item->toolTip() == talvero::literalToolTip(path),
-                 qPrintable(where() + QStringLiteral(": ") + path));
+        const QTableWidgetItem* item = table->item(int(expectedPaths().indexOf(path)), 0);
+        QVERIFY2(item && isMarked(item), qPrintable(where() + QStringLiteral(": ") + path));
+        const QStringList lines = testsupport::shownText(item->toolTip()).split(QLatin1Char('\n'));
+        QVERIFY2(lines.first() == path && lines.size() == 3, qPrintable(where() + QStringLiteral(": ") + path));
     }
 }
 
-Outcome Sequence::predict(const QString& oldPath,
-                          const QString& newPath,
-                          QMap<QString, QSet<QString>>& entries,
-                          QSet<QString>& listed) const
+Prediction Sequence::predict(const Row& row, const QString& newPath, Picture& picture) const
 {
+    const QString& oldPath = row.path;
     if (newPath == oldPath)
-        return Outcome::Unchanged;
+        return {Outcome::Unchanged};
+    // A folder swapped for another one behind the list's back: nothing in it is the user's.
+    if (!folderIsAsListed(row))
+        return {Outcome::SourceMissing};
     const talvero::NameParts oldParts = talvero::splitPath(oldPath);
     const QString newName = talvero::splitPath(newPath).fileName;
-    QSet<QString>& names = entries[oldParts.directory];
+    const QByteArray newRaw = raw(newName);
+    QMap<QByteArray, RawEntry>& names = picture.folder(oldParts.directory);
     const bool hidden = newName.startsWith(QLatin1Char('.'));
-    if (newName == QLatin1String(".") || newName == QLatin1String("..") || (!hidden && names.contains(newName)))
-        return Outcome::NameTaken;
-    if (!names.contains(oldParts.fileName))
-        return Outcome::SourceMissing;
-    if (listed.contains(newPath) || names.contains(newName) || newName.isEmpty() || newName.toUtf8().size() > 255
-        || !QStringView(newName).isValidUtf16())
-        return Outcome::Refused;
-    names.remove(oldParts.fileName);
-    names.insert(newName);
-    listed.remove(oldPath);
-    listed.insert(newPath);
-    return Outcome::Renamed;
+    if (newName == QLatin1String(".") || newName == QLatin1String("..")
+        || (!hidden && names.contains(newRaw) && names.value(newRaw).shownKind))
+        return {Outcome::NameTaken};
+    if (!names.contains(raw(oldParts.fileName)))
+        return {Outcome::SourceMissing};
+    // The reasons in the order the program asks: the name itself, the other rows, the system.
+    if (newName.isEmpty() || !QStringView(newName).isValidUtf16())
+        return {Outcome::Refused, testsupport::reasons::impossibleName};
+    if (picture.listedKeys.contains(keyOf(row.folder, newPath)))
+        return {Outcome::Refused, testsupport::reasons::listedElsewhere};
+    if (names.contains(newRaw))
+        return {Outcome::Refused, testsupport::reasons::hiddenNameTaken};
+    if (newRaw.size() > 255)
+        return {Outcome::Refused, testsupport::reasons::nameTooLong};
+    names.insert(newRaw, names.take(raw(oldParts.fileName)));
+    picture.listedKeys.remove(keyOf(row));
+    picture.listedKeys.insert(keyOf(row.folder, newPath));
+    return {Outcome::Renamed};
 }
 
 void Sequence::expectOutcome(
-    int row, Outcome outcome, const QString& oldPath, const QString& newPath, const QByteArray& content)
+    int row, const Prediction& prediction, const QString& oldPath, const QString& newPath, const QByteArray& content)
 {
     const QTableWidgetItem* item = table->item(row, 0);
-    const QString context = where() + QStringLiteral(", row %1: %2 -> %3").arg(row).arg(oldPath, newPath);
-    switch (outcome) {
+    const QString context = where()
+        + QStringLiteral(", row %1: %2 -> %3, expected outcome %4")
+              .arg(row)
+              .arg(oldPath, newPath)
+              .arg(int(prediction.outcome));
+    switch (prediction.outcome) {
     case Outcome::Unchanged:
         QVERIFY2(table->listedPaths().at(row) == oldPath, qPrintable(context));
         return;
     case Outcome::Renamed:
-        QVERIFY2(table->listedPaths().at(row) == newPath, qPrintable(context));
+        QVERIFY2(table->listedPaths().at(row) == newPath,
+                 qPrintable(context + QStringLiteral(": ") + testsupport::shownText(item->toolTip())));
         QVERIFY2(!isMarked(item), qPrintable(context));
         QVERIFY2(item->toolTip() == talvero::literalToolTip(newPath), qPrintable(context));
         if (!content.isNull())
             QVERIFY2(contentAt(newPath) == content, qPrintable(context));
-        expectedPaths[row] = newPath;
+        expected[row].path = newPath;
         return;
     case Outcome::NameTaken:
     case Outcome::SourceMissing:
@@ -492,28 +773,17 @@ void Sequence::expectOutcome(
     }
     QVERIFY2(table->listedPaths().at(row) == oldPath, qPrintable(context));
     QVERIFY2(isMarked(item), qPrintable(context));
-    QString expected;
-    if (outcome == Outcome::NameTaken)
-        expected = testsupport::nameTakenToolTip(oldPath, newPath);
-    else if (outcome == Outcome::SourceMissing)
-        expected = missingToolTip(oldPath);
+    // What the mark reads: every name exactly as it is on the disk, blanks and markup included.
+    QString expectedText;
+    if (prediction.outcome == Outcome::NameTaken)
+        expectedText = testsupport::nameTakenText(oldPath, newPath);
+    else if (prediction.outcome == Outcome::SourceMissing)
+        expectedText = QStringLiteral("File: ") + oldPath + QStringLiteral(" doesn't exists!");
     else
-        expected = testsupport::refusedToolTip(oldPath, newPath);
-    QVERIFY2(item->toolTip() == expected, qPrintable(context + QStringLiteral(": ") + item->toolTip()));
-}
-
-QMap<QString, QSet<QString>> folderEntries(const QStringList& paths)
-{
-    QMap<QString, QSet<QString>> entries;
-    for (const QString& path : paths) {
-        const QString folder = talvero::splitPath(path).directory;
-        if (entries.contains(folder))
-            continue;
-        const QStringList names
-            = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        entries.insert(folder, QSet<QString>(names.cbegin(), names.cend()));
-    }
-    return entries;
+        expectedText = testsupport::refusedText(oldPath, newPath, prediction.reason);
+    const QString shown = testsupport::shownText(item->toolTip());
+    QVERIFY2(shown == expectedText,
+             qPrintable(context + QStringLiteral(":\n") + shown + QStringLiteral("\n") + expectedText));
 }
 
 void Sequence::renameSelected()
@@ -602,12 +872,11 @@ void Sequence::renameSelected()
     }
     command += QStringLiteral(" on %1 rows").arg(rows.size());
 
-    const QStringList before = expectedPaths;
+    const QList<Row> before = expected;
     QList<QByteArray> contents;
-    for (const QString& path : before)
-        contents.append(QFileInfo(path).isFile() ? contentAt(path) : QByteArray());
-    QMap<QString, QSet<QString>> entries = folderEntries(before);
-    QSet<QString> listed(before.cbegin(), before.cend());
+    for (const Row& row : before)
+        contents.append(QFileInfo(row.path).isFile() ? contentAt(row.path) : QByteArray());
+    Picture picture(before, listedKeys());
 
     QSignalSpy cellChanges(table, &QTableWidget::cellChanged);
     QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("tbRename")), Qt::LeftButton);
@@ -617,14 +886,13 @@ void Sequence::renameSelected()
     int k = 0;
     for (int row = 0; row < int(before.size()); ++row) {
         if (!rows.contains(row)) {
-            QVERIFY2(table->listedPaths().at(row) == before.at(row), qPrintable(where()));
+            QVERIFY2(table->listedPaths().at(row) == before.at(row).path, qPrintable(where()));
             continue;
         }
-        const talvero::NameParts parts = talvero::splitPath(before.at(row));
+        const talvero::NameParts parts = talvero::splitPath(before.at(row).path);
         const std::optional<QString> name = newName(parts.fileName, k++);
-        const QString newPath = name ? talvero::joinDirectory(parts.directory, *name) : before.at(row);
-        expectOutcome(
-            row, predict(before.at(row), newPath, entries, listed), before.at(row), newPath, contents.at(row));
+        const QString newPath = name ? talvero::joinDirectory(parts.directory, *name) : before.at(row).path;
+        expectOutcome(row, predict(before.at(row), newPath, picture), before.at(row).path, newPath, contents.at(row));
         if (QTest::currentTestFailed())
             return;
     }
@@ -635,7 +903,7 @@ void Sequence::editName()
     if (table->rowCount() == 0)
         return;
     const int row = number(0, table->rowCount() - 1);
-    const QString oldPath = expectedPaths.at(row);
+    const QString oldPath = expected.at(row).path;
     const talvero::NameParts parts = talvero::splitPath(oldPath);
     QString typed;
     const int kind = number(0, 9);
@@ -643,8 +911,8 @@ void Sequence::editName()
         typed = randomName(true) + QLatin1Char("/\\:*?\"<>|"[number(0, 8)]) + randomName(true);
     else if (kind == 1)
         typed = pick(QStringList {QStringLiteral("."), QStringLiteral(".."), QString()});
-    else if (kind == 2 && !expectedPaths.isEmpty())
-        typed = talvero::splitPath(pick(expectedPaths)).fileName;
+    else if (kind == 2)
+        typed = talvero::splitPath(pick(expectedPaths())).fileName;
     else if (kind == 3)
         typed = parts.fileName.toUpper();
     else if (kind == 4)
@@ -654,8 +922,7 @@ void Sequence::editName()
     command = QStringLiteral("edit row %1 to '%2'").arg(row).arg(typed);
 
     const QByteArray content = QFileInfo(oldPath).isFile() ? contentAt(oldPath) : QByteArray();
-    QMap<QString, QSet<QString>> entries = folderEntries({oldPath});
-    QSet<QString> listed(expectedPaths.cbegin(), expectedPaths.cend());
+    Picture picture({expected.at(row)}, listedKeys());
     const QString newPath = talvero::joinDirectory(parts.directory, typed);
 
     QTableWidgetItem* item = table->item(row, 0);
@@ -680,10 +947,14 @@ void Sequence::editName()
         const QTableWidgetItem* shown = table->item(row, 0);
         QVERIFY2(table->listedPaths().at(row) == oldPath, qPrintable(where()));
         QVERIFY2(isMarked(shown), qPrintable(where()));
-        QVERIFY2(shown->toolTip() == forbiddenToolTip(oldPath, newPath), qPrintable(where()));
+        const QString expectedText
+            = QStringLiteral("File name can't contains special characters like: / \\ : * ? \" < > |"
+                             "\n\nNew File Name: ")
+            + newPath + QStringLiteral("\n\nOld File Name: ") + oldPath;
+        QVERIFY2(testsupport::shownText(shown->toolTip()) == expectedText, qPrintable(where()));
         return;
     }
-    expectOutcome(row, predict(oldPath, newPath, entries, listed), oldPath, newPath, content);
+    expectOutcome(row, predict(expected.at(row), newPath, picture), oldPath, newPath, content);
 }
 
 void Sequence::clickRow()
@@ -696,17 +967,43 @@ void Sequence::clickRow()
     table->scrollToItem(item);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(item).center());
     QVERIFY2(!isMarked(table->item(row, 0)), qPrintable(where()));
-    QVERIFY2(table->item(row, 0)->toolTip() == talvero::literalToolTip(expectedPaths.at(row)), qPrintable(where()));
+    QVERIFY2(table->item(row, 0)->toolTip() == talvero::literalToolTip(expected.at(row).path), qPrintable(where()));
 }
 
 void Sequence::faultBehindTheList()
 {
     QStringList files;
-    for (const QString& path : std::as_const(expectedPaths)) {
-        if (QFileInfo(path).isFile())
-            files.append(path);
+    for (const Row& row : std::as_const(expected)) {
+        if (QFileInfo(row.path).isFile())
+            files.append(row.path);
     }
-    const int kind = number(0, 3);
+    const int kind = number(0, 5);
+    if (kind == 5) {
+        // A folder of listed files moved away, and a link to another folder put in its place.
+        QStringList folders;
+        for (const Row& row : std::as_const(expected)) {
+            const QString folder = talvero::directoryOf(row.path);
+            const QFileInfo info(folder);
+            if (folder != tree && info.isDir() && !info.isSymLink() && !folders.contains(folder))
+                folders.append(folder);
+        }
+        if (folders.isEmpty())
+            return;
+        const QString folder = pick(folders);
+        const QString moved = folder + QStringLiteral(".moved %1").arg(++swaps);
+        const QString other = pick(QStringList {tree, talvero::directoryOf(folder)});
+        command = QStringLiteral("fault: %1 swapped for a link to %2").arg(folder, other);
+        QVERIFY(QDir().rename(folder, moved));
+        QVERIFY(QFile::link(other, folder));
+        // What the moved folder holds is still there, under the new folder's name.
+        QMap<QByteArray, QByteArray> shifted;
+        const QByteArray from = raw(folder).mid(raw(tree).size() + 1) + '/';
+        const QByteArray to = raw(moved).mid(raw(tree).size() + 1) + '/';
+        for (auto entry = untouchable.cbegin(); entry != untouchable.cend(); ++entry)
+            shifted.insert(entry.key().startsWith(from) ? to + entry.key().mid(from.size()) : entry.key(), *entry);
+        untouchable = shifted;
+        return;
+    }
     if (files.isEmpty() || kind == 3) {
         // A new file under a name an operation may well want next.
         const QString base = files.isEmpty() ? tree + QStringLiteral("/a.txt") : pick(files);
@@ -736,11 +1033,18 @@ void Sequence::faultBehindTheList()
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkdir(path));
         alive.remove(content);
-    } else {
+    } else if (kind == 2) {
         const QString moved = talvero::joinDirectory(talvero::splitPath(path).directory, randomName(true));
         command = QStringLiteral("fault: %1 renamed to %2").arg(path, moved);
         if (!QFileInfo::exists(moved) && QFileInfo(moved).fileName().toUtf8().size() <= 255)
             QVERIFY(QFile::rename(path, moved));
+    } else {
+        // Another program saves a new file under the listed name: a rename may take it, a
+        // deletion may not.
+        command = QStringLiteral("fault: %1 replaced by another file").arg(path);
+        QVERIFY(QFile::remove(path));
+        alive.remove(content);
+        writeFile(path);
     }
 }
 
@@ -748,11 +1052,20 @@ void Sequence::checkInvariants()
 {
     // The rows and their paths.
     const QStringList listed = table->listedPaths();
-    QVERIFY2(listed == expectedPaths,
+    QVERIFY2(listed == expectedPaths(),
              qPrintable(where() + QStringLiteral("\nlisted:   ") + listed.join(QStringLiteral(" | "))
-                        + QStringLiteral("\nexpected: ") + expectedPaths.join(QStringLiteral(" | "))));
+                        + QStringLiteral("\nexpected: ") + expectedPaths().join(QStringLiteral(" | "))));
     QVERIFY2(table->rowCount() == listed.size() && table->listedCount() == listed.size(), qPrintable(where()));
-    QVERIFY2(QSet<QString>(listed.cbegin(), listed.cend()).size() == listed.size(), qPrintable(where()));
+    // One file, one row. Two rows show the same path only when the folder of one of them was
+    // swapped for another behind the list's back: that row stands for a file elsewhere now.
+    QVERIFY2(listedKeys().size() == listed.size(), qPrintable(where() + QStringLiteral(": one file, two rows")));
+    QSet<QString> pathsOfListedFolders;
+    for (const Row& row : std::as_const(expected)) {
+        if (!folderIsAsListed(row))
+            continue;
+        QVERIFY2(!pathsOfListedFolders.contains(row.path), qPrintable(where() + QStringLiteral(": ") + row.path));
+        pathsOfListedFolders.insert(row.path);
+    }
     for (int row = 0; row < table->rowCount(); ++row) {
         const QTableWidgetItem* item = table->item(row, 0);
         QVERIFY2(item && item->text() == talvero::splitPath(listed.at(row)).fileName,
@@ -760,22 +1073,29 @@ void Sequence::checkInvariants()
         // A marked row says why, about its own file.
         if (isMarked(item)) {
             const QString path = listed.at(row);
-            const QString tip = item->toolTip();
-            const bool explained = tip == talvero::literalToolTip(path) || tip == missingToolTip(path)
-                || tip.endsWith(QStringLiteral("<br><br>Old File Name: ") + escaped(path));
-            QVERIFY2(explained, qPrintable(where() + QStringLiteral(", row %1: ").arg(row) + tip));
+            const QString shown = testsupport::shownText(item->toolTip());
+            const QStringList lines = shown.split(QLatin1Char('\n'));
+            const bool explained = lines.first() == path
+                || shown == QStringLiteral("File: ") + path + QStringLiteral(" doesn't exists!")
+                || lines.contains(QStringLiteral("Old File Name: ") + path);
+            QVERIFY2(explained, qPrintable(where() + QStringLiteral(", row %1: ").arg(row) + shown));
         }
     }
 
-    // Every file that must exist does, once, with its own content, and nothing was copied.
+    // Every file that must exist does, once, with its own content, and nothing was copied;
+    // the files that were never listable still have their very names.
     QHash<QByteArray, int> found;
-    const QMap<QString, QByteArray> files = testsupport::snapshot(tree);
+    const QMap<QByteArray, QByteArray> files = testsupport::rawSnapshot(raw(tree));
     for (const QByteArray& content : files)
         ++found[content];
     for (const QByteArray& content : std::as_const(alive))
         QVERIFY2(found.value(content) == 1,
                  qPrintable(where() + QStringLiteral(": '%1' found %2 times").arg(content).arg(found.value(content))));
-    QVERIFY2(found.size() == alive.size(), qPrintable(where() + QStringLiteral(": unexpected files on disk")));
+    for (auto file = untouchable.cbegin(); file != untouchable.cend(); ++file)
+        QVERIFY2(files.value(file.key()) == *file,
+                 qPrintable(where() + QStringLiteral(": a file never listed changed")));
+    QVERIFY2(found.size() == alive.size() + untouchable.size(),
+             qPrintable(where() + QStringLiteral(": unexpected files on disk")));
     QVERIFY2(testsupport::snapshot(outside) == outsideBefore,
              qPrintable(where() + QStringLiteral(": outside touched")));
 }

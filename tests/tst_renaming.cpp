@@ -26,6 +26,8 @@ struct Outcome
     // Renamed: the name the file has now; a failure: the name the operation asked for.
     // Relative to the temporary folder, like the listed names.
     QString newName;
+    // A refusal: why, as the mark says it.
+    QString reason = QString();
 };
 
 Outcome unchanged()
@@ -48,9 +50,9 @@ Outcome missing(const QString& name)
     return {Outcome::SourceMissing, name};
 }
 
-Outcome refused(const QString& name)
+Outcome refused(const QString& name, const QString& reason)
 {
-    return {Outcome::RenameRefused, name};
+    return {Outcome::RenameRefused, name, reason};
 }
 
 enum class Placement {
@@ -84,7 +86,7 @@ QString expectedToolTip(const testsupport::ListedFolder& folder, const QString& 
     case Outcome::SourceMissing:
         return QStringLiteral("File: ") + oldPath + QStringLiteral(" doesn't exists!");
     case Outcome::RenameRefused:
-        return testsupport::refusedToolTip(oldPath, newPath);
+        return testsupport::refusedToolTip(oldPath, newPath, outcome.reason);
     case Outcome::Renamed:
         return newPath;
     case Outcome::Unchanged:
@@ -659,11 +661,13 @@ void TestRenaming::failureMarks_data()
         << "" << QList<Outcome> {renamedTo("one/a.txt"), renamedTo("two/a.txt")};
     QTest::addRow("name taken in another case only") << QStringList {"aq.txt"} << QStringList {"A.txt"} << none << "q"
                                                      << "" << QList<Outcome> {renamedTo("a.txt")};
-    QTest::addRow("name taken only by a hidden file") << QStringList {"q.txt"} << QStringList {".txt"} << none << "q"
-                                                      << "" << QList<Outcome> {refused(".txt")};
+    QTest::addRow("name taken only by a hidden file")
+        << QStringList {"q.txt"} << QStringList {".txt"} << none << "q"
+        << "" << QList<Outcome> {refused(".txt", testsupport::reasons::hiddenNameTaken)};
     QTest::addRow("hidden name given to an earlier row after a failure")
         << QStringList {"zq.txt", "q.txt", "qq.txt"} << QStringList {"z.txt"} << none << "q"
-        << "" << QList<Outcome> {taken("z.txt"), renamedTo(".txt"), refused(".txt")};
+        << ""
+        << QList<Outcome> {taken("z.txt"), renamedTo(".txt"), refused(".txt", testsupport::reasons::listedElsewhere)};
     QTest::addRow("dot") << QStringList {"q."} << none << none << "q"
                          << "" << QList<Outcome> {taken(".")};
     QTest::addRow("dot dot") << QStringList {"q.."} << none << none << "q"
@@ -678,15 +682,19 @@ void TestRenaming::failureMarks_data()
                                        << QList<Outcome> {renamedTo(longest + QStringLiteral(".txt"))};
     const QString tooLong = QString(252, QLatin1Char('y'));
     QTest::addRow("name of 256 bytes") << QStringList {"q.txt"} << none << none << "q" << tooLong
-                                       << QList<Outcome> {refused(tooLong + QStringLiteral(".txt"))};
+                                       << QList<Outcome> {refused(tooLong + QStringLiteral(".txt"),
+                                                                  testsupport::reasons::nameTooLong)};
     // 130 characters, but 256 bytes on disk.
     const QString tooLongCyrillic = QString(126, QChar(0x0436));
-    QTest::addRow("Cyrillic name of 256 bytes") << QStringList {"q.txt"} << none << none << "q" << tooLongCyrillic
-                                                << QList<Outcome> {refused(tooLongCyrillic + QStringLiteral(".txt"))};
+    QTest::addRow("Cyrillic name of 256 bytes")
+        << QStringList {"q.txt"} << none << none << "q" << tooLongCyrillic
+        << QList<Outcome> {refused(tooLongCyrillic + QStringLiteral(".txt"), testsupport::reasons::nameTooLong)};
     const QString emojiBase = QStringLiteral("\U0001F600 smile");
     QTest::addRow("new name splits a surrogate pair")
         << QStringList {emojiBase + QStringLiteral(".png")} << none << none << ""
-        << "-" << QList<Outcome> {refused(dashBetweenUnits(emojiBase) + QStringLiteral(".png"))};
+        << "-"
+        << QList<Outcome> {
+               refused(dashBetweenUnits(emojiBase) + QStringLiteral(".png"), testsupport::reasons::impossibleName)};
 }
 
 void TestRenaming::failureMarks()
@@ -738,7 +746,8 @@ void TestRenaming::failureToolTipsShowNamesLiterally_data()
     QTest::addRow("markup in a refused name")
         << "q.<i>"
         << ".<i>" << false
-        << "Can't rename a file<br><br>New File Name: DIR/.&lt;i&gt;<br><br>Old File Name: DIR/q.&lt;i&gt;"
+        << "Can't rename a file<br><br>New File Name: DIR/.&lt;i&gt;<br><br>Old File Name: DIR/q.&lt;i&gt;<br><br>"
+           "An entry that a listing of the folder does not show (a hidden file, for one) has this name"
         << QString();
     QTest::addRow("markup in a gone file") << "<b>boldq.txt"
                                            << "" << true << QString() << "File: DIR/<b>boldq.txt doesn't exists!";

@@ -55,6 +55,86 @@
         <source>Drop files or folders here, or use Open Files</source>
         <translation>Превуците датотеке или фасцикле овде, или користите Отвори Датотеке</translation>
     </message>
+    <message>
+        <source>(an empty name)</source>
+        <translation>(празно име)</translation>
+    </message>
+    <message>
+        <source>A file name cannot be empty, and cannot hold a folder separator or a character the system forbids</source>
+        <translation>Име датотеке не може бити празно нити садржати раздвајач фасцикли или знак који систем не дозвољава</translation>
+    </message>
+    <message>
+        <source>The drive does not tell capital and small letters apart, and another entry has this name</source>
+        <translation>Диск не разликује велика и мала слова, а друга ставка већ има ово име</translation>
+    </message>
+    <message>
+        <source>Another row of the list holds this name</source>
+        <translation>Други ред списка већ носи ово име</translation>
+    </message>
+    <message>
+        <source>You are not allowed to change this folder</source>
+        <translation>Немате дозволу да мењате ову фасциклу</translation>
+    </message>
+    <message>
+        <source>The system does not allow this change (the file may be locked or protected)</source>
+        <translation>Систем не дозвољава ову измену (датотека је можда закључана или заштићена)</translation>
+    </message>
+    <message>
+        <source>The drive is read-only</source>
+        <translation>Диск је само за читање</translation>
+    </message>
+    <message>
+        <source>There is no space left on the drive</source>
+        <translation>На диску више нема места</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system</source>
+        <translation>Име је предугачко за систем датотека</translation>
+    </message>
+    <message>
+        <source>The file is in use</source>
+        <translation>Датотека је у употреби</translation>
+    </message>
+    <message>
+        <source>An entry that a listing of the folder does not show (a hidden file, for one) has this name</source>
+        <translation>Ово име већ има ставка коју преглед фасцикле не приказује (на пример скривена датотека)</translation>
+    </message>
+    <message>
+        <source>The file system does not accept this name</source>
+        <translation>Систем датотека не прихвата ово име</translation>
+    </message>
+    <message>
+        <source>The file is not there any more</source>
+        <translation>Датотека више није ту</translation>
+    </message>
+    <message>
+        <source>The folder at this path is not the one the file was listed in</source>
+        <translation>Фасцикла на овој путањи није она у којој је датотека била на списку</translation>
+    </message>
+    <message>
+        <source>Another file or folder has taken the listed file&apos;s place</source>
+        <translation>Друга датотека или фасцикла заузела је место датотеке са списка</translation>
+    </message>
+    <message>
+        <source>Some files were not put on the list:</source>
+        <translation>Неке датотеке нису стављене на списак:</translation>
+    </message>
+    <message>
+        <source>Names that are not valid text in the system&apos;s encoding: %1</source>
+        <translation>Имена која нису исправан текст у кодирању система: %1</translation>
+    </message>
+    <message>
+        <source>Paths longer than the system allows: %1</source>
+        <translation>Путање дуже него што систем дозвољава: %1</translation>
+    </message>
+    <message>
+        <source>Folders that could not be read: %1</source>
+        <translation>Фасцикле које се нису могле прочитати: %1</translation>
+    </message>
+    <message>
+        <source>Folders of the system&apos;s own file systems (such as /proc), not entered: %1</source>
+        <translation>Фасцикле системских система датотека (као што је /proc), у које се није улазило: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -55,6 +55,86 @@
         <source>Drop files or folders here, or use Open Files</source>
         <translation>Prevucite datoteke ili fascikle ovde, ili koristite Otvori Datoteke</translation>
     </message>
+    <message>
+        <source>(an empty name)</source>
+        <translation>(prazno ime)</translation>
+    </message>
+    <message>
+        <source>A file name cannot be empty, and cannot hold a folder separator or a character the system forbids</source>
+        <translation>Ime datoteke ne može biti prazno niti sadržati razdvajač fascikli ili znak koji sistem ne dozvoljava</translation>
+    </message>
+    <message>
+        <source>The drive does not tell capital and small letters apart, and another entry has this name</source>
+        <translation>Disk ne razlikuje velika i mala slova, a druga stavka već ima ovo ime</translation>
+    </message>
+    <message>
+        <source>Another row of the list holds this name</source>
+        <translation>Drugi red spiska već nosi ovo ime</translation>
+    </message>
+    <message>
+        <source>You are not allowed to change this folder</source>
+        <translation>Nemate dozvolu da menjate ovu fasciklu</translation>
+    </message>
+    <message>
+        <source>The system does not allow this change (the file may be locked or protected)</source>
+        <translation>Sistem ne dozvoljava ovu izmenu (datoteka je možda zaključana ili zaštićena)</translation>
+    </message>
+    <message>
+        <source>The drive is read-only</source>
+        <translation>Disk je samo za čitanje</translation>
+    </message>
+    <message>
+        <source>There is no space left on the drive</source>
+        <translation>Na disku više nema mesta</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system</source>
+        <translation>Ime je predugačko za sistem datoteka</translation>
+    </message>
+    <message>
+        <source>The file is in use</source>
+        <translation>Datoteka je u upotrebi</translation>
+    </message>
+    <message>
+        <source>An entry that a listing of the folder does not show (a hidden file, for one) has this name</source>
+        <translation>Ovo ime već ima stavka koju pregled fascikle ne prikazuje (na primer skrivena datoteka)</translation>
+    </message>
+    <message>
+        <source>The file system does not accept this name</source>
+        <translation>Sistem datoteka ne prihvata ovo ime</translation>
+    </message>
+    <message>
+        <source>The file is not there any more</source>
+        <translation>Datoteka više nije tu</translation>
+    </message>
+    <message>
+        <source>The folder at this path is not the one the file was listed in</source>
+        <translation>Fascikla na ovoj putanji nije ona u kojoj je datoteka bila na spisku</translation>
+    </message>
+    <message>
+        <source>Another file or folder has taken the listed file&apos;s place</source>
+        <translation>Druga datoteka ili fascikla zauzela je mesto datoteke sa spiska</translation>
+    </message>
+    <message>
+        <source>Some files were not put on the list:</source>
+        <translation>Neke datoteke nisu stavljene na spisak:</translation>
+    </message>
+    <message>
+        <source>Names that are not valid text in the system&apos;s encoding: %1</source>
+        <translation>Imena koja nisu ispravan tekst u kodiranju sistema: %1</translation>
+    </message>
+    <message>
+        <source>Paths longer than the system allows: %1</source>
+        <translation>Putanje duže nego što sistem dozvoljava: %1</translation>
+    </message>
+    <message>
+        <source>Folders that could not be read: %1</source>
+        <translation>Fascikle koje se nisu mogle pročitati: %1</translation>
+    </message>
+    <message>
+        <source>Folders of the system&apos;s own file systems (such as /proc), not entered: %1</source>
+        <translation>Fascikle sistemskih sistema datoteka (kao što je /proc), u koje se nije ulazilo: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

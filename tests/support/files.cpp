@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -89,13 +91,116 @@ QString nameTakenToolTip(const QString& oldPath, const QString& newPath)
         + QStringLiteral("<br><br>Old File Name: ") + oldPath.toHtmlEscaped();
 }
 
-QString refusedToolTip(const QString& oldPath, const QString& newPath)
+QString refusedToolTip(const QString& oldPath, const QString& newPath, const QString& reason)
 {
-    return QStringLiteral("Can't rename a file<br><br>New File Name: ") + newPath.toHtmlEscaped()
+    QString tip = QStringLiteral("Can't rename a file<br><br>New File Name: ") + newPath.toHtmlEscaped()
         + QStringLiteral("<br><br>Old File Name: ") + oldPath.toHtmlEscaped();
+    if (!reason.isEmpty())
+        tip += QStringLiteral("<br><br>") + reason.toHtmlEscaped();
+    return tip;
+}
+
+namespace {
+
+// An empty new name is said in words, after the folder.
+QString shownNewPath(const QString& newPath)
+{
+    return newPath.endsWith(QLatin1Char('/')) ? newPath + QStringLiteral(" (an empty name)") : newPath;
+}
+
+} // namespace
+
+QString nameTakenText(const QString& oldPath, const QString& newPath)
+{
+    return QStringLiteral("File already exists\n\nNew File Name: ") + shownNewPath(newPath)
+        + QStringLiteral("\n\nOld File Name: ") + oldPath;
+}
+
+QString refusedText(const QString& oldPath, const QString& newPath, const QString& reason)
+{
+    QString text = QStringLiteral("Can't rename a file\n\nNew File Name: ") + shownNewPath(newPath)
+        + QStringLiteral("\n\nOld File Name: ") + oldPath;
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    return text;
 }
 
 #ifdef Q_OS_UNIX
+bool createRawFolder(const QByteArray& path)
+{
+    return ::mkdir(path.constData(), 0755) == 0;
+}
+
+bool createRawFile(const QByteArray& path, const QByteArray& content)
+{
+    const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (descriptor < 0)
+        return false;
+    const bool written = ::write(descriptor, content.constData(), size_t(content.size())) == content.size();
+    return ::close(descriptor) == 0 && written;
+}
+
+namespace {
+
+void collectRaw(const QByteArray& root, const QByteArray& relative, QMap<QByteArray, QByteArray>& files)
+{
+    const QByteArray folder = relative.isEmpty() ? root : root + '/' + relative;
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray path = relative.isEmpty() ? name : relative + '/' + name;
+        struct stat status;
+        if (::lstat((root + '/' + path).constData(), &status) != 0)
+            continue;
+        if (S_ISDIR(status.st_mode)) {
+            collectRaw(root, path, files);
+        } else if (S_ISREG(status.st_mode)) {
+            QFile file;
+            const int descriptor = ::open((root + '/' + path).constData(), O_RDONLY);
+            if (descriptor >= 0 && file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+                files.insert(path, file.readAll());
+        }
+    }
+    ::closedir(listing);
+}
+
+} // namespace
+
+void removeRawContents(const QByteArray& root)
+{
+    DIR* listing = ::opendir(root.constData());
+    if (!listing)
+        return;
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(listing);
+    for (const QByteArray& name : std::as_const(names)) {
+        const QByteArray path = root + '/' + name;
+        struct stat status;
+        if (::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode)) {
+            removeRawContents(path);
+            ::rmdir(path.constData());
+        } else {
+            ::unlink(path.constData());
+        }
+    }
+}
+
+QMap<QByteArray, QByteArray> rawSnapshot(const QByteArray& root)
+{
+    QMap<QByteArray, QByteArray> files;
+    collectRaw(root, QByteArray(), files);
+    return files;
+}
+
 bool createPipe(const QString& path)
 {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;

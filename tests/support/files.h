@@ -35,9 +35,37 @@ QList<QUrl> urlsFor(const QString& root, const QStringList& entries);
 // The tooltips of a row whose rename failed because the new name was taken, or because the
 // system refused it, as the list shows them.
 QString nameTakenToolTip(const QString& oldPath, const QString& newPath);
-QString refusedToolTip(const QString& oldPath, const QString& newPath);
+// The mark of a refused rename; a reason, where given, follows on a line of its own.
+QString refusedToolTip(const QString& oldPath, const QString& newPath, const QString& reason = QString());
+
+// The same marks as a reader sees them: rich text rendered to plain text.
+QString nameTakenText(const QString& oldPath, const QString& newPath);
+QString refusedText(const QString& oldPath, const QString& newPath, const QString& reason);
+
+// The reasons a refused rename shows, as the program words them in English.
+namespace reasons {
+inline const QString hiddenNameTaken
+    = QStringLiteral("An entry that a listing of the folder does not show (a hidden file, for one) has this name");
+inline const QString nameTooLong = QStringLiteral("The name is too long for the file system");
+inline const QString impossibleName = QStringLiteral(
+    "A file name cannot be empty, and cannot hold a folder separator or a character the system forbids");
+inline const QString listedElsewhere = QStringLiteral("Another row of the list holds this name");
+} // namespace reasons
 
 #ifdef Q_OS_UNIX
+// Files and folders under names of raw bytes, which need not be valid text.
+bool createRawFolder(const QByteArray& path);
+bool createRawFile(const QByteArray& path, const QByteArray& content);
+
+// Every file below root, hidden ones included, links not followed, by its path relative to
+// root in raw bytes, with its content: unlike snapshot(), two names that read the same as
+// text but differ on the disk stay two.
+QMap<QByteArray, QByteArray> rawSnapshot(const QByteArray& root);
+
+// Removes everything below root by raw names, links not followed. QDir cannot: it reads a
+// name that is not valid text as another name.
+void removeRawContents(const QByteArray& root);
+
 // Entries that are neither files nor folders: a named pipe and a socket. The socket's path
 // must be short (under 108 bytes). Both return false when the entry could not be made.
 bool createPipe(const QString& path);

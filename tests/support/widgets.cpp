@@ -128,6 +128,16 @@ bool dropUrls(QAbstractItemView& view, const QList<QUrl>& urls)
     return dragAndDrop(view, data);
 }
 
+bool dropLocalPaths(QAbstractItemView& view, const QList<QByteArray>& paths)
+{
+    QByteArray list;
+    for (const QByteArray& path : paths)
+        list += "file://" + path.toPercentEncoding("/") + "\r\n";
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), list);
+    return dragAndDrop(view, data);
+}
+
 bool showAndActivate(QWidget& widget)
 {
     widget.resize(400, 300);

@@ -60,6 +60,9 @@ QList<int> selectedRows(const QTableWidget& table);
 // only when the view accepted the drag. Returns whether it was accepted.
 bool dragAndDrop(QAbstractItemView& view, const QMimeData& data);
 bool dropUrls(QAbstractItemView& view, const QList<QUrl>& urls);
+// A drop of local paths given as raw bytes, as a file manager writes them into its list of
+// URLs (percent-encoded bytes), so that a name that is not valid text arrives exactly.
+bool dropLocalPaths(QAbstractItemView& view, const QList<QByteArray>& paths);
 
 // Shows the widget at a size that holds a few rows, makes it the active window and waits
 // until it is, so that clicks, keys and editors reach it as they would a user's. Returns
