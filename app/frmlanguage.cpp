@@ -3,6 +3,7 @@
 #include "app/language.h"
 #include "ui_frmlanguage.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -42,14 +43,38 @@ void frmLanguage::on_btnOk_clicked()
 {
     const int index = ui->cmbLanguage->currentIndex();
     if (index != initialIndex && index >= 0 && index < storedLanguages().size()) {
-        settings.setValue(talvero::languageSettingKey, storedLanguages().at(index));
-        QMessageBox::information(this,
+        if (storeLanguage(storedLanguages().at(index))) {
+            QMessageBox::information(this,
+                                     tr("Message Talvero"),
+                                     tr("The language for this application has been changed. The change will take "
+                                        "effect the next time the application is started"),
+                                     QMessageBox::Ok);
+        } else {
+            QMessageBox::warning(this,
                                  tr("Message Talvero"),
-                                 tr("The language for this application has been changed. The change will take effect "
-                                    "the next time the application is started"),
+                                 tr("The language could not be saved, because the settings cannot be written to %1. "
+                                    "The application keeps the language it had.")
+                                     .arg(QDir::toNativeSeparators(settings.fileName())),
                                  QMessageBox::Ok);
+        }
     }
     close();
+}
+
+bool frmLanguage::storeLanguage(const QString& language)
+{
+    const QVariant previous = settings.value(talvero::languageSettingKey);
+    settings.setValue(talvero::languageSettingKey, language);
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    // Every settings object of the program reads the same values; none may see a choice
+    // that was never saved.
+    if (previous.isValid())
+        settings.setValue(talvero::languageSettingKey, previous);
+    else
+        settings.remove(talvero::languageSettingKey);
+    return false;
 }
 
 void frmLanguage::on_btnCancel_clicked()

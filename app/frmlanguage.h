@@ -21,6 +21,9 @@ private slots:
     void on_btnCancel_clicked();
 
 private:
+    // Stores the choice and reports whether it reached the settings store.
+    bool storeLanguage(const QString& language);
+
     Ui::frmLanguage* ui;
     QSettings settings;
     int initialIndex;

@@ -12,23 +12,26 @@
 // instead of the disk. Every call returns 0 or the system's error number (errno).
 namespace talvero {
 
-// A file or folder as the system knows it, whatever its name: device and inode.
+// A file or folder as the system knows it, whatever its name: device and inode, and when it
+// was made where the file system tells, since a file made in place of a deleted one often
+// gets the deleted one's inode.
 struct FileIdentity
 {
     quint64 device = 0;
     quint64 inode = 0;
+    quint64 born = 0; // nanoseconds since the epoch; 0 where the file system does not say
     bool known = false;
 
     friend bool operator==(const FileIdentity& a, const FileIdentity& b)
     {
-        return a.known == b.known && a.device == b.device && a.inode == b.inode;
+        return a.known == b.known && a.device == b.device && a.inode == b.inode && a.born == b.born;
     }
     friend bool operator!=(const FileIdentity& a, const FileIdentity& b) { return !(a == b); }
 };
 
 inline size_t qHash(const FileIdentity& identity, size_t seed = 0)
 {
-    return qHashMulti(seed, identity.device, identity.inode, identity.known);
+    return qHashMulti(seed, identity.device, identity.inode, identity.born, identity.known);
 }
 
 enum class EntryKind {

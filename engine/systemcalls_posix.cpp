@@ -38,8 +38,34 @@ EntryKind kindOf(mode_t mode)
 
 FileIdentity identityOf(const struct stat& status)
 {
-    return FileIdentity {quint64(status.st_dev), quint64(status.st_ino), true};
+    return FileIdentity {quint64(status.st_dev), quint64(status.st_ino), 0, true};
 }
+
+#if defined(Q_OS_LINUX)
+// One call that also tells when the file was made, where the file system keeps that.
+int statusAt(int folder, const char* name, int flags, struct stat* status, FileIdentity* identity)
+{
+    struct statx extended;
+    if (::statx(folder, name, flags, STATX_TYPE | STATX_MODE | STATX_INO | STATX_BTIME, &extended) != 0)
+        return lastError();
+    status->st_mode = extended.stx_mode;
+    status->st_ino = extended.stx_ino;
+    status->st_dev = makedev(extended.stx_dev_major, extended.stx_dev_minor);
+    *identity = identityOf(*status);
+    if (extended.stx_mask & STATX_BTIME)
+        identity->born = quint64(extended.stx_btime.tv_sec) * 1000000000u + extended.stx_btime.tv_nsec;
+    return 0;
+}
+#else
+int statusAt(int folder, const char* name, int flags, struct stat* status, FileIdentity* identity)
+{
+    const int result = (flags & AT_EMPTY_PATH) ? ::fstat(folder, status) : ::fstatat(folder, name, status, flags);
+    if (result != 0)
+        return lastError();
+    *identity = identityOf(*status);
+    return 0;
+}
+#endif
 
 // What a link points to decides whether it counts as a file or a folder; a link to
 // nothing counts as neither.
@@ -69,18 +95,14 @@ public:
     int folderIdentity(FolderHandle folder, FileIdentity* identity) override
     {
         struct stat status;
-        if (::fstat(folder, &status) != 0)
-            return lastError();
-        *identity = identityOf(status);
-        return 0;
+        return statusAt(folder, "", AT_EMPTY_PATH, &status, identity);
     }
 
     int entryStatus(FolderHandle folder, const QByteArray& name, EntryStatus* status) override
     {
         struct stat entry;
-        if (::fstatat(folder, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
-            return lastError();
-        status->identity = identityOf(entry);
+        if (const int error = statusAt(folder, name.constData(), AT_SYMLINK_NOFOLLOW, &entry, &status->identity))
+            return error;
         status->isLink = S_ISLNK(entry.st_mode);
         status->kind = status->isLink ? targetKind(folder, name.constData()) : kindOf(entry.st_mode);
         return 0;
@@ -89,9 +111,8 @@ public:
     int pathStatus(const QByteArray& path, EntryStatus* status) override
     {
         struct stat entry;
-        if (::stat(path.constData(), &entry) != 0)
-            return lastError();
-        status->identity = identityOf(entry);
+        if (const int error = statusAt(AT_FDCWD, path.constData(), 0, &entry, &status->identity))
+            return error;
         status->isLink = false;
         status->kind = kindOf(entry.st_mode);
         return 0;

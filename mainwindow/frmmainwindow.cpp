@@ -73,11 +73,21 @@ frmMainWindow::frmMainWindow(QWidget* parent)
     tbRename->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ui->mainToolBar->addWidget(tbRename);
     connect(tbRename, &QToolButton::clicked, this, &frmMainWindow::tbRenameClicked);
+    // A double-click on "Rename" is one request: its second press would otherwise run the
+    // operation again on the names the first one gave.
+    tbRename->installEventFilter(this);
 }
 
 frmMainWindow::~frmMainWindow()
 {
     delete ui;
+}
+
+bool frmMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tbRename && event->type() == QEvent::MouseButtonDblClick)
+        return true;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMainWindow::setIcons()

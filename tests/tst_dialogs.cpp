@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
+#include <QDir>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFrame>
@@ -136,6 +137,7 @@ private slots:
     void okAfterChangeStoresChoiceAndTellsUser_data();
     void okAfterChangeStoresChoiceAndTellsUser();
     void choosingTheInitialEntryAgainStoresNothing();
+    void unsavedChoiceIsReportedAndKept();
     void leavingWithoutOkStoresNothing_data();
     void leavingWithoutOkStoresNothing();
     void nextStartUsesStoredChoice_data();
@@ -213,6 +215,8 @@ void TestDialogs::initTestCase()
 
 void TestDialogs::init()
 {
+    // A folder a failed run left where the settings file belongs.
+    QDir().rmdir(QSettings().fileName());
     QSettings settings;
     settings.clear();
     settings.sync();
@@ -396,6 +400,38 @@ void TestDialogs::okAfterChangeStoresChoiceAndTellsUser()
     }
     const QString fileText = settingsFileText();
     QVERIFY2(fileText.contains(QStringLiteral("language=") + expected + QLatin1Char('\n')), qPrintable(fileText));
+}
+
+// A choice that cannot be written (a folder stands where the settings file belongs) is not
+// reported as saved, and the program keeps the choice it had.
+void TestDialogs::unsavedChoiceIsReportedAndKept()
+{
+    storeLanguage(QStringLiteral("sr_RS"));
+    const QString settingsFile = QSettings().fileName();
+    {
+        frmLanguage dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(languageCombo(dialog)->currentIndex(), 2);
+        QVERIFY(QFile::remove(settingsFile));
+        QVERIFY(QDir().mkdir(settingsFile));
+        const auto restore = qScopeGuard([&settingsFile] { QDir().rmdir(settingsFile); });
+        languageCombo(dialog)->setCurrentIndex(3);
+        MessageBoxWatcher boxes;
+
+        QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
+
+        QCOMPARE(boxes.boxes.size(), 1);
+        const MessageBoxWatcher::Box& box = boxes.boxes.first();
+        QCOMPARE(box.title, QStringLiteral("Message Talvero"));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QVERIFY2(box.text.startsWith(QStringLiteral("The language could not be saved")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QDir::toNativeSeparators(settingsFile)), qPrintable(box.text));
+        QVERIFY(!dialog.isVisible());
+        // No settings object of the program takes the choice for saved.
+        QVERIFY(QSettings().value(talvero::languageSettingKey).toString() != QStringLiteral("sr_RS@latin"));
+    }
+    QVERIFY(QFileInfo(settingsFile).isFile() || !QFileInfo::exists(settingsFile));
 }
 
 void TestDialogs::choosingTheInitialEntryAgainStoresNothing()

@@ -37,6 +37,7 @@
 #include <QToolButton>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,26 +59,31 @@ bool isMarked(const QTableWidgetItem* item)
     return !item->icon().isNull();
 }
 
-// A file or folder as the system knows it: device and inode.
+// A file or folder as the system knows it: device and inode, and when it was made (a file
+// made in place of a deleted one often gets its inode).
 struct Identity
 {
     quint64 device = 0;
     quint64 inode = 0;
+    quint64 born = 0;
     bool known = false;
 
     friend bool operator==(const Identity& a, const Identity& b)
     {
-        return a.known == b.known && a.device == b.device && a.inode == b.inode;
+        return a.known == b.known && a.device == b.device && a.inode == b.inode && a.born == b.born;
     }
 };
 
 Identity identityOf(const QByteArray& path, bool followLink)
 {
-    struct stat status;
-    const int result = followLink ? ::stat(path.constData(), &status) : ::lstat(path.constData(), &status);
-    if (result != 0)
+    struct statx status;
+    if (::statx(AT_FDCWD, path.constData(), followLink ? 0 : AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &status)
+        != 0)
         return Identity();
-    return Identity {quint64(status.st_dev), quint64(status.st_ino), true};
+    const quint64 born = (status.stx_mask & STATX_BTIME)
+        ? quint64(status.stx_btime.tv_sec) * 1000000000u + status.stx_btime.tv_nsec
+        : 0;
+    return Identity {(quint64(status.stx_dev_major) << 32) | status.stx_dev_minor, quint64(status.stx_ino), born, true};
 }
 
 QByteArray raw(const QString& path)
@@ -127,7 +133,8 @@ QString keyOf(const Identity& folder, const QString& path)
 {
     if (!folder.known)
         return path;
-    return QStringLiteral("%1:%2/").arg(folder.device).arg(folder.inode) + talvero::fileNameOf(path);
+    return QStringLiteral("%1:%2:%3/").arg(folder.device).arg(folder.inode).arg(folder.born)
+        + talvero::fileNameOf(path);
 }
 
 QString keyOf(const Row& row)
@@ -983,8 +990,10 @@ void Sequence::faultBehindTheList()
         QStringList folders;
         for (const Row& row : std::as_const(expected)) {
             const QString folder = talvero::directoryOf(row.path);
+            // Only a real folder, reached through no link: what it holds is found by its path.
             const QFileInfo info(folder);
-            if (folder != tree && info.isDir() && !info.isSymLink() && !folders.contains(folder))
+            if (folder != tree && info.isDir() && info.canonicalFilePath() == QDir::cleanPath(info.absoluteFilePath())
+                && !folders.contains(folder))
                 folders.append(folder);
         }
         if (folders.isEmpty())

@@ -249,6 +249,10 @@
         <source>The language for this application has been changed. The change will take effect the next time the application is started</source>
         <translation>Језик апликације је промењен. Промена ће имати ефекат тек кад се следећи пут апликација покрене</translation>
     </message>
+    <message>
+        <source>The language could not be saved, because the settings cannot be written to %1. The application keeps the language it had.</source>
+        <translation>Језик није сачуван, јер подешавања не могу да се упишу у %1. Апликација задржава језик који је имала.</translation>
+    </message>
 </context>
 <context>
     <name>frmMainWindow</name>

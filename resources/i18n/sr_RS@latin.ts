@@ -249,6 +249,10 @@
         <source>The language for this application has been changed. The change will take effect the next time the application is started</source>
         <translation>Jezik aplikacije je promenjen. Promena će imati efekat tek kad se sledeći put aplikacija pokrene</translation>
     </message>
+    <message>
+        <source>The language could not be saved, because the settings cannot be written to %1. The application keeps the language it had.</source>
+        <translation>Jezik nije sačuvan, jer podešavanja ne mogu da se upišu u %1. Aplikacija zadržava jezik koji je imala.</translation>
+    </message>
 </context>
 <context>
     <name>frmMainWindow</name>

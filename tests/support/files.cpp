@@ -170,9 +170,13 @@ void collectRaw(const QByteArray& root, const QByteArray& relative, QMap<QByteAr
 
 } // namespace
 
-void removeRawContents(const QByteArray& root)
+namespace {
+
+// Relative to open folders, so that it reaches below the longest path the system takes.
+void removeContentsAt(int folder)
 {
-    DIR* listing = ::opendir(root.constData());
+    const int reading = ::openat(folder, ".", O_RDONLY | O_DIRECTORY);
+    DIR* listing = reading < 0 ? nullptr : ::fdopendir(reading);
     if (!listing)
         return;
     QList<QByteArray> names;
@@ -183,15 +187,29 @@ void removeRawContents(const QByteArray& root)
     }
     ::closedir(listing);
     for (const QByteArray& name : std::as_const(names)) {
-        const QByteArray path = root + '/' + name;
         struct stat status;
-        if (::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode)) {
-            removeRawContents(path);
-            ::rmdir(path.constData());
+        if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode)) {
+            const int inner = ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+            if (inner >= 0) {
+                removeContentsAt(inner);
+                ::close(inner);
+            }
+            ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
         } else {
-            ::unlink(path.constData());
+            ::unlinkat(folder, name.constData(), 0);
         }
     }
+}
+
+} // namespace
+
+void removeRawContents(const QByteArray& root)
+{
+    const int folder = ::open(root.constData(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0)
+        return;
+    removeContentsAt(folder);
+    ::close(folder);
 }
 
 QMap<QByteArray, QByteArray> rawSnapshot(const QByteArray& root)
