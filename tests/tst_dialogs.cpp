@@ -12,8 +12,8 @@
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
-#include <QDir>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QImage>

@@ -1,6 +1,8 @@
 // The rename engine on real files: what it decides for each file, in which order, and that
 // no decision ever loses, replaces or copies a file. No widget is involved.
 
+#include "engine/deletion.h"
+#include "engine/folderwalk.h"
 #include "engine/renameengine.h"
 #include "engine/renamewalk.h"
 #include "names/nameparts.h"
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
 
 #ifdef Q_OS_LINUX
@@ -88,6 +91,14 @@ private slots:
     void refusesEveryFileOfAReplacedFolder();
 
     void walkAsksForChangedNamesOnly();
+
+    void cleanPath_data();
+    void cleanPath();
+    void folderWalkListsWhatADropLists();
+    void folderWalkCountsUndecodableNames();
+    void folderWalkLeavesTheSystemsFileSystemsOut();
+    void folderWalkStopsWhenCancelled();
+    void deletionChecksTheFile();
 };
 
 void TestEngine::renamesInPlace()
@@ -395,6 +406,177 @@ void TestEngine::walkAsksForChangedNamesOnly()
     QCOMPARE(renames.first().position, 1);
     QCOMPARE(renames.first().request.oldPath, QStringLiteral("/d/B.txt"));
     QCOMPARE(renames.first().request.newPath, QStringLiteral("/d/b.txt"));
+}
+
+void TestEngine::cleanPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("cleaned");
+
+    // ROOT stands for the temporary folder, whose "real" holds a file and "link" leads to it.
+    QTest::addRow("clean already") << "ROOT/real/a.txt"
+                                   << "ROOT/real/a.txt";
+    QTest::addRow("a dot") << "ROOT/real/./a.txt"
+                           << "ROOT/real/a.txt";
+    QTest::addRow("two separators") << "ROOT/real//a.txt"
+                                    << "ROOT/real/a.txt";
+    QTest::addRow("a trailing separator") << "ROOT/real/"
+                                          << "ROOT/real";
+    QTest::addRow("up and down") << "ROOT/real/../real/a.txt"
+                                 << "ROOT/real/a.txt";
+    // Through the link, ".." leads to the link target's parent, which here is ROOT too;
+    // text cleaning would say the same only by chance, so take a link one level deeper.
+    QTest::addRow("up through a link") << "ROOT/deep/link/../a.txt"
+                                       << "ROOT/a.txt";
+    QTest::addRow("up from nothing") << "ROOT/missing/../a.txt"
+                                     << "ROOT/missing/../a.txt";
+    QTest::addRow("the root") << "/"
+                              << "/";
+}
+
+void TestEngine::cleanPath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, cleaned);
+
+    QTemporaryDir root;
+    const QString canonical = QDir(root.path()).canonicalPath();
+    testsupport::createFiles(canonical, {QStringLiteral("real/a.txt"), QStringLiteral("deep/keep")});
+    // ROOT/deep/link leads to ROOT/real: its ".." is ROOT, not ROOT/deep.
+    QVERIFY(QFile::link(canonical + QStringLiteral("/real"), canonical + QStringLiteral("/deep/link")));
+    const QByteArray given = QFile::encodeName(QString(path).replace(QStringLiteral("ROOT"), canonical));
+    QCOMPARE(QFile::decodeName(talvero::cleanPath(given, talvero::systemCalls())),
+             QString(cleaned).replace(QStringLiteral("ROOT"), canonical));
+}
+
+// Every file below a dropped folder, at any depth, but hidden entries, what is inside hidden
+// folders, links to folders, and entries that are neither files nor folders; each file with
+// its folder's and its own identity.
+void TestEngine::folderWalkListsWhatADropLists()
+{
+    QTemporaryDir root;
+    testsupport::createFiles(root.path(),
+                             {QStringLiteral("a.txt"),
+                              QStringLiteral(".hidden.txt"),
+                              QStringLiteral("sub/b.txt"),
+                              QStringLiteral("sub/deeper/c.txt"),
+                              QStringLiteral(".hidden folder/d.txt"),
+                              QStringLiteral("elsewhere/e.txt")});
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("elsewhere")), root.filePath(QStringLiteral("folder link"))));
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("a.txt")), root.filePath(QStringLiteral("file link"))));
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("gone")), root.filePath(QStringLiteral("dangling"))));
+#ifdef Q_OS_UNIX
+    QVERIFY(testsupport::createPipe(root.filePath(QStringLiteral("pipe"))));
+#endif
+
+    talvero::FolderWalk walk(talvero::systemCalls());
+    QVERIFY(walk.walk({QFile::encodeName(root.path())}));
+    QStringList found;
+    for (const talvero::FoundFile& file : std::as_const(walk.files)) {
+        found.append(QDir(root.path()).relativeFilePath(file.path));
+        QVERIFY(file.folder.known && file.file.known);
+    }
+    QCOMPARE(testsupport::sorted(found),
+             (QStringList {QStringLiteral("a.txt"),
+                           QStringLiteral("elsewhere/e.txt"),
+                           QStringLiteral("file link"),
+                           QStringLiteral("sub/b.txt"),
+                           QStringLiteral("sub/deeper/c.txt")}));
+    QVERIFY(!walk.leftOut.any());
+}
+
+void TestEngine::folderWalkCountsUndecodableNames()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir root;
+    const QByteArray base = QFile::encodeName(root.path());
+    QVERIFY(testsupport::createRawFile(base + "/plain.txt", "plain"));
+    QVERIFY(testsupport::createRawFile(base + "/caf\xE9.txt", "undecodable"));
+    QVERIFY(testsupport::createRawFolder(base + "/dossier \xE9t\xE9"));
+    QVERIFY(testsupport::createRawFile(base + "/dossier \xE9t\xE9/inside.txt", "inside"));
+    QVERIFY(testsupport::createRawFile(base + "/.cach\xE9", "hidden, so not counted"));
+
+    talvero::FolderWalk walk(talvero::systemCalls());
+    QVERIFY(walk.walk({base, base + "/caf\xE9.txt"}));
+    QCOMPARE(walk.files.size(), 1);
+    QCOMPARE(walk.files.first().path, root.filePath(QStringLiteral("plain.txt")));
+    // The file, the folder (not entered), and the file chosen by name.
+    QCOMPARE(walk.leftOut.undecodableNames, 3);
+    testsupport::removeRawContents(base);
+#else
+    QSKIP("names that are not valid text need a system that allows them");
+#endif
+}
+
+// The system's own file systems (proc, sysfs, …) are found by the file system's type, and
+// not entered.
+void TestEngine::folderWalkLeavesTheSystemsFileSystemsOut()
+{
+    QTemporaryDir root;
+    testsupport::createFiles(root.path(), {QStringLiteral("a.txt"), QStringLiteral("proc/self/status")});
+    testsupport::RecordingSystemCalls calls;
+    talvero::FolderHandle handle = talvero::noFolder;
+    QCOMPARE(calls.openFolder(QFile::encodeName(root.filePath(QStringLiteral("proc"))), &handle), 0);
+    talvero::FileIdentity mounted;
+    QCOMPARE(calls.folderIdentity(handle, &mounted), 0);
+    calls.closeFolder(handle);
+    calls.fileSystemNames.insert(mounted, "proc");
+
+    talvero::FolderWalk walk(calls);
+    QVERIFY(walk.walk({QFile::encodeName(root.path())}));
+    QCOMPARE(walk.files.size(), 1);
+    QCOMPARE(walk.leftOut.systemFolders, 1);
+
+#ifdef Q_OS_LINUX
+    // The real thing, where it is mounted: nothing of it is listed.
+    if (QFileInfo(QStringLiteral("/proc/self")).isDir()) {
+        talvero::FolderWalk real(talvero::systemCalls());
+        QVERIFY(real.walk({QByteArray("/proc/self")}));
+        QCOMPARE(real.files.size(), 0);
+        QCOMPARE(real.leftOut.systemFolders, 1);
+    }
+#endif
+}
+
+void TestEngine::folderWalkStopsWhenCancelled()
+{
+    QTemporaryDir root;
+    QStringList names;
+    for (int i = 0; i < 600; ++i)
+        names.append(QStringLiteral("f%1.txt").arg(i));
+    testsupport::createFiles(root.path(), names);
+    std::atomic_bool cancel = false;
+    talvero::FolderWalk walk(talvero::systemCalls());
+    walk.setCancelFlag(&cancel);
+    walk.setProgress([&cancel](qsizetype) { cancel = true; });
+    QVERIFY(!walk.walk({QFile::encodeName(root.path())}));
+    QVERIFY(walk.files.size() < names.size());
+}
+
+void TestEngine::deletionChecksTheFile()
+{
+    Folder folder({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")});
+    talvero::FolderWalk walk(talvero::systemCalls());
+    walk.addChosenFiles({folder.path(QStringLiteral("a.txt")),
+                         folder.path(QStringLiteral("b.txt")),
+                         folder.path(QStringLiteral("c.txt"))});
+    QCOMPARE(walk.files.size(), 3);
+    // b.txt is made anew under its name; c.txt becomes a folder.
+    QVERIFY(QFile::remove(folder.path(QStringLiteral("b.txt"))));
+    testsupport::createFiles(folder.dir.path(), {QStringLiteral("b.txt")});
+    QVERIFY(QFile::remove(folder.path(QStringLiteral("c.txt"))));
+    QVERIFY(QDir().mkdir(folder.path(QStringLiteral("c.txt"))));
+
+    talvero::Deletion deletion(talvero::systemCalls());
+    const auto request = [](const talvero::FoundFile& file) {
+        return talvero::DeleteRequest {file.path, file.folder, file.file};
+    };
+    QCOMPARE(deletion.remove(request(walk.files.at(0))).result, talvero::DeleteResult::Deleted);
+    QCOMPARE(deletion.remove(request(walk.files.at(0))).result, talvero::DeleteResult::Missing);
+    QCOMPARE(deletion.remove(request(walk.files.at(1))).result, talvero::DeleteResult::FileReplaced);
+    QCOMPARE(deletion.remove(request(walk.files.at(2))).result, talvero::DeleteResult::FileReplaced);
+    QCOMPARE(testsupport::sorted(QDir(folder.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries)),
+             (QStringList {QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

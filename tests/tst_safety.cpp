@@ -2,6 +2,7 @@
 // that took a listed file's place, never one file twice, and a new name never leads out of
 // the file's folder.
 
+#include "app/language.h"
 #include "mainwindow/frmmainwindow.h"
 #include "names/nameparts.h"
 #include "table/tabela.h"
@@ -95,6 +96,8 @@ private slots:
     void runningNumberStopsAtTheTop();
     void markKeepsBlanksOfNames_data();
     void markKeepsBlanksOfNames();
+    void reasonsAreTranslated_data();
+    void reasonsAreTranslated();
 };
 
 void TestSafety::initTestCase()
@@ -270,7 +273,8 @@ void TestSafety::oneFileOneRow()
         table.addFiles(spellings);
     }
     QCOMPARE(table.listedPaths(),
-             (QStringList {real + QStringLiteral("/a.txt"), real + QStringLiteral("/one.txt"),
+             (QStringList {real + QStringLiteral("/a.txt"),
+                           real + QStringLiteral("/one.txt"),
                            real + QStringLiteral("/two.txt")}));
 
     // ".." is resolved on the disk: through a link it leads out of the link's target.
@@ -340,8 +344,9 @@ void TestSafety::emptiedNameSaysSo()
     folder.table.table_obrisi(false, QString(), true, 0, 0, true);
     QCOMPARE(testsupport::snapshot(folder.dir.path()).keys(), QStringList {QStringLiteral("README")});
     QCOMPARE(testsupport::shownText(folder.table.item(0, 0)->toolTip()),
-             testsupport::refusedText(
-                 folder.path(QStringLiteral("README")), folder.dir.path() + QLatin1Char('/'), testsupport::reasons::impossibleName));
+             testsupport::refusedText(folder.path(QStringLiteral("README")),
+                                      folder.dir.path() + QLatin1Char('/'),
+                                      testsupport::reasons::impossibleName));
 }
 
 // A tree deeper than the longest path the system takes: the files below the limit are
@@ -404,7 +409,8 @@ void TestSafety::doubleClickOnRenameIsOneRequest()
                                     QEvent::MouseButtonDblClick,
                                     QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QCoreApplication::postEvent(rename, new QMouseEvent(type, centre, global, Qt::LeftButton, held, Qt::NoModifier));
+        QCoreApplication::postEvent(rename,
+                                    new QMouseEvent(type, centre, global, Qt::LeftButton, held, Qt::NoModifier));
     }
     QCoreApplication::processEvents();
     QTRY_COMPARE(testsupport::folderContents(folder.path()), QStringList {QStringLiteral("01a.txt <- a.txt")});
@@ -439,6 +445,28 @@ void TestSafety::markKeepsBlanksOfNames()
     folder.table.table_ubaci(QStringLiteral("x"), true, false, false, 0);
     QCOMPARE(testsupport::shownText(folder.table.item(0, 0)->toolTip()),
              testsupport::nameTakenText(folder.path(name), folder.path(QStringLiteral("x") + name)));
+}
+
+void TestSafety::reasonsAreTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("Cyrillic") << "sr_RS"
+                              << "Име је предугачко за систем датотека";
+    QTest::addRow("Latin") << "sr_RS@latin"
+                           << "Ime je predugačko za sistem datoteka";
+}
+
+// A refusal says why in the user's language.
+void TestSafety::reasonsAreTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, reason);
+    const talvero::InstalledCatalogues catalogues(language);
+    testsupport::ListedFolder folder({QStringLiteral("a.txt")});
+    testsupport::selectRows(folder.table, {0});
+    folder.table.table_ubaci(QString(252, QLatin1Char('x')), true, false, false, 0);
+    QVERIFY(testsupport::shownText(folder.table.item(0, 0)->toolTip()).endsWith(QStringLiteral("\n\n") + reason));
 }
 
 QTEST_MAIN(TestSafety)
