@@ -94,8 +94,14 @@ public:
     virtual int fileSystemName(FolderHandle folder, QByteArray* name) = 0;
 };
 
-// The system's own calls.
+// The calls the program makes: the system's own, unless a test put others in their place.
 SystemCalls& systemCalls();
+// The system's own calls.
+SystemCalls& nativeSystemCalls();
+// Puts other calls in place of the system's for the whole program; nullptr puts the
+// system's back. For tests: a drive that refuses in ways a test machine cannot, or work
+// slow enough to be cancelled.
+void useSystemCalls(SystemCalls* calls);
 
 // A name or path as the system's calls take it.
 QByteArray encodedName(QStringView name);

@@ -297,7 +297,7 @@ QByteArray encodedName(QStringView name)
 #endif
 }
 
-SystemCalls& systemCalls()
+SystemCalls& nativeSystemCalls()
 {
     static PosixSystemCalls calls;
     return calls;

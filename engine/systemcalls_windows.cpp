@@ -175,7 +175,7 @@ QByteArray encodedName(QStringView name)
     return QFile::encodeName(name.toString());
 }
 
-SystemCalls& systemCalls()
+SystemCalls& nativeSystemCalls()
 {
     static WindowsSystemCalls calls;
     return calls;

@@ -7,12 +7,14 @@
 #include "table/tabela.h"
 #include "ui_frmmainwindow.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 
 frmMainWindow::frmMainWindow(QWidget* parent)
@@ -59,6 +61,8 @@ frmMainWindow::frmMainWindow(QWidget* parent)
     fileTable->setObjectName(QStringLiteral("fileTable"));
     ui->gridLayout_4->addWidget(fileTable, 1, 0, 1, 1);
 
+    connect(fileTable, &Tabela::busyChanged, this, &frmMainWindow::enableCommands);
+
     connect(this, &frmMainWindow::ubaci, fileTable, &Tabela::table_ubaci);
     connect(this, &frmMainWindow::zamena, fileTable, &Tabela::table_zamena);
     connect(this, &frmMainWindow::obrisi, fileTable, &Tabela::table_obrisi);
@@ -81,6 +85,36 @@ frmMainWindow::frmMainWindow(QWidget* parent)
 frmMainWindow::~frmMainWindow()
 {
     delete ui;
+}
+
+// While the list works, every command that would change the rows or the disk waits.
+void frmMainWindow::enableCommands(bool listBusy)
+{
+    for (QAction* command : {ui->actionOpen_Files,
+                             ui->actionSort_Ascending,
+                             ui->actionSort_Descending,
+                             ui->actionUp,
+                             ui->actionDown,
+                             ui->actionDeleteSelectedFiles,
+                             ui->actionDeleteAllFiles,
+                             ui->actionDelete_From_Disk})
+        command->setEnabled(!listBusy);
+    tbRename->setEnabled(!listBusy);
+    if (!listBusy && closeWhenIdle)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+// Closing the window while the list works stops the work after the file being handled,
+// and closes once what was done is shown.
+void frmMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (fileTable->isBusy()) {
+        closeWhenIdle = true;
+        fileTable->cancelWork();
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 bool frmMainWindow::eventFilter(QObject* watched, QEvent* event)

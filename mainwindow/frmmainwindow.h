@@ -55,10 +55,12 @@ private slots:
     void on_actionLanguage_triggered();
     void on_actionAbout_triggered();
     void on_actionExit_triggered();
+    void enableCommands(bool listBusy);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void setIcons();
@@ -70,4 +72,5 @@ private:
     QString lastOpenDir;
     Tabela* fileTable;
     QToolButton* tbRename;
+    bool closeWhenIdle = false;
 };

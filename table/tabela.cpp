@@ -1,5 +1,6 @@
 #include "table/tabela.h"
 
+#include "table/backgroundwork.h"
 #include "table/listlog.h"
 #include "table/nameitem.h"
 #include "table/resourceicon.h"
@@ -48,6 +49,23 @@ Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(resourceIcon
     connect(this, &QTableWidget::cellChanged, this, &Tabela::tabelaCellChanged);
     connect(this, &QTableWidget::doubleClicked, this, &Tabela::tabelaDoubleClicked);
     connect(this, &QTableWidget::clicked, this, &Tabela::tabelaClicked);
+
+    work = new BackgroundWork(this);
+    connect(work, &BackgroundWork::runningChanged, this, [this](bool running) {
+        deleteAction->setEnabled(!running);
+        deleteFromDiskAction->setEnabled(!running);
+        emit busyChanged(running);
+    });
+}
+
+bool Tabela::isBusy() const
+{
+    return work->isRunning() || pendingDrops > 0;
+}
+
+void Tabela::cancelWork()
+{
+    work->cancel();
 }
 
 void Tabela::contextMenuEvent(QContextMenuEvent* event)
@@ -101,6 +119,8 @@ void Tabela::tabelaDoubleClicked(QModelIndex index)
 
 bool Tabela::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
+    if (isBusy())
+        return false;
     const bool editorOpened = QTableWidget::edit(index, trigger, event);
     if (editorOpened)
         editMarker = armedMarker();

@@ -11,8 +11,10 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <functional>
 #include <optional>
 
+class BackgroundWork;
 class NameItem;
 class QAction;
 class QHeaderView;
@@ -28,6 +30,11 @@ public:
     explicit Tabela(QWidget* parent = nullptr);
 
     const QStringList& listedPaths() const { return filePaths; }
+    // While long work runs (a rename, a deletion, a walk of dropped folders), every command
+    // that would change the rows or the disk is refused.
+    bool isBusy() const;
+    // Asks the work under way to stop after the file it is handling.
+    void cancelWork();
     int listedCount() const { return fileCount; }
     bool isEditArmed() const { return editMarker == armedMarker(); }
 
@@ -58,6 +65,9 @@ public:
     // Shows the outcome of a rename on the row: the one place where a row takes a new name
     // or a failure mark.
     void renameRow(const talvero::RenameRequest& request, const talvero::RenameOutcome& outcome, int row);
+
+signals:
+    void busyChanged(bool busy);
 
 public slots:
     void table_ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, int pozicija);
@@ -100,6 +110,9 @@ private:
 
     // Rows and paths, always changed together
     void appendFiles(const QList<talvero::FoundFile>& files, bool withToolTips);
+    // Finds files off the GUI thread and lists them, or none when cancelled.
+    void listFound(const QString& title, bool withToolTips, const std::function<bool(talvero::FolderWalk&)>& find);
+    void noteRenamedEntry(const talvero::RenameRequest& request);
     void reportLeftOut(const talvero::LeftOut& leftOut);
     void removeRowsDescending(const QList<int>& rows);
     void exchangeRows(int row, int otherRow);
@@ -139,4 +152,6 @@ private:
     talvero::ListedEntries listedEntries;
     // One icon for every mark, so that its image is decoded once however many rows it marks.
     const QIcon warningIcon;
+    BackgroundWork* work = nullptr;
+    int pendingDrops = 0;
 };

@@ -1,4 +1,5 @@
 #include "names/nameparts.h"
+#include "table/backgroundwork.h"
 #include "table/droppedpaths.h"
 #include "table/nameitem.h"
 #include "table/tabela.h"
@@ -8,6 +9,9 @@
 #include <QDropEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTimer>
+
+#include <memory>
 
 void Tabela::appendFiles(const QList<talvero::FoundFile>& files, bool withToolTips)
 {
@@ -48,16 +52,69 @@ void Tabela::reportLeftOut(const talvero::LeftOut& leftOut)
 
 void Tabela::addFiles(const QStringList& paths)
 {
-    talvero::FolderWalk walk(talvero::systemCalls());
-    walk.addChosenFiles(paths);
-    appendFiles(walk.files, false);
-    resizeColumnsToContents();
-    reportLeftOut(walk.leftOut);
+    listFound(tr("Adding files"), false, [paths](talvero::FolderWalk& walk) {
+        walk.addChosenFiles(paths);
+        return true;
+    });
+}
+
+void Tabela::listFound(const QString& title, bool withToolTips, const std::function<bool(talvero::FolderWalk&)>& find)
+{
+    if (isBusy())
+        return;
+    commitOpenEditor();
+    struct Found
+    {
+        QList<talvero::FoundFile> files;
+        talvero::LeftOut leftOut;
+        std::atomic_bool complete = false;
+    };
+    const auto found = std::make_shared<Found>();
+    const int rowsBefore = rowCount();
+
+    BackgroundWork::Task task;
+    task.title = title;
+    task.work = [find, found](const std::atomic_bool& cancel, BackgroundWork::Progress& progress) {
+        talvero::FolderWalk walk(talvero::systemCalls());
+        walk.setCancelFlag(&cancel);
+        walk.setProgress([&progress](qsizetype count) { progress.done = count; });
+        if (!find(walk) || cancel)
+            return false;
+        found->files = std::move(walk.files);
+        found->leftOut = walk.leftOut;
+        found->complete = true;
+        return true;
+    };
+    // The rows come once the walk is done, a batch at a time; a cancelled walk adds none.
+    task.show = [this, found, withToolTips, next = qsizetype(0)](const QDeadlineTimer& deadline) mutable {
+        if (!found->complete || work->isCancelling())
+            return true;
+        while (next < found->files.size()) {
+            if (deadline.hasExpired())
+                return false;
+            const qsizetype count = qMin<qsizetype>(4096, found->files.size() - next);
+            appendFiles(found->files.mid(next, count), withToolTips);
+            next += count;
+        }
+        return true;
+    };
+    task.finish = [this, found, rowsBefore](bool completed) {
+        if (!completed) {
+            QList<int> added;
+            for (int row = rowCount() - 1; row >= rowsBefore; --row)
+                added.append(row);
+            removeRowsDescending(added);
+            return;
+        }
+        resizeColumnsToContents();
+        reportLeftOut(found->leftOut);
+    };
+    work->run(std::move(task));
 }
 
 void Tabela::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls())
+    if (event->mimeData()->hasUrls() && !isBusy())
         event->acceptProposedAction();
 }
 
@@ -67,14 +124,16 @@ void Tabela::dragLeaveEvent(QDragLeaveEvent*) { }
 
 void Tabela::dropEvent(QDropEvent* event)
 {
-    listLocalPaths(droppedLocalPaths(*event->mimeData()));
+    // The drop ends at once; its folders are walked right after, so that the program the
+    // files came from is not kept waiting for the walk.
+    ++pendingDrops;
+    QTimer::singleShot(0, this, [this, paths = droppedLocalPaths(*event->mimeData())] {
+        --pendingDrops;
+        listLocalPaths(paths);
+    });
 }
 
 void Tabela::listLocalPaths(const QList<QByteArray>& localPaths)
 {
-    talvero::FolderWalk walk(talvero::systemCalls());
-    walk.walk(localPaths);
-    appendFiles(walk.files, true);
-    resizeColumnsToContents();
-    reportLeftOut(walk.leftOut);
+    listFound(tr("Listing files"), true, [localPaths](talvero::FolderWalk& walk) { return walk.walk(localPaths); });
 }

@@ -1,16 +1,32 @@
 #include "engine/renamewalk.h"
+#include "engine/resultqueue.h"
 #include "names/nameparts.h"
 #include "names/namerules.h"
+#include "table/backgroundwork.h"
 #include "table/bulkrowchanges.h"
 #include "table/tabela.h"
 
-#include <limits>
+#include <memory>
+
+namespace {
+
+// One rename as the worker decided it, for the list to show.
+struct DecidedRename
+{
+    int position;
+    talvero::RenameRequest request;
+    talvero::RenameOutcome outcome;
+};
+
+} // namespace
 
 // Every operation walks the selected rows from the top down, computes each file's new
 // name and renames the rows whose name really changes. The selection is left as it is,
 // so pressing "Rename" again works on the renamed files.
 void Tabela::renameSelectedRows(const talvero::NameRule& rule)
 {
+    if (isBusy())
+        return;
     commitOpenEditor();
     const QList<int> rows = selectedRowNumbers();
     QList<talvero::ListedFile> files;
@@ -18,13 +34,42 @@ void Tabela::renameSelectedRows(const talvero::NameRule& rule)
     for (int row : rows)
         files.append(talvero::ListedFile {filePaths.at(row), folderOf(row)});
 
-    talvero::RenameEngine engine(talvero::systemCalls(), &listedEntries);
-    BulkRowChanges changes(*this);
-    for (const talvero::PlannedRename& rename : talvero::renamesOf(files, rule)) {
-        const int row = rows.at(rename.position);
-        renameRow(rename.request, engine.rename(rename.request), row);
-        changes.changed(row);
-    }
+    const auto decided = std::make_shared<talvero::ResultQueue<DecidedRename>>();
+    BackgroundWork::Task task;
+    task.title = tr("Renaming files");
+    task.work = [files, rule, listed = listedEntries, decided](const std::atomic_bool& cancel,
+                                                               BackgroundWork::Progress& progress) mutable {
+        const QList<talvero::PlannedRename> renames = talvero::renamesOf(files, rule);
+        progress.total = renames.size();
+        talvero::RenameEngine engine(talvero::systemCalls(), &listed);
+        for (const talvero::PlannedRename& rename : renames) {
+            if (cancel)
+                return false;
+            decided->push(DecidedRename {rename.position, rename.request, engine.rename(rename.request)});
+            ++progress.done;
+        }
+        return true;
+    };
+    task.show = [this, rows, decided, pending = QList<DecidedRename>(), next = qsizetype(0)](
+                    const QDeadlineTimer& deadline) mutable {
+        if (next == pending.size()) {
+            pending = decided->takeAll();
+            next = 0;
+        }
+        BulkRowChanges changes(*this);
+        for (; next < pending.size(); ++next) {
+            if (next % 64 == 0 && deadline.hasExpired())
+                return false;
+            const DecidedRename& rename = pending.at(next);
+            const int row = rows.at(rename.position);
+            renameRow(rename.request, rename.outcome, row);
+            if (rename.outcome.renamed())
+                noteRenamedEntry(rename.request);
+            changes.changed(row);
+        }
+        return true;
+    };
+    work->run(std::move(task));
 }
 
 void Tabela::table_ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, int pozicija)
@@ -32,7 +77,7 @@ void Tabela::table_ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, 
     const auto placement = talvero::placementFrom(prefiksB, sufiksB, pozB);
     if (!placement)
         return;
-    renameSelectedRows([&](const QString& fileName, int) -> std::optional<QString> {
+    renameSelectedRows([=](const QString& fileName, int) -> std::optional<QString> {
         return talvero::insertedName(fileName, tekst, *placement, pozicija);
     });
 }
@@ -44,7 +89,7 @@ void Tabela::table_serijalizovanje(
     if (!placement)
         return;
     // The k-th row of the walk gets start + k * increment, whatever became of the rows before it.
-    renameSelectedRows([&](const QString& fileName, int position) -> std::optional<QString> {
+    renameSelectedRows([=](const QString& fileName, int position) -> std::optional<QString> {
         return talvero::numberedName(
             fileName, talvero::runningNumber(pocetnaVrednost, inkrement, position), *placement, pozicija);
     });
@@ -52,16 +97,16 @@ void Tabela::table_serijalizovanje(
 
 void Tabela::table_zamena(QString nadji, QString zameni)
 {
-    renameSelectedRows([&](const QString& fileName, int) { return talvero::replacedName(fileName, nadji, zameni); });
+    renameSelectedRows([=](const QString& fileName, int) { return talvero::replacedName(fileName, nadji, zameni); });
 }
 
 void Tabela::table_obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB)
 {
     if (tekstB) {
-        renameSelectedRows([&](const QString& fileName, int) { return talvero::nameWithoutText(fileName, tekst); });
+        renameSelectedRows([=](const QString& fileName, int) { return talvero::nameWithoutText(fileName, tekst); });
     } else if (oddoB) {
         renameSelectedRows(
-            [&](const QString& fileName, int) { return talvero::nameWithoutRange(fileName, Od, Do, DoKrajaB); });
+            [=](const QString& fileName, int) { return talvero::nameWithoutRange(fileName, Od, Do, DoKrajaB); });
     }
 }
 
@@ -70,7 +115,7 @@ void Tabela::table_slova(bool svaVelikaB, bool svamalaB, bool psrVelikoB, bool i
     const auto change = talvero::caseChangeFrom(svaVelikaB, svamalaB, psrVelikoB, invertB);
     if (!change)
         return;
-    renameSelectedRows([&](const QString& fileName, int) -> std::optional<QString> {
+    renameSelectedRows([=](const QString& fileName, int) -> std::optional<QString> {
         return talvero::caseChangedName(fileName, *change);
     });
 }

@@ -1,4 +1,6 @@
+#include "engine/resultqueue.h"
 #include "names/filenameorder.h"
+#include "table/backgroundwork.h"
 #include "table/bulkrowchanges.h"
 #include "table/listlog.h"
 #include "table/nameitem.h"
@@ -18,6 +20,8 @@
 
 void Tabela::sortRows(bool descending)
 {
+    if (isBusy())
+        return;
     commitOpenEditor();
     QList<QString> keys;
     keys.reserve(filePaths.size());
@@ -70,7 +74,7 @@ void Tabela::sortDescending()
 
 void Tabela::sectionClicked(int col)
 {
-    if (col != 0)
+    if (col != 0 || isBusy())
         return;
     if (sortDirection.isEmpty()) {
         sortAscending();
@@ -97,6 +101,8 @@ void Tabela::exchangeRows(int row, int otherRow)
 
 void Tabela::moveRowsUp()
 {
+    if (isBusy())
+        return;
     commitOpenEditor();
     QList<int> movedTo;
     for (int row : selectedRowsAscending()) {
@@ -113,6 +119,8 @@ void Tabela::moveRowsUp()
 
 void Tabela::moveRowsDown()
 {
+    if (isBusy())
+        return;
     commitOpenEditor();
     QList<int> movedTo;
     for (int row : selectedRowsDescending()) {
@@ -174,12 +182,16 @@ void Tabela::removeRowsDescending(const QList<int>& rows)
 
 void Tabela::removeSelectedRows()
 {
+    if (isBusy())
+        return;
     commitOpenEditor();
     removeRowsDescending(selectedRowsDescending());
 }
 
 void Tabela::removeAllRows()
 {
+    if (isBusy())
+        return;
     commitOpenEditor();
     filePaths.clear();
     fileIdentities.clear();
@@ -190,6 +202,8 @@ void Tabela::removeAllRows()
 
 void Tabela::deleteSelectedFromDisk()
 {
+    if (isBusy())
+        return;
     commitOpenEditor();
     const auto answer = QMessageBox::warning(this,
                                              tr("Message Talvero"),
@@ -198,18 +212,57 @@ void Tabela::deleteSelectedFromDisk()
     if (answer != QMessageBox::Yes)
         return;
 
-    const talvero::WaitCursor waitCursor;
-    talvero::Deletion deletion(talvero::systemCalls());
-    QList<int> deletedRows;
-    for (int row : selectedRowsDescending()) {
-        const QString path = filePaths.at(row);
-        const talvero::DeleteOutcome outcome
-            = deletion.remove({path, fileIdentities.at(row).folder, fileIdentities.at(row).file});
-        if (outcome.deleted()) {
-            deletedRows.append(row);
-        } else {
-            markRow(row, talvero::deletionFailureToolTip(path, outcome));
+    struct Decided
+    {
+        int row;
+        talvero::DeleteOutcome outcome;
+    };
+    // From the last row up: removing the rows already deleted never moves a row still to come.
+    const QList<int> rows = selectedRowsDescending();
+    QList<talvero::DeleteRequest> requests;
+    requests.reserve(rows.size());
+    for (int row : rows)
+        requests.append({filePaths.at(row), fileIdentities.at(row).folder, fileIdentities.at(row).file});
+
+    const auto decided = std::make_shared<talvero::ResultQueue<Decided>>();
+    BackgroundWork::Task task;
+    task.title = tr("Deleting files");
+    task.work = [rows, requests, decided](const std::atomic_bool& cancel, BackgroundWork::Progress& progress) {
+        progress.total = requests.size();
+        talvero::Deletion deletion(talvero::systemCalls());
+        for (qsizetype i = 0; i < requests.size(); ++i) {
+            if (cancel)
+                return false;
+            decided->push(Decided {rows.at(i), deletion.remove(requests.at(i))});
+            ++progress.done;
         }
-    }
-    removeRowsDescending(deletedRows);
+        return true;
+    };
+    task.show = [this, decided, pending = QList<Decided>(), next = qsizetype(0)](
+                    const QDeadlineTimer& deadline) mutable {
+        QList<int> deletedRows;
+        bool allShown = true;
+        for (;;) {
+            if (next == pending.size()) {
+                pending = decided->takeAll();
+                next = 0;
+                if (pending.isEmpty())
+                    break;
+            }
+            if (deadline.hasExpired()) {
+                allShown = false;
+                break;
+            }
+            for (const qsizetype end = qMin(pending.size(), next + 512); next < end; ++next) {
+                const Decided& deleted = pending.at(next);
+                if (deleted.outcome.deleted())
+                    deletedRows.append(deleted.row);
+                else
+                    markRow(deleted.row, talvero::deletionFailureToolTip(filePaths.at(deleted.row), deleted.outcome));
+            }
+        }
+        removeRowsDescending(deletedRows);
+        return allShown;
+    };
+    work->run(std::move(task));
 }

@@ -13,6 +13,12 @@ void Tabela::markRow(int row, const QString& toolTip)
     nameItem->setToolTip(toolTip);
 }
 
+void Tabela::noteRenamedEntry(const talvero::RenameRequest& request)
+{
+    listedEntries.remove(talvero::EntryKey::of(request.folder, request.oldPath));
+    listedEntries.insert(talvero::EntryKey::of(request.folder, request.newPath));
+}
+
 talvero::FileIdentity Tabela::folderOf(int row) const
 {
     return fileIdentities.at(row).folder;

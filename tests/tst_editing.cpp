@@ -444,12 +444,9 @@ void TestEditing::editCommittedAfterListChanged()
         testsupport::selectRows(folder.table, {1});
         folder.table.moveRowsUp();
     }
-    // The typed name is never dropped: a change that moves or removes rows commits it first,
-    // and a change that only adds rows leaves the editor open for the user to commit.
-    const bool editorStayedOpen = editor && editor->isVisible();
-    QCOMPARE(editorStayedOpen, change == QLatin1String("add") || change == QLatin1String("drop"));
-    if (editorStayedOpen)
-        closeEditor(editor, Qt::Key_Return);
+    // The typed name is never dropped: every change of the list commits it first (adding
+    // files too, since no name may be renamed while the list works).
+    QVERIFY(!editor || !editor->isVisible());
 
     for (int row = 0; row < folder.table.rowCount(); ++row)
         QCOMPARE(folder.table.item(row, 0)->text(), QFileInfo(folder.table.listedPaths().at(row)).fileName());

@@ -135,6 +135,22 @@
         <source>Folders of the system&apos;s own file systems (such as /proc), not entered: %1</source>
         <translation>Фасцикле системских система датотека (као што је /proc), у које се није улазило: %1</translation>
     </message>
+    <message>
+        <source>Adding files</source>
+        <translation>Додавање датотека</translation>
+    </message>
+    <message>
+        <source>Deleting files</source>
+        <translation>Брисање датотека</translation>
+    </message>
+    <message>
+        <source>Listing files</source>
+        <translation>Тражење датотека</translation>
+    </message>
+    <message>
+        <source>Renaming files</source>
+        <translation>Преименовање датотека</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -446,6 +462,21 @@
     <message>
         <source>[FILE|FOLDER]...</source>
         <translation>[ДАТОТЕКА|ФАСЦИКЛА]...</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundWork</name>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 од %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Одустани</translation>
     </message>
 </context>
 </TS>

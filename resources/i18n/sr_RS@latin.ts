@@ -135,6 +135,22 @@
         <source>Folders of the system&apos;s own file systems (such as /proc), not entered: %1</source>
         <translation>Fascikle sistemskih sistema datoteka (kao što je /proc), u koje se nije ulazilo: %1</translation>
     </message>
+    <message>
+        <source>Adding files</source>
+        <translation>Dodavanje datoteka</translation>
+    </message>
+    <message>
+        <source>Deleting files</source>
+        <translation>Brisanje datoteka</translation>
+    </message>
+    <message>
+        <source>Listing files</source>
+        <translation>Traženje datoteka</translation>
+    </message>
+    <message>
+        <source>Renaming files</source>
+        <translation>Preimenovanje datoteka</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -446,6 +462,21 @@
     <message>
         <source>[FILE|FOLDER]...</source>
         <translation>[DATOTEKA|FASCIKLA]...</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundWork</name>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 od %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
     </message>
 </context>
 </TS>

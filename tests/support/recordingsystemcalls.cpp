@@ -1,18 +1,27 @@
 #include "tests/support/recordingsystemcalls.h"
 
+#include <thread>
+
 namespace testsupport {
 
 namespace {
 
 talvero::SystemCalls& real()
 {
-    return talvero::systemCalls();
+    return talvero::nativeSystemCalls();
 }
 
 } // namespace
 
+int RecordingSystemCalls::count(const QString& call) const
+{
+    const QMutexLocker lock(&mutex);
+    return counts.value(call);
+}
+
 int RecordingSystemCalls::total() const
 {
+    const QMutexLocker lock(&mutex);
     int sum = 0;
     for (int value : counts)
         sum += value;
@@ -22,7 +31,12 @@ int RecordingSystemCalls::total() const
 int RecordingSystemCalls::injected(const char* call, const QByteArray& name)
 {
     const QString callName = QString::fromLatin1(call);
-    ++counts[callName];
+    {
+        const QMutexLocker lock(&mutex);
+        ++counts[callName];
+    }
+    if (delay.count() > 0)
+        std::this_thread::sleep_for(delay);
     return fault ? fault(callName, name) : 0;
 }
 

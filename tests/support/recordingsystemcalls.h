@@ -3,8 +3,10 @@
 #include "engine/systemcalls.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 namespace testsupport {
@@ -21,9 +23,10 @@ public:
     Fault fault;
     // The file-system type to tell for a folder, by its identity, instead of the real one.
     QHash<talvero::FileIdentity, QByteArray> fileSystemNames;
-    QHash<QString, int> counts;
+    // How long every call takes at least: long work, to be cancelled halfway.
+    std::chrono::microseconds delay {0};
 
-    int count(const QString& call) const { return counts.value(call); }
+    int count(const QString& call) const;
     int total() const;
 
     int openFolder(const QByteArray& path, talvero::FolderHandle* folder) override;
@@ -42,6 +45,20 @@ public:
 
 private:
     int injected(const char* call, const QByteArray& name = QByteArray());
+
+    // Calls come from the list's worker thread as well as from the GUI thread.
+    mutable QMutex mutex;
+    QHash<QString, int> counts;
+};
+
+// Puts the calls in place of the system's for the whole program while it lives.
+class InstalledSystemCalls final
+{
+public:
+    explicit InstalledSystemCalls(talvero::SystemCalls& calls) { talvero::useSystemCalls(&calls); }
+    ~InstalledSystemCalls() { talvero::useSystemCalls(nullptr); }
+    InstalledSystemCalls(const InstalledSystemCalls&) = delete;
+    InstalledSystemCalls& operator=(const InstalledSystemCalls&) = delete;
 };
 
 } // namespace testsupport

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -118,7 +119,19 @@ bool dragAndDrop(QAbstractItemView& view, const QMimeData& data)
     QApplication::sendEvent(view.viewport(), &move);
     QDropEvent drop(QPointF(position), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view.viewport(), &drop);
-    return true;
+    return waitUntilIdle(view);
+}
+
+bool waitUntilIdle(QAbstractItemView& view)
+{
+    auto* table = qobject_cast<Tabela*>(&view);
+    if (!table)
+        return true;
+    // The list walks what was dropped once the drop has ended, on the next turn of the event loop.
+    const QDeadlineTimer deadline(30000);
+    while (table->isBusy() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return !table->isBusy();
 }
 
 bool dropUrls(QAbstractItemView& view, const QList<QUrl>& urls)

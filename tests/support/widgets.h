@@ -59,6 +59,8 @@ QList<int> selectedRows(const QTableWidget& table);
 // Drags the data onto the view as a file manager would: enter, move, and the drop itself
 // only when the view accepted the drag. Returns whether it was accepted.
 bool dragAndDrop(QAbstractItemView& view, const QMimeData& data);
+// Waits until the list has listed what was dropped on it; false when it did not within 30 seconds.
+bool waitUntilIdle(QAbstractItemView& view);
 bool dropUrls(QAbstractItemView& view, const QList<QUrl>& urls);
 // A drop of local paths given as raw bytes, as a file manager writes them into its list of
 // URLs (percent-encoded bytes), so that a name that is not valid text arrives exactly.

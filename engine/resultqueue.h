@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace talvero {
+
+// What a worker thread brings back, item by item, for another thread to take in batches.
+template<typename Item>
+class ResultQueue final
+{
+public:
+    void push(Item item)
+    {
+        const QMutexLocker lock(&mutex);
+        items.append(std::move(item));
+    }
+
+    QList<Item> takeAll()
+    {
+        const QMutexLocker lock(&mutex);
+        return std::exchange(items, QList<Item>());
+    }
+
+private:
+    QMutex mutex;
+    QList<Item> items;
+};
+
+} // namespace talvero

@@ -1,0 +1,136 @@
+#include "table/backgroundwork.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLocale>
+#include <QProgressDialog>
+#include <QThread>
+
+#include <climits>
+
+namespace {
+
+// Work that ends sooner shows no progress window.
+constexpr int progressWindowDelay = 500;
+// How often the GUI thread shows what the worker brought back, and for how long at most:
+// the window answers between two turns.
+constexpr int tickInterval = 15;
+constexpr int showingTime = 25;
+
+} // namespace
+
+BackgroundWork::BackgroundWork(QWidget* window) : QObject(window), window(window)
+{
+    ticker.setInterval(tickInterval);
+    connect(&ticker, &QTimer::timeout, this, &BackgroundWork::tick);
+}
+
+BackgroundWork::~BackgroundWork()
+{
+    if (thread) {
+        cancelRequested = true;
+        thread->wait();
+        delete thread;
+    }
+}
+
+bool BackgroundWork::run(Task newTask)
+{
+    if (running)
+        return false;
+    task = std::move(newTask);
+    running = true;
+    completed = false;
+    cancelRequested = false;
+    workerDone = false;
+    progress.done = 0;
+    progress.total = 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    emit runningChanged(true);
+
+    sinceStart.start();
+    thread = QThread::create([this] {
+        completed = task.work(cancelRequested, progress);
+        workerDone = true;
+    });
+    thread->start();
+    ticker.start();
+
+    QEventLoop waiting;
+    quitWaiting = [&waiting] { waiting.quit(); };
+    waiting.exec();
+    quitWaiting = nullptr;
+    // The program was told to quit while the work ran: it stops, and what it did is shown.
+    if (running) {
+        cancel();
+        thread->wait();
+        showAndEnd(QDeadlineTimer(QDeadlineTimer::Forever));
+    }
+    return completed;
+}
+
+void BackgroundWork::cancel()
+{
+    cancelRequested = true;
+}
+
+void BackgroundWork::tick()
+{
+    showAndEnd(QDeadlineTimer(showingTime));
+}
+
+bool BackgroundWork::showAndEnd(const QDeadlineTimer& deadline)
+{
+    // Read before showing: everything the worker brought back before it stopped is then shown too.
+    const bool workerStopped = workerDone;
+    const bool allShown = task.show(deadline);
+    updateProgressWindow();
+    if (!workerStopped || !allShown)
+        return false;
+
+    ticker.stop();
+    thread->wait();
+    delete thread;
+    thread = nullptr;
+    delete progressWindow;
+    QApplication::restoreOverrideCursor();
+    running = false;
+    emit runningChanged(false);
+    const Task ended = std::exchange(task, Task());
+    if (ended.finish)
+        ended.finish(completed);
+    if (quitWaiting)
+        quitWaiting();
+    return true;
+}
+
+void BackgroundWork::updateProgressWindow()
+{
+    if (!progressWindow) {
+        if (sinceStart.elapsed() < progressWindowDelay || workerDone)
+            return;
+        // Modeless, so that the main window's close button still answers (and cancels).
+        progressWindow = new QProgressDialog(window);
+        progressWindow->setWindowModality(Qt::NonModal);
+        progressWindow->setWindowTitle(task.title);
+        progressWindow->setAutoClose(false);
+        progressWindow->setAutoReset(false);
+        progressWindow->setMinimumDuration(0);
+        progressWindow->setCancelButtonText(tr("Cancel"));
+        connect(progressWindow, &QProgressDialog::canceled, this, &BackgroundWork::cancel);
+        progressWindow->show();
+    }
+    if (cancelRequested)
+        return;
+    const QLocale locale;
+    const qsizetype done = progress.done;
+    const qsizetype total = progress.total;
+    if (total > 0) {
+        progressWindow->setRange(0, int(qMin<qsizetype>(total, INT_MAX)));
+        progressWindow->setValue(int(qMin(done, total)));
+        progressWindow->setLabelText(tr("%1: %2 of %3").arg(task.title, locale.toString(done), locale.toString(total)));
+    } else {
+        progressWindow->setRange(0, 0);
+        progressWindow->setLabelText(tr("%1: %2").arg(task.title, locale.toString(done)));
+    }
+}
