@@ -16,6 +16,7 @@
 #include "table/tabela.h"
 #include "table/tooltips.h"
 #include "tests/support/modal.h"
+#include "tests/support/recordingsystemcalls.h"
 #include "tests/support/widgets.h"
 
 #include <QAction>
@@ -36,6 +37,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <atomic>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
@@ -53,6 +55,9 @@ int environmentNumber(const char* name, int fallback)
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
 }
+
+// Operations a cancel stopped halfway, over the whole run.
+int cutsSeen = 0;
 
 bool isMarked(const QTableWidgetItem* item)
 {
@@ -242,11 +247,14 @@ private:
         return identityOf(raw(talvero::directoryOf(row.path)), true) == row.folder;
     }
     Prediction predict(const Row& row, const QString& newPath, Picture& picture) const;
-    void expectOutcome(int row,
-                       const Prediction& prediction,
-                       const QString& oldPath,
-                       const QString& newPath,
-                       const QByteArray& content);
+    // What differs between a row and the outcome predicted for it; empty when nothing does.
+    QString mismatch(int row,
+                     const Prediction& prediction,
+                     const QString& oldPath,
+                     const QString& newPath,
+                     const QByteArray& content) const;
+    // Maybe cancels the next operation, at one of its first system calls.
+    void armCancel();
     void expectLeftOut(const testsupport::ModalAnswer& answer, const QString& text, int undecodable);
     void checkInvariants();
     QString where() const { return QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(step).arg(command); }
@@ -271,6 +279,12 @@ private:
 
     std::unique_ptr<frmMainWindow> window;
     Tabela* table = nullptr;
+
+    // The system's calls, counted, so that an operation can be cancelled at a given call:
+    // the same point in every run of the same seed.
+    testsupport::RecordingSystemCalls calls;
+    std::atomic_int cancelAfter {0};
+    std::atomic_bool cancelFired {false};
 };
 
 void Sequence::writeFile(const QString& path)
@@ -383,6 +397,14 @@ void Sequence::run()
     if (QTest::currentTestFailed())
         return;
 
+    calls.fault = [this](const QString&, const QByteArray&) {
+        if (cancelAfter > 0 && --cancelAfter == 0) {
+            cancelFired = true;
+            table->cancelWork();
+        }
+        return 0;
+    };
+    const testsupport::InstalledSystemCalls installed(calls);
     window = std::make_unique<frmMainWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -515,6 +537,7 @@ void Sequence::addThroughOpenFiles()
     };
     int undecodable = 0;
     QSet<QString> keys = listedKeys();
+    QList<Row> added;
     for (const QString& path : std::as_const(chosen)) {
         if (ambiguous(path)) {
             ++undecodable;
@@ -523,7 +546,7 @@ void Sequence::addThroughOpenFiles()
         const Row row = rowFor(path);
         if (!keys.contains(keyOf(row))) {
             keys.insert(keyOf(row));
-            expected.append(row);
+            added.append(row);
         }
     }
     QString text;
@@ -533,7 +556,16 @@ void Sequence::addThroughOpenFiles()
             box->accept();
         }
     });
+    armCancel();
     table->addFiles(chosen);
+    cancelAfter = 0;
+    // A cancelled addition adds nothing, and has nothing to say.
+    if (cancelFired) {
+        QVERIFY2(!answer.seen() && table->listedPaths() == expectedPaths(), qPrintable(where()));
+        ++cutsSeen;
+        return;
+    }
+    expected.append(added);
     expectLeftOut(answer, text, undecodable);
 }
 
@@ -555,8 +587,6 @@ void Sequence::dropSomething()
     if (!decodes(folder)) {
         ++undecodable;
     } else {
-        QList<QByteArray> below;
-        QList<QByteArray> subfolders;
         std::function<void(const QByteArray&)> walk = [&](const QByteArray& at) {
             const QMap<QByteArray, RawEntry> entries = rawEntries(at);
             for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
@@ -593,7 +623,15 @@ void Sequence::dropSomething()
             box->accept();
         }
     });
+    armCancel();
     QVERIFY2(testsupport::dropLocalPaths(*table, dropped), qPrintable(where()));
+    cancelAfter = 0;
+    // A cancelled drop adds nothing, and has nothing to say.
+    if (cancelFired) {
+        QVERIFY2(!answer.seen() && table->listedPaths() == expectedPaths(), qPrintable(where()));
+        ++cutsSeen;
+        return;
+    }
     expectLeftOut(answer, text, undecodable);
 
     const QStringList listed = table->listedPaths();
@@ -692,30 +730,60 @@ void Sequence::deleteFromDisk(bool confirm)
         contents.append(same ? contentAt(listed.path) : QByteArray());
     }
 
+    QList<QString> toolTipsBefore;
+    for (int row = 0; row < table->rowCount(); ++row)
+        toolTipsBefore.append(table->item(row, 0)->toolTip()
+                              + (isMarked(table->item(row, 0)) ? QStringLiteral("!") : QString()));
+    const QList<Row> before = expected;
+
+    if (confirm)
+        armCancel();
     const testsupport::MessageBoxAnswer answer(confirm ? QMessageBox::Yes : QMessageBox::No);
     testsupport::actionOf(*window, QStringLiteral("actionDelete_From_Disk"))->trigger();
+    cancelAfter = 0;
     QVERIFY2(answer.seen, qPrintable(where()));
     if (!confirm) {
         QCOMPARE(testsupport::selectedRows(*table), rows);
         return;
     }
-    // Files that could not be deleted keep their rows, marked with their path and why.
-    QStringList kept;
-    for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-        if (deletable.at(i)) {
-            alive.remove(contents.at(i));
-            expected.removeAt(rows.at(i));
-        } else {
-            kept.append(expected.at(rows.at(i)).path);
-        }
-    }
     QVERIFY2(testsupport::selectedRows(*table).isEmpty(), qPrintable(where()));
-    for (const QString& path : std::as_const(kept)) {
-        const QTableWidgetItem* item = table->item(int(expectedPaths().indexOf(path)), 0);
-        QVERIFY2(item && isMarked(item), qPrintable(where() + QStringLiteral(": ") + path));
-        const QStringList lines = testsupport::shownText(item->toolTip()).split(QLatin1Char('\n'));
-        QVERIFY2(lines.first() == path && lines.size() == 3, qPrintable(where() + QStringLiteral(": ") + path));
+
+    // Which rows are left: the list keeps its order, so they are found in turn.
+    const QStringList after = table->listedPaths();
+    QList<int> rowAfter(before.size(), -1);
+    for (int row = 0, next = 0; row < before.size() && next < after.size(); ++row) {
+        if (after.at(next) == before.at(row).path)
+            rowAfter[row] = next++;
     }
+    // From the last row up; a cancel stops after a file, and leaves the rest untouched.
+    bool cut = false;
+    QList<int> removed;
+    for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+        const int row = rows.at(i);
+        const QTableWidgetItem* item = rowAfter.at(row) < 0 ? nullptr : table->item(rowAfter.at(row), 0);
+        const bool untouched
+            = item && item->toolTip() + (isMarked(item) ? QStringLiteral("!") : QString()) == toolTipsBefore.at(row);
+        bool asPredicted = false;
+        if (!cut && deletable.at(i)) {
+            asPredicted = !item;
+        } else if (!cut && item && isMarked(item)) {
+            const QStringList lines = testsupport::shownText(item->toolTip()).split(QLatin1Char('\n'));
+            asPredicted = lines.first() == before.at(row).path && lines.size() == 3;
+        }
+        if (asPredicted) {
+            if (deletable.at(i)) {
+                alive.remove(contents.at(i));
+                removed.append(row);
+            }
+            continue;
+        }
+        QVERIFY2(cancelFired && untouched, qPrintable(where() + QStringLiteral(": ") + before.at(row).path));
+        if (!cut)
+            ++cutsSeen;
+        cut = true;
+    }
+    for (int row : std::as_const(removed))
+        expected.removeAt(row);
 }
 
 Prediction Sequence::predict(const Row& row, const QString& newPath, Picture& picture) const
@@ -751,35 +819,37 @@ Prediction Sequence::predict(const Row& row, const QString& newPath, Picture& pi
     return {Outcome::Renamed};
 }
 
-void Sequence::expectOutcome(
-    int row, const Prediction& prediction, const QString& oldPath, const QString& newPath, const QByteArray& content)
+QString Sequence::mismatch(int row,
+                           const Prediction& prediction,
+                           const QString& oldPath,
+                           const QString& newPath,
+                           const QByteArray& content) const
 {
     const QTableWidgetItem* item = table->item(row, 0);
     const QString context = where()
-        + QStringLiteral(", row %1: %2 -> %3, expected outcome %4")
+        + QStringLiteral(", row %1: %2 -> %3, expected outcome %4: ")
               .arg(row)
               .arg(oldPath, newPath)
               .arg(int(prediction.outcome));
+    const QString shown = testsupport::shownText(item->toolTip());
     switch (prediction.outcome) {
     case Outcome::Unchanged:
-        QVERIFY2(table->listedPaths().at(row) == oldPath, qPrintable(context));
-        return;
+        return table->listedPaths().at(row) == oldPath ? QString() : context + QStringLiteral("renamed");
     case Outcome::Renamed:
-        QVERIFY2(table->listedPaths().at(row) == newPath,
-                 qPrintable(context + QStringLiteral(": ") + testsupport::shownText(item->toolTip())));
-        QVERIFY2(!isMarked(item), qPrintable(context));
-        QVERIFY2(item->toolTip() == talvero::literalToolTip(newPath), qPrintable(context));
-        if (!content.isNull())
-            QVERIFY2(contentAt(newPath) == content, qPrintable(context));
-        expected[row].path = newPath;
-        return;
+        if (table->listedPaths().at(row) != newPath || isMarked(item))
+            return context + shown;
+        if (item->toolTip() != talvero::literalToolTip(newPath))
+            return context + QStringLiteral("tooltip ") + item->toolTip();
+        if (!content.isNull() && contentAt(newPath) != content)
+            return context + QStringLiteral("content");
+        return QString();
     case Outcome::NameTaken:
     case Outcome::SourceMissing:
     case Outcome::Refused:
         break;
     }
-    QVERIFY2(table->listedPaths().at(row) == oldPath, qPrintable(context));
-    QVERIFY2(isMarked(item), qPrintable(context));
+    if (table->listedPaths().at(row) != oldPath || !isMarked(item))
+        return context + QStringLiteral("not marked: ") + shown;
     // What the mark reads: every name exactly as it is on the disk, blanks and markup included.
     QString expectedText;
     if (prediction.outcome == Outcome::NameTaken)
@@ -788,9 +858,16 @@ void Sequence::expectOutcome(
         expectedText = QStringLiteral("File: ") + oldPath + QStringLiteral(" doesn't exists!");
     else
         expectedText = testsupport::refusedText(oldPath, newPath, prediction.reason);
-    const QString shown = testsupport::shownText(item->toolTip());
-    QVERIFY2(shown == expectedText,
-             qPrintable(context + QStringLiteral(":\n") + shown + QStringLiteral("\n") + expectedText));
+    return shown == expectedText ? QString()
+                                 : context + QStringLiteral("\n") + shown + QStringLiteral("\n") + expectedText;
+}
+
+void Sequence::armCancel()
+{
+    cancelFired = false;
+    cancelAfter = chance(30) ? number(1, 12) : 0;
+    if (cancelAfter > 0)
+        command += QStringLiteral(", cancelled at call %1").arg(int(cancelAfter));
 }
 
 void Sequence::renameSelected()
@@ -881,27 +958,49 @@ void Sequence::renameSelected()
 
     const QList<Row> before = expected;
     QList<QByteArray> contents;
+    QList<QString> toolTipsBefore;
     for (const Row& row : before)
         contents.append(QFileInfo(row.path).isFile() ? contentAt(row.path) : QByteArray());
+    for (int row = 0; row < table->rowCount(); ++row)
+        toolTipsBefore.append(table->item(row, 0)->toolTip()
+                              + (isMarked(table->item(row, 0)) ? QStringLiteral("!") : QString()));
     Picture picture(before, listedKeys());
 
+    armCancel();
     QSignalSpy cellChanges(table, &QTableWidget::cellChanged);
     QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("tbRename")), Qt::LeftButton);
+    cancelAfter = 0;
     QVERIFY2(cellChanges.isEmpty(), qPrintable(where()));
     QCOMPARE(testsupport::selectedRows(*table), rows);
 
+    // The rows are handled from the top; a cancelled operation stops after a file, and the
+    // rows it did not reach are untouched. Those it reached came out as they would have
+    // without the cancel.
     int k = 0;
+    bool cut = false;
     for (int row = 0; row < int(before.size()); ++row) {
+        const bool untouched = table->listedPaths().at(row) == before.at(row).path
+            && table->item(row, 0)->toolTip() + (isMarked(table->item(row, 0)) ? QStringLiteral("!") : QString())
+                == toolTipsBefore.at(row);
         if (!rows.contains(row)) {
-            QVERIFY2(table->listedPaths().at(row) == before.at(row).path, qPrintable(where()));
+            QVERIFY2(untouched, qPrintable(where()));
             continue;
         }
         const talvero::NameParts parts = talvero::splitPath(before.at(row).path);
         const std::optional<QString> name = newName(parts.fileName, k++);
         const QString newPath = name ? talvero::joinDirectory(parts.directory, *name) : before.at(row).path;
-        expectOutcome(row, predict(before.at(row), newPath, picture), before.at(row).path, newPath, contents.at(row));
-        if (QTest::currentTestFailed())
-            return;
+        const Prediction prediction = predict(before.at(row), newPath, picture);
+        const QString wrong = cut ? QStringLiteral("after the cut")
+                                  : mismatch(row, prediction, before.at(row).path, newPath, contents.at(row));
+        if (wrong.isEmpty()) {
+            if (prediction.outcome == Outcome::Renamed)
+                expected[row].path = newPath;
+            continue;
+        }
+        QVERIFY2(cancelFired && untouched, qPrintable(wrong));
+        if (!cut)
+            ++cutsSeen;
+        cut = true;
     }
 }
 
@@ -961,7 +1060,11 @@ void Sequence::editName()
         QVERIFY2(testsupport::shownText(shown->toolTip()) == expectedText, qPrintable(where()));
         return;
     }
-    expectOutcome(row, predict(expected.at(row), newPath, picture), oldPath, newPath, content);
+    const Prediction prediction = predict(expected.at(row), newPath, picture);
+    const QString wrong = mismatch(row, prediction, oldPath, newPath, content);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    if (prediction.outcome == Outcome::Renamed)
+        expected[row].path = newPath;
 }
 
 void Sequence::clickRow()
@@ -1140,7 +1243,7 @@ void TestRandomized::sequences()
             return;
         }
     }
-    qInfo("%d sequences of %d steps passed", sequences, steps);
+    qInfo("%d sequences of %d steps passed, %d operations cancelled halfway", sequences, steps, cutsSeen);
 }
 
 QTEST_MAIN(TestRandomized)

@@ -25,6 +25,22 @@ ModalAnswer::ModalAnswer(const QMetaObject& kind, Answer answer, Times times)
     poll.start();
 }
 
+ShownWindowAnswer::ShownWindowAnswer(const QMetaObject& kind, std::function<void(QWidget* window)> answer)
+{
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [this, kind = &kind, answer = std::move(answer)] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && kind->cast(window)) {
+                poll.stop();
+                answered = true;
+                answer(window);
+                return;
+            }
+        }
+    });
+    poll.start();
+}
+
 MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button)
     : answer(QMessageBox::staticMetaObject, [this, button](QWidget* modal) {
         auto* box = static_cast<QMessageBox*>(modal);

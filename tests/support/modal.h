@@ -40,6 +40,22 @@ private:
     int answered = 0;
 };
 
+// Answers the first window of a kind that is shown while it lives, modal or not: the progress
+// window of long work, say.
+class ShownWindowAnswer final
+{
+public:
+    ShownWindowAnswer(const QMetaObject& kind, std::function<void(QWidget* window)> answer);
+    ShownWindowAnswer(const ShownWindowAnswer&) = delete;
+    ShownWindowAnswer& operator=(const ShownWindowAnswer&) = delete;
+
+    bool seen() const { return answered; }
+
+private:
+    QTimer poll;
+    bool answered = false;
+};
+
 // The next modal Widget, handed to the answer as a Widget:
 //     const auto answer = answerNextModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
 template<typename Widget, typename Function>

@@ -1,0 +1,331 @@
+// Long work keeps the window alive: renames, deletions and folder walks run off the GUI
+// thread, show their progress, and stop on Cancel with the list and the disk in step.
+// The system calls are slowed down here, so that the work lasts long enough to be seen.
+
+#include "mainwindow/frmmainwindow.h"
+#include "names/nameparts.h"
+#include "table/tabela.h"
+#include "tests/support/modal.h"
+#include "tests/support/recordingsystemcalls.h"
+#include "tests/support/widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QStringList numberedNames(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(QStringLiteral("file %1.txt").arg(i, 4, 10, QLatin1Char('0')));
+    return names;
+}
+
+// The main window with files listed and selected, and "Rename" set to insert a prefix.
+struct Session
+{
+    explicit Session(int count)
+    {
+        names = numberedNames(count);
+        testsupport::createFiles(dir.path(), names);
+        window.show();
+        table = testsupport::fileTableOf(window);
+        table->addFiles(testsupport::absolutePaths(dir.path(), names));
+        table->selectAll();
+        window.findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(QStringLiteral("x"));
+    }
+
+    QToolButton* renameButton() { return window.findChild<QToolButton*>(QStringLiteral("tbRename")); }
+
+    // The rows and the disk agree: every row names a file that is there, and holds what its
+    // name held before the work; every file is on exactly one row.
+    void verifyInStep() const
+    {
+        QStringList onDisk;
+        for (const QString& line : testsupport::folderContents(dir.path()))
+            onDisk.append(line);
+        QStringList fromRows;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString path = table->listedPaths().at(row);
+            QCOMPARE(table->item(row, 0)->text(), talvero::fileNameOf(path));
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+            fromRows.append(talvero::fileNameOf(path) + QStringLiteral(" <- ")
+                            + QString::fromUtf8(testsupport::readFile(path)));
+        }
+        QCOMPARE(testsupport::sorted(fromRows), onDisk);
+    }
+
+    QTemporaryDir dir;
+    QStringList names;
+    frmMainWindow window;
+    Tabela* table = nullptr;
+};
+
+// Presses Cancel on the progress window once it shows; notes what it said before.
+struct CancelOnProgress
+{
+    CancelOnProgress()
+        : answer(QProgressDialog::staticMetaObject, [this](QWidget* window) {
+            auto* progress = static_cast<QProgressDialog*>(window);
+            label = progress->labelText();
+            modality = progress->windowModality();
+            cursor = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+            progress->findChild<QPushButton*>()->click();
+        })
+    { }
+
+    testsupport::ShownWindowAnswer answer;
+    QString label;
+    Qt::WindowModality modality = Qt::ApplicationModal;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+};
+
+} // namespace
+
+class TestLongWork : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cancelledRenameKeepsListAndDiskInStep();
+    void closingTheProgressWindowCancels();
+    void cancelledDeletionKeepsListAndDiskInStep();
+    void cancelledDropAddsNothing();
+    void systemFileSystemsAreNotWalked();
+    void commandsWaitWhileWorkRuns();
+    void closingTheWindowCancelsFirst();
+    void shortWorkShowsNoProgressWindow();
+
+private:
+    testsupport::RecordingSystemCalls slowCalls;
+};
+
+void TestLongWork::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("talvero.*.debug=false"));
+    slowCalls.delay = 3ms;
+}
+
+void TestLongWork::cancelledRenameKeepsListAndDiskInStep()
+{
+    Session session(400);
+    const testsupport::InstalledSystemCalls slow(slowCalls);
+    const CancelOnProgress cancel;
+    QTest::mouseClick(session.renameButton(), Qt::LeftButton);
+
+    QVERIFY(cancel.answer.seen());
+    QVERIFY2(cancel.label.startsWith(QStringLiteral("Renaming files: ")) && cancel.label.endsWith(QStringLiteral(" of 400")),
+             qPrintable(cancel.label));
+    QCOMPARE(cancel.modality, Qt::NonModal);
+    QCOMPARE(cancel.cursor, Qt::WaitCursor);
+    QVERIFY(!session.table->isBusy());
+    QVERIFY(!QApplication::overrideCursor());
+
+    // The rows are handled from the top: a first part renamed, the rest untouched and unmarked.
+    int renamed = 0;
+    while (renamed < session.table->rowCount() && session.table->item(renamed, 0)->text().startsWith(QLatin1Char('x')))
+        ++renamed;
+    QVERIFY2(renamed > 0 && renamed < 400, qPrintable(QString::number(renamed)));
+    for (int row = 0; row < session.table->rowCount(); ++row) {
+        const QString expected = (row < renamed ? QStringLiteral("x") : QString()) + session.names.at(row);
+        QCOMPARE(session.table->item(row, 0)->text(), expected);
+        QVERIFY(!testsupport::hasWarningIcon(*session.table->item(row, 0)));
+    }
+    session.verifyInStep();
+    QCOMPARE(testsupport::selectedRows(*session.table).size(), 400);
+}
+
+void TestLongWork::closingTheProgressWindowCancels()
+{
+    Session session(400);
+    const testsupport::InstalledSystemCalls slow(slowCalls);
+    const testsupport::ShownWindowAnswer closer(QProgressDialog::staticMetaObject,
+                                                [](QWidget* window) { window->close(); });
+    QTest::mouseClick(session.renameButton(), Qt::LeftButton);
+    QVERIFY(closer.seen());
+    const qsizetype renamed = testsupport::folderContents(session.dir.path())
+                                  .filter(QRegularExpression(QStringLiteral("^x")))
+                                  .size();
+    QVERIFY2(renamed > 0 && renamed < 400, qPrintable(QString::number(renamed)));
+    session.verifyInStep();
+}
+
+void TestLongWork::cancelledDeletionKeepsListAndDiskInStep()
+{
+    Session session(400);
+    const testsupport::InstalledSystemCalls slow(slowCalls);
+    const testsupport::MessageBoxAnswer question(QMessageBox::Yes);
+    const CancelOnProgress cancel;
+    testsupport::actionOf(session.window, QStringLiteral("actionDelete_From_Disk"))->trigger();
+
+    QVERIFY(question.seen);
+    QVERIFY(cancel.answer.seen());
+    QVERIFY2(cancel.label.startsWith(QStringLiteral("Deleting files: ")), qPrintable(cancel.label));
+    // From the last row up: the last rows are gone, the first ones kept, none marked.
+    const int kept = session.table->rowCount();
+    QVERIFY2(kept > 0 && kept < 400, qPrintable(QString::number(kept)));
+    QCOMPARE(session.table->listedPaths(), testsupport::absolutePaths(session.dir.path(), session.names.mid(0, kept)));
+    for (int row = 0; row < kept; ++row)
+        QVERIFY(!testsupport::hasWarningIcon(*session.table->item(row, 0)));
+    session.verifyInStep();
+}
+
+void TestLongWork::cancelledDropAddsNothing()
+{
+    QTemporaryDir dir;
+    QStringList names;
+    for (int folder = 0; folder < 10; ++folder) {
+        for (const QString& name : numberedNames(60))
+            names.append(QStringLiteral("folder %1/").arg(folder) + name);
+    }
+    testsupport::createFiles(dir.path(), names);
+    frmMainWindow window;
+    window.show();
+    Tabela* table = testsupport::fileTableOf(window);
+    table->addFiles({dir.filePath(QStringLiteral("folder 0/file 0000.txt"))});
+
+    const testsupport::InstalledSystemCalls slow(slowCalls);
+    const CancelOnProgress cancel;
+    QVERIFY(testsupport::dropUrls(*table, {QUrl::fromLocalFile(dir.path())}));
+    QVERIFY(cancel.answer.seen());
+    QVERIFY2(cancel.label.startsWith(QStringLiteral("Listing files: ")), qPrintable(cancel.label));
+    QCOMPARE(table->listedPaths(), QStringList {dir.filePath(QStringLiteral("folder 0/file 0000.txt"))});
+}
+
+// Dropping a folder that holds the system's own file systems (a mounted proc, say) does
+// not walk them: they are found by their type, whatever their path.
+void TestLongWork::systemFileSystemsAreNotWalked()
+{
+    QTemporaryDir dir;
+    testsupport::createFiles(dir.path(), {QStringLiteral("a.txt"), QStringLiteral("mounted/1/status")});
+    testsupport::RecordingSystemCalls calls;
+    talvero::FolderHandle handle = talvero::noFolder;
+    QCOMPARE(calls.openFolder(QFile::encodeName(dir.filePath(QStringLiteral("mounted"))), &handle), 0);
+    talvero::FileIdentity mounted;
+    QCOMPARE(calls.folderIdentity(handle, &mounted), 0);
+    calls.closeFolder(handle);
+    calls.fileSystemNames.insert(mounted, "proc");
+    const testsupport::InstalledSystemCalls installed(calls);
+
+    Tabela table;
+    QString said;
+    const testsupport::ModalAnswer answer([&said](QWidget* modal) {
+        said = static_cast<QMessageBox*>(modal)->text();
+        static_cast<QMessageBox*>(modal)->accept();
+    });
+    QVERIFY(testsupport::dropUrls(table, {QUrl::fromLocalFile(dir.path())}));
+    QCOMPARE(table.listedPaths(), QStringList {dir.filePath(QStringLiteral("a.txt"))});
+    QVERIFY2(said.contains(QStringLiteral("(such as /proc), not entered: 1")), qPrintable(said));
+}
+
+// While work runs, nothing that changes the rows or the disk may start; afterwards all of it may.
+void TestLongWork::commandsWaitWhileWorkRuns()
+{
+    Session session(300);
+    const QStringList commands {QStringLiteral("actionOpen_Files"),
+                                QStringLiteral("actionSort_Ascending"),
+                                QStringLiteral("actionSort_Descending"),
+                                QStringLiteral("actionUp"),
+                                QStringLiteral("actionDown"),
+                                QStringLiteral("actionDeleteSelectedFiles"),
+                                QStringLiteral("actionDeleteAllFiles"),
+                                QStringLiteral("actionDelete_From_Disk")};
+    const testsupport::InstalledSystemCalls slow(slowCalls);
+    QStringList enabledWhileBusy;
+    bool tried = false;
+    QTimer during;
+    during.setInterval(50);
+    connect(&during, &QTimer::timeout, this, [&] {
+        if (!session.table->isBusy() || tried)
+            return;
+        tried = true;
+        for (const QString& name : commands) {
+            if (testsupport::actionOf(session.window, name)->isEnabled())
+                enabledWhileBusy.append(name);
+        }
+        if (session.renameButton()->isEnabled())
+            enabledWhileBusy.append(QStringLiteral("tbRename"));
+        const auto menu = session.table->findChildren<QAction*>();
+        for (QAction* action : menu) {
+            if (action->isEnabled() && !action->text().isEmpty())
+                enabledWhileBusy.append(action->text());
+        }
+        // Called directly, the list's own commands do nothing.
+        const QStringList before = session.table->listedPaths();
+        session.table->table_zamena(QStringLiteral("file"), QStringLiteral("other"));
+        session.table->sortDescending();
+        emit session.table->horizontalHeader()->sectionClicked(0);
+        session.table->removeAllRows();
+        if (session.table->listedPaths() != before)
+            enabledWhileBusy.append(QStringLiteral("a direct call"));
+        session.table->editItem(session.table->item(0, 0));
+        if (session.table->viewport()->findChild<QLineEdit*>())
+            enabledWhileBusy.append(QStringLiteral("editing"));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(session.dir.path())});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(session.table->viewport(), &enter);
+        if (enter.isAccepted())
+            enabledWhileBusy.append(QStringLiteral("a drop"));
+        session.table->cancelWork();
+    });
+    during.start();
+    QTest::mouseClick(session.renameButton(), Qt::LeftButton);
+
+    QVERIFY(tried);
+    QVERIFY2(enabledWhileBusy.isEmpty(), qPrintable(enabledWhileBusy.join(QStringLiteral(", "))));
+    for (const QString& name : commands)
+        QVERIFY2(testsupport::actionOf(session.window, name)->isEnabled(), qPrintable(name));
+    QVERIFY(session.renameButton()->isEnabled());
+    session.verifyInStep();
+}
+
+// Closing the main window while work runs stops the work after the file being handled, shows
+// what was done, and then closes.
+void TestLongWork::closingTheWindowCancelsFirst()
+{
+    Session session(400);
+    const testsupport::InstalledSystemCalls slow(slowCalls);
+    const testsupport::ShownWindowAnswer closer(QProgressDialog::staticMetaObject,
+                                                [&session](QWidget*) { session.window.close(); });
+    QTest::mouseClick(session.renameButton(), Qt::LeftButton);
+    QVERIFY(closer.seen());
+    QTRY_VERIFY(!session.window.isVisible());
+    QVERIFY(!session.table->isBusy());
+    int renamed = 0;
+    while (renamed < 400 && session.table->item(renamed, 0)->text().startsWith(QLatin1Char('x')))
+        ++renamed;
+    QVERIFY2(renamed > 0 && renamed < 400, qPrintable(QString::number(renamed)));
+    session.verifyInStep();
+}
+
+void TestLongWork::shortWorkShowsNoProgressWindow()
+{
+    Session session(20);
+    const testsupport::ShownWindowAnswer progress(QProgressDialog::staticMetaObject, [](QWidget*) {});
+    QTest::mouseClick(session.renameButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(!progress.seen());
+    QCOMPARE(session.table->item(19, 0)->text(), QStringLiteral("xfile 0019.txt"));
+    QVERIFY(session.window.findChildren<QProgressDialog*>().isEmpty());
+}
+
+QTEST_MAIN(TestLongWork)
+#include "tst_longwork.moc"
