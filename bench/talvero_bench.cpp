@@ -19,14 +19,17 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -34,6 +37,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 using bench::Figures;
@@ -123,7 +127,37 @@ void dropFolder(Tabela& table, const QString& folder)
     QCoreApplication::sendEvent(table.viewport(), &enter);
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(table.viewport(), &drop);
+    // The list walks the folder once the drop has ended.
+    while (table.isBusy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
+
+// The longest time the event loop went without serving a timer due every 10 ms: how long
+// the window could not repaint or answer.
+class GapMeter
+{
+public:
+    GapMeter()
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
+            longest = std::max(longest, bench::seconds(sinceLast));
+            sinceLast.restart();
+        });
+        sinceLast.start();
+        timer.start();
+    }
+    double longestGap()
+    {
+        longest = std::max(longest, bench::seconds(sinceLast));
+        return longest;
+    }
+
+private:
+    QTimer timer;
+    QElapsedTimer sinceLast;
+    double longest = 0;
+};
 
 // The main window as a user has it, driven as clicks would drive it.
 class Window
@@ -192,11 +226,17 @@ void measureListWork(const Scenario& at)
     }
 
     window.table->selectAll();
+    double gap = 0;
     at.figures.measurePair(
         QStringLiteral("insert"),
         at.run,
-        [&] { window.insertPrefix(QStringLiteral("x")); },
+        [&] {
+            GapMeter meter;
+            window.insertPrefix(QStringLiteral("x"));
+            gap = meter.longestGap();
+        },
         [&] { return bareRenameLoop(bare, listedNames, inserted); });
+    at.figures.measured["rename gap"].push_back(gap);
     at.figures.measurePair(
         QStringLiteral("number"),
         at.run,
@@ -249,12 +289,63 @@ void measureRefusedRenames(const Scenario& at)
         qFatal("a refused file was renamed");
 }
 
+double bareDeleteLoop(const QString& folder, const QStringList& names)
+{
+    std::vector<QByteArray> paths;
+    for (const QString& name : names)
+        paths.push_back(QFile::encodeName(folder + QLatin1Char('/') + name));
+    return bench::timed([&] {
+        for (const QByteArray& path : paths) {
+            if (::unlink(path.constData()) != 0)
+                qFatal("bare deletion failed");
+        }
+    });
+}
+
+// Delete From Disk of every listed file, answered Yes.
+void measureDeletion(const Scenario& at)
+{
+    const QString listed = at.base + QStringLiteral("/deleted");
+    const QString bare = at.base + QStringLiteral("/bare-deleted");
+    const QStringList names = fileNames(at.count);
+    createFiles(listed, names);
+    createFiles(bare, names);
+
+    Window window;
+    window.table->addFiles(paths(listed, names));
+    window.table->selectAll();
+    double gap = 0;
+    at.figures.measurePair(
+        QStringLiteral("delete"),
+        at.run,
+        [&] {
+            QTimer answer;
+            answer.setInterval(1);
+            QObject::connect(&answer, &QTimer::timeout, &answer, [&answer] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    answer.stop();
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            answer.start();
+            GapMeter meter;
+            window.trigger("actionDelete_From_Disk");
+            gap = meter.longestGap();
+        },
+        [&] { return bareDeleteLoop(bare, names); });
+    at.figures.measured["delete gap"].push_back(gap);
+    if (window.table->rowCount() != 0)
+        qFatal("rows were left after deletion");
+}
+
 void runOnce(const Scenario& at)
 {
     if (at.wants("list"))
         measureListWork(at);
     if (at.wants("refused"))
         measureRefusedRenames(at);
+    if (at.wants("delete"))
+        measureDeletion(at);
     QDir(at.base).removeRecursively();
     QDir().mkpath(at.base);
 }
@@ -365,9 +456,9 @@ int main(int argc, char* argv[])
          QStringLiteral("n"),
          QStringLiteral("5")},
         {QStringLiteral("works"),
-         QStringLiteral("What to measure, comma separated: list, refused, startup."),
+         QStringLiteral("What to measure, comma separated: list, refused, delete, startup."),
          QStringLiteral("list"),
-         QStringLiteral("list,refused,startup")},
+         QStringLiteral("list,refused,delete,startup")},
         {QStringLiteral("memory"),
          QStringLiteral("Files listed and marked for the peak memory figure (0: none)."),
          QStringLiteral("n"),
@@ -410,7 +501,10 @@ int main(int argc, char* argv[])
         {QStringLiteral("drop"), QStringLiteral("drop the folder on the list")},
         {QStringLiteral("insert"), QStringLiteral("select all, Rename with Insert prefix")},
         {QStringLiteral("number"), QStringLiteral("select all, Rename with Serialization")},
+        {QStringLiteral("rename gap"), QStringLiteral("longest unanswered time during the Insert")},
         {QStringLiteral("refused"), QStringLiteral("select all, Rename, every name taken")},
+        {QStringLiteral("delete"), QStringLiteral("select all, Delete From Disk")},
+        {QStringLiteral("delete gap"), QStringLiteral("longest unanswered time during the deletion")},
         {QStringLiteral("sort"), QStringLiteral("sort ascending, then descending")},
         {QStringLiteral("remove"), QStringLiteral("remove every second row, then all rows")},
     };

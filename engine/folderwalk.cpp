@@ -147,11 +147,13 @@ bool FolderWalk::walk(const QList<QByteArray>& chosenPaths)
         if (status.kind == EntryKind::Folder) {
             if (!walkFolder(path))
                 return false;
+            deliverFound();
         } else if (status.kind == EntryKind::File) {
             const OpenedFolder folder(calls, folderPart(path));
             EntryStatus entry;
             if (folder.error == 0 && calls.entryStatus(folder.handle, namePart(path), &entry) == 0)
                 addFile(folderPart(path), folder.identity, namePart(path), entry.identity);
+            deliverFound();
         }
     }
     return !cancelled();
@@ -226,8 +228,19 @@ bool FolderWalk::isSystemFileSystem(FolderHandle folder)
 
 void FolderWalk::noteProgress()
 {
-    if (++entriesSeen % 256 == 0 && reportProgress)
-        reportProgress(files.size());
+    if (++entriesSeen % 256 != 0)
+        return;
+    deliverFound();
+    if (reportProgress)
+        reportProgress(filesFound + files.size());
+}
+
+void FolderWalk::deliverFound()
+{
+    if (!deliver || files.isEmpty())
+        return;
+    filesFound += files.size();
+    deliver(std::exchange(files, QList<FoundFile>()));
 }
 
 // The dialog turns a name that is not valid text into text with replacement characters.

@@ -21,6 +21,12 @@ struct FoundFile
     FileIdentity file;
 };
 
+} // namespace talvero
+
+Q_DECLARE_TYPEINFO(talvero::FoundFile, Q_RELOCATABLE_TYPE);
+
+namespace talvero {
+
 // What was left off the list, and why. Nothing is ever left out without being counted.
 struct LeftOut
 {
@@ -47,6 +53,9 @@ public:
     void setCancelFlag(const std::atomic_bool* flag) { cancel = flag; }
     // Told the number of files found so far, every so many entries.
     void setProgress(std::function<void(qsizetype found)> progress) { reportProgress = std::move(progress); }
+    // Handed the files found, a batch at a time as they are found, instead of keeping them
+    // in files: another thread can show them while the walk goes on.
+    void setDelivery(std::function<void(QList<FoundFile>&& found)> delivery) { deliver = std::move(delivery); }
 
     // Paths in the system's encoding, as a drop or the command line gives them; relative ones
     // are taken from the current folder. Returns false when cancelled.
@@ -69,12 +78,17 @@ private:
     bool isSystemFileSystem(FolderHandle folder);
     bool standsForAnUndecodableName(const QString& path);
     void noteProgress();
+    void deliverFound();
 
     SystemCalls& calls;
     const std::atomic_bool* cancel = nullptr;
     std::function<void(qsizetype)> reportProgress;
+    std::function<void(QList<FoundFile>&&)> deliver;
     qsizetype entriesSeen = 0;
+    qsizetype filesFound = 0;
     QByteArray currentFolderPath;
+    QByteArray lastFolderPath;
+    QString lastFolderText;
 };
 
 // Whether the bytes are text in the system's encoding that reads back to the same bytes.

@@ -17,6 +17,12 @@ struct RenameRequest
     FileIdentity folder; // unknown: the folder is not checked
 };
 
+} // namespace talvero
+
+Q_DECLARE_TYPEINFO(talvero::RenameRequest, Q_RELOCATABLE_TYPE);
+
+namespace talvero {
+
 enum class RenameResult {
     Renamed,
     NameTaken, // a plain listing of the folder shows the new name

@@ -54,6 +54,12 @@ struct FolderEntry
     EntryKind kind = EntryKind::Other;
 };
 
+} // namespace talvero
+
+Q_DECLARE_TYPEINFO(talvero::FolderEntry, Q_RELOCATABLE_TYPE);
+
+namespace talvero {
+
 // Every entry of a folder but "." and "..", hidden ones included, in the order the system lists them.
 using FolderEntries = QList<FolderEntry>;
 

@@ -52,6 +52,8 @@ bool BackgroundWork::run(Task newTask)
     thread = QThread::create([this] {
         completed = task.work(cancelRequested, progress);
         workerDone = true;
+        // Shown at once, rather than at the next turn of the ticker.
+        QMetaObject::invokeMethod(this, &BackgroundWork::tick, Qt::QueuedConnection);
     });
     thread->start();
     ticker.start();

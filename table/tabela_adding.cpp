@@ -1,3 +1,4 @@
+#include "engine/resultqueue.h"
 #include "names/nameparts.h"
 #include "table/backgroundwork.h"
 #include "table/droppedpaths.h"
@@ -31,8 +32,6 @@ void Tabela::appendFiles(const QList<talvero::FoundFile>& files, bool withToolTi
     // One row-count change for the whole batch; each row's path is stored before its name
     // item is written, so a cell change raised by the write finds the path in place.
     setRowCount(rowCount() + int(newFiles.size()));
-    filePaths.reserve(filePaths.size() + newFiles.size());
-    fileIdentities.reserve(fileIdentities.size() + newFiles.size());
     for (const talvero::FoundFile* file : std::as_const(newFiles)) {
         filePaths.append(file->path);
         fileIdentities.append(ListedIdentity {file->folder, file->file});
@@ -63,42 +62,45 @@ void Tabela::listFound(const QString& title, bool withToolTips, const std::funct
     if (isBusy())
         return;
     commitOpenEditor();
-    struct Found
-    {
-        QList<talvero::FoundFile> files;
-        talvero::LeftOut leftOut;
-        std::atomic_bool complete = false;
-    };
-    const auto found = std::make_shared<Found>();
+    const auto found = std::make_shared<talvero::ResultQueue<QList<talvero::FoundFile>>>();
+    const auto leftOut = std::make_shared<talvero::LeftOut>();
     const int rowsBefore = rowCount();
 
     BackgroundWork::Task task;
     task.title = title;
-    task.work = [find, found](const std::atomic_bool& cancel, BackgroundWork::Progress& progress) {
+    task.work = [find, found, leftOut](const std::atomic_bool& cancel, BackgroundWork::Progress& progress) {
         talvero::FolderWalk walk(talvero::systemCalls());
         walk.setCancelFlag(&cancel);
         walk.setProgress([&progress](qsizetype count) { progress.done = count; });
-        if (!find(walk) || cancel)
-            return false;
-        found->files = std::move(walk.files);
-        found->leftOut = walk.leftOut;
-        found->complete = true;
-        return true;
+        walk.setDelivery([found](QList<talvero::FoundFile>&& files) { found->push(std::move(files)); });
+        const bool completed = find(walk) && !cancel;
+        found->push(std::move(walk.files));
+        *leftOut = walk.leftOut;
+        return completed;
     };
-    // The rows come once the walk is done, a batch at a time; a cancelled walk adds none.
-    task.show = [this, found, withToolTips, next = qsizetype(0)](const QDeadlineTimer& deadline) mutable {
-        if (!found->complete || work->isCancelling())
-            return true;
-        while (next < found->files.size()) {
-            if (deadline.hasExpired())
-                return false;
-            const qsizetype count = qMin<qsizetype>(4096, found->files.size() - next);
-            appendFiles(found->files.mid(next, count), withToolTips);
+    // The rows come as the files are found, a batch at a time; a cancelled walk takes them
+    // all back, so that it adds none.
+    task.show = [this, found, withToolTips, pending = QList<talvero::FoundFile>(), next = qsizetype(0)](
+                    const QDeadlineTimer& deadline) mutable {
+        for (;;) {
+            if (next == pending.size()) {
+                pending.clear();
+                next = 0;
+                for (QList<talvero::FoundFile>& batch : found->takeAll())
+                    pending.append(std::move(batch));
+                if (pending.isEmpty())
+                    return true;
+            }
+            if (work->isCancelling())
+                return true;
+            const qsizetype count = qMin<qsizetype>(8192, pending.size() - next);
+            appendFiles(pending.mid(next, count), withToolTips);
             next += count;
+            if (deadline.hasExpired())
+                return next == pending.size();
         }
-        return true;
     };
-    task.finish = [this, found, rowsBefore](bool completed) {
+    task.finish = [this, leftOut, rowsBefore](bool completed) {
         if (!completed) {
             QList<int> added;
             for (int row = rowCount() - 1; row >= rowsBefore; --row)
@@ -107,7 +109,7 @@ void Tabela::listFound(const QString& title, bool withToolTips, const std::funct
             return;
         }
         resizeColumnsToContents();
-        reportLeftOut(found->leftOut);
+        reportLeftOut(*leftOut);
     };
     work->run(std::move(task));
 }

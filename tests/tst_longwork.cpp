@@ -131,7 +131,8 @@ void TestLongWork::cancelledRenameKeepsListAndDiskInStep()
     QTest::mouseClick(session.renameButton(), Qt::LeftButton);
 
     QVERIFY(cancel.answer.seen());
-    QVERIFY2(cancel.label.startsWith(QStringLiteral("Renaming files: ")) && cancel.label.endsWith(QStringLiteral(" of 400")),
+    QVERIFY2(cancel.label.startsWith(QStringLiteral("Renaming files: "))
+                 && cancel.label.endsWith(QStringLiteral(" of 400")),
              qPrintable(cancel.label));
     QCOMPARE(cancel.modality, Qt::NonModal);
     QCOMPARE(cancel.cursor, Qt::WaitCursor);
@@ -160,9 +161,8 @@ void TestLongWork::closingTheProgressWindowCancels()
                                                 [](QWidget* window) { window->close(); });
     QTest::mouseClick(session.renameButton(), Qt::LeftButton);
     QVERIFY(closer.seen());
-    const qsizetype renamed = testsupport::folderContents(session.dir.path())
-                                  .filter(QRegularExpression(QStringLiteral("^x")))
-                                  .size();
+    const qsizetype renamed
+        = testsupport::folderContents(session.dir.path()).filter(QRegularExpression(QStringLiteral("^x"))).size();
     QVERIFY2(renamed > 0 && renamed < 400, qPrintable(QString::number(renamed)));
     session.verifyInStep();
 }
