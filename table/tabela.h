@@ -2,6 +2,7 @@
 
 #include "engine/folderwalk.h"
 #include "engine/listedentries.h"
+#include "engine/operations.h"
 #include "engine/renameengine.h"
 #include "engine/renamewalk.h"
 
@@ -120,7 +121,8 @@ private:
     void sortRows(bool descending);
 
     // Operations
-    void renameSelectedRows(const talvero::NameRule& rule);
+    void renameSelectedRows(const talvero::Operation& operation);
+    void runOperation(const std::optional<talvero::Operation>& operation);
 
     // Failure marks
     void markRow(int row, const QString& toolTip);

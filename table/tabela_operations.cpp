@@ -1,3 +1,4 @@
+#include "engine/operations.h"
 #include "engine/renamewalk.h"
 #include "engine/resultqueue.h"
 #include "names/nameparts.h"
@@ -23,7 +24,7 @@ struct DecidedRename
 // Every operation walks the selected rows from the top down, computes each file's new
 // name and renames the rows whose name really changes. The selection is left as it is,
 // so pressing "Rename" again works on the renamed files.
-void Tabela::renameSelectedRows(const talvero::NameRule& rule)
+void Tabela::renameSelectedRows(const talvero::Operation& operation)
 {
     if (isBusy())
         return;
@@ -37,8 +38,8 @@ void Tabela::renameSelectedRows(const talvero::NameRule& rule)
     const auto decided = std::make_shared<talvero::ResultQueue<DecidedRename>>();
     BackgroundWork::Task task;
     task.title = tr("Renaming files");
-    task.work = [files, rule, listed = listedEntries, decided](const std::atomic_bool& cancel,
-                                                               BackgroundWork::Progress& progress) mutable {
+    task.work = [files, rule = operation.rule, listed = listedEntries, decided](
+                    const std::atomic_bool& cancel, BackgroundWork::Progress& progress) mutable {
         const QList<talvero::PlannedRename> renames = talvero::renamesOf(files, rule);
         progress.total = renames.size();
         talvero::RenameEngine engine(talvero::systemCalls(), &listed);
@@ -72,52 +73,36 @@ void Tabela::renameSelectedRows(const talvero::NameRule& rule)
     work->run(std::move(task));
 }
 
+void Tabela::runOperation(const std::optional<talvero::Operation>& operation)
+{
+    if (operation)
+        renameSelectedRows(*operation);
+}
+
 void Tabela::table_ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, int pozicija)
 {
-    const auto placement = talvero::placementFrom(prefiksB, sufiksB, pozB);
-    if (!placement)
-        return;
-    renameSelectedRows([=](const QString& fileName, int) -> std::optional<QString> {
-        return talvero::insertedName(fileName, tekst, *placement, pozicija);
-    });
+    runOperation(talvero::insertOperation(tekst, prefiksB, sufiksB, pozB, pozicija));
 }
 
 void Tabela::table_serijalizovanje(
     int pocetnaVrednost, int inkrement, bool prefiksB, bool sufiksB, bool pozB, int pozicija)
 {
-    const auto placement = talvero::placementFrom(prefiksB, sufiksB, pozB);
-    if (!placement)
-        return;
-    // The k-th row of the walk gets start + k * increment, whatever became of the rows before it.
-    renameSelectedRows([=](const QString& fileName, int position) -> std::optional<QString> {
-        return talvero::numberedName(
-            fileName, talvero::runningNumber(pocetnaVrednost, inkrement, position), *placement, pozicija);
-    });
+    runOperation(talvero::serializationOperation(pocetnaVrednost, inkrement, prefiksB, sufiksB, pozB, pozicija));
 }
 
 void Tabela::table_zamena(QString nadji, QString zameni)
 {
-    renameSelectedRows([=](const QString& fileName, int) { return talvero::replacedName(fileName, nadji, zameni); });
+    runOperation(talvero::replaceOperation(nadji, zameni));
 }
 
 void Tabela::table_obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB)
 {
-    if (tekstB) {
-        renameSelectedRows([=](const QString& fileName, int) { return talvero::nameWithoutText(fileName, tekst); });
-    } else if (oddoB) {
-        renameSelectedRows(
-            [=](const QString& fileName, int) { return talvero::nameWithoutRange(fileName, Od, Do, DoKrajaB); });
-    }
+    runOperation(talvero::deleteOperation(tekstB, tekst, oddoB, Od, Do, DoKrajaB));
 }
 
 void Tabela::table_slova(bool svaVelikaB, bool svamalaB, bool psrVelikoB, bool invertB)
 {
-    const auto change = talvero::caseChangeFrom(svaVelikaB, svamalaB, psrVelikoB, invertB);
-    if (!change)
-        return;
-    renameSelectedRows([=](const QString& fileName, int) -> std::optional<QString> {
-        return talvero::caseChangedName(fileName, *change);
-    });
+    runOperation(talvero::caseOperation(svaVelikaB, svamalaB, psrVelikoB, invertB));
 }
 
 QString Tabela::capitalizeEveryWord(QString text) const

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/renamewalk.h"
+
+#include <QString>
+
+#include <optional>
+
+// The five operations of the panel as name rules, built from what the panel passes on. An
+// operation that its choices leave undecided (no placement checked) is std::nullopt.
+namespace talvero {
+
+enum class OperationKind {
+    Insert,
+    Replace,
+    Delete,
+    Case,
+    Serialization,
+    Edit, // a name typed into the list
+};
+
+struct Operation
+{
+    OperationKind kind;
+    NameRule rule;
+};
+
+std::optional<Operation> insertOperation(const QString& text, bool prefix, bool suffix, bool atPosition, int position);
+std::optional<Operation> replaceOperation(const QString& search, const QString& replacement);
+std::optional<Operation>
+deleteOperation(bool byText, const QString& text, bool byRange, int from, int count, bool untilEnd);
+std::optional<Operation> caseOperation(bool upper, bool lower, bool capitalizeEveryWord, bool invert);
+// The k-th file of the walk gets start + k * increment, whatever became of the files before it.
+std::optional<Operation>
+serializationOperation(int start, int increment, bool prefix, bool suffix, bool atPosition, int position);
+
+} // namespace talvero
