@@ -13,9 +13,18 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QSettings>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
+
+namespace {
+
+// Whether the list shows what Rename would do, kept from one run to the next.
+const QString previewSettingKey = QStringLiteral("preview");
+
+} // namespace
 
 frmMainWindow::frmMainWindow(QWidget* parent)
     : QMainWindow(parent)
@@ -80,10 +89,16 @@ frmMainWindow::frmMainWindow(QWidget* parent)
     // A double-click on "Rename" is one request: its second press would otherwise run the
     // operation again on the names the first one gave.
     tbRename->installEventFilter(this);
+
+    setUpHistory();
+    followPanelInPreview();
+    ui->actionPreview->setChecked(QSettings().value(previewSettingKey, false).toBool());
 }
 
 frmMainWindow::~frmMainWindow()
 {
+    // The history empties itself when the list goes, after the form.
+    disconnect(fileTable->renameHistory(), nullptr, this, nullptr);
     delete ui;
 }
 
@@ -97,9 +112,11 @@ void frmMainWindow::enableCommands(bool listBusy)
                              ui->actionDown,
                              ui->actionDeleteSelectedFiles,
                              ui->actionDeleteAllFiles,
-                             ui->actionDelete_From_Disk})
+                             ui->actionDelete_From_Disk,
+                             ui->actionPreview})
         command->setEnabled(!listBusy);
     tbRename->setEnabled(!listBusy);
+    showHistory();
     if (!listBusy && closeWhenIdle)
         QTimer::singleShot(0, this, &QWidget::close);
 }
@@ -141,9 +158,42 @@ void frmMainWindow::setIcons()
         {ui->actionHelp, "system-help.png"},
         {ui->actionLanguage, "applications-education-language.png"},
         {ui->actionExit, "1354116676_exit.png"},
+        {ui->actionUndo, "undo.png"},
+        {ui->actionRedo, "redo.png"},
+        {ui->actionPreview, "preview.png"},
     };
     for (const auto& [action, fileName] : actionIcons)
         action->setIcon(resourceIcon(QString::fromLatin1(fileName)));
+}
+
+void frmMainWindow::setUpHistory()
+{
+    ui->actionUndo->setShortcuts(QKeySequence::Undo);
+    ui->actionRedo->setShortcuts(QKeySequence::Redo);
+    connect(ui->actionUndo, &QAction::triggered, fileTable, &Tabela::undoRename);
+    connect(ui->actionRedo, &QAction::triggered, fileTable, &Tabela::redoRename);
+    const QUndoStack* history = fileTable->renameHistory();
+    connect(history, &QUndoStack::indexChanged, this, &frmMainWindow::showHistory);
+    connect(history, &QUndoStack::cleanChanged, this, &frmMainWindow::showHistory);
+    fileTable->addContextActions({ui->actionUndo, ui->actionRedo});
+    showHistory();
+}
+
+// The undo and redo actions say what they would take back or do again.
+void frmMainWindow::showHistory()
+{
+    const QUndoStack* history = fileTable->renameHistory();
+    const bool listBusy = fileTable->isBusy();
+    ui->actionUndo->setEnabled(history->canUndo() && !listBusy);
+    ui->actionRedo->setEnabled(history->canRedo() && !listBusy);
+    ui->actionUndo->setText(history->canUndo() ? tr("Undo %1").arg(history->undoText()) : tr("Undo"));
+    ui->actionRedo->setText(history->canRedo() ? tr("Redo %1").arg(history->redoText()) : tr("Redo"));
+}
+
+void frmMainWindow::on_actionPreview_toggled(bool shown)
+{
+    fileTable->setPreviewShown(shown);
+    QSettings().setValue(previewSettingKey, shown);
 }
 
 void frmMainWindow::centreOnPrimaryScreen()

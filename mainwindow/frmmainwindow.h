@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/operations.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+
+#include <optional>
 
 class QKeyEvent;
 class QToolButton;
@@ -55,7 +59,9 @@ private slots:
     void on_actionLanguage_triggered();
     void on_actionAbout_triggered();
     void on_actionExit_triggered();
+    void on_actionPreview_toggled(bool shown);
     void enableCommands(bool listBusy);
+    void showHistory();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -64,6 +70,9 @@ protected:
 
 private:
     void setIcons();
+    void setUpHistory();
+    std::optional<talvero::Operation> currentOperation() const;
+    void followPanelInPreview();
     void centreOnPrimaryScreen();
     void setUpInputRule();
     QWidget* nextFieldOnEnter() const;

@@ -1,8 +1,10 @@
 #include "mainwindow/frmmainwindow.h"
+#include "table/tabela.h"
 #include "table/waitcursor.h"
 #include "ui_frmmainwindow.h"
 
 #include <QKeyEvent>
+#include <QSpinBox>
 
 #include <functional>
 
@@ -61,6 +63,55 @@ void frmMainWindow::tbRenameClicked()
                              shownNumber(ui->sbSerializationPosition));
         break;
     }
+}
+
+// The operation the panel stands for now, as "Rename" would run it.
+std::optional<talvero::Operation> frmMainWindow::currentOperation() const
+{
+    switch (ui->tabWidget->currentIndex()) {
+    case InsertTab:
+        return talvero::insertOperation(ui->txtInsertText->text(),
+                                        ui->rbInsertPrefix->isChecked(),
+                                        ui->rbInsertSufix->isChecked(),
+                                        ui->rbInsertPosition->isChecked(),
+                                        shownNumber(ui->sbInsertPosition));
+    case ReplaceTab:
+        return talvero::replaceOperation(ui->txtReplaceSearchText->text(), ui->txtReplaceReplaceText->text());
+    case DeleteTab:
+        return talvero::deleteOperation(ui->rbDeleteText->isChecked(),
+                                        ui->txtDeleteText->text(),
+                                        ui->rbDeletePosition->isChecked(),
+                                        shownNumber(ui->sbDeleteFrom),
+                                        shownNumber(ui->sbDeleteTo),
+                                        ui->chcDeleteUntillEnd->isChecked());
+    case CaseTab:
+        return talvero::caseOperation(ui->rbCaseToUpper->isChecked(),
+                                      ui->rbCaseToLower->isChecked(),
+                                      ui->rbCaseCapitalizeEveryWord->isChecked(),
+                                      ui->rbCaseInvert->isChecked());
+    case SerializationTab:
+        return talvero::serializationOperation(shownNumber(ui->sbSerilizationStartFrom),
+                                               shownNumber(ui->sbSerilizationIncrement),
+                                               ui->rbSerializationPrefix->isChecked(),
+                                               ui->rbSerializationSufix->isChecked(),
+                                               ui->rbSerializationPosition->isChecked(),
+                                               shownNumber(ui->sbSerializationPosition));
+    }
+    return std::nullopt;
+}
+
+// Every change of the panel shows its effect in the preview.
+void frmMainWindow::followPanelInPreview()
+{
+    const auto changed = [this] { fileTable->setPreviewOperation(currentOperation()); };
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        connect(field, &QLineEdit::textChanged, this, changed);
+    for (QSpinBox* box : findChildren<QSpinBox*>())
+        connect(box, &QSpinBox::textChanged, this, changed);
+    for (QAbstractButton* choice : ui->tabWidget->findChildren<QAbstractButton*>())
+        connect(choice, &QAbstractButton::toggled, this, changed);
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, changed);
+    changed();
 }
 
 void frmMainWindow::insertRadioButtons()

@@ -3,6 +3,7 @@
 #include "table/backgroundwork.h"
 #include "table/listlog.h"
 #include "table/nameitem.h"
+#include "table/renamehistory.h"
 #include "table/resourceicon.h"
 #include "table/tooltips.h"
 
@@ -15,6 +16,8 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QThread>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -54,8 +57,25 @@ Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(resourceIcon
     connect(work, &BackgroundWork::runningChanged, this, [this](bool running) {
         deleteAction->setEnabled(!running);
         deleteFromDiskAction->setEnabled(!running);
+        // While files change, no preview stands; afterwards, one of what a second press would do.
+        schedulePreview();
         emit busyChanged(running);
     });
+
+    history = new QUndoStack(this);
+    history->setUndoLimit(historyLimit);
+
+    previewTimer.setSingleShot(true);
+    connect(&previewTimer, &QTimer::timeout, this, &Tabela::computePreview);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &Tabela::schedulePreview);
+}
+
+Tabela::~Tabela()
+{
+    // The plan under way reports to this list: it stops first.
+    ++previewGeneration;
+    if (previewThread)
+        previewThread->wait();
 }
 
 bool Tabela::isBusy() const
@@ -66,6 +86,12 @@ bool Tabela::isBusy() const
 void Tabela::cancelWork()
 {
     work->cancel();
+}
+
+void Tabela::addContextActions(const QList<QAction*>& actions)
+{
+    contextMenu->addSeparator();
+    contextMenu->addActions(actions);
 }
 
 void Tabela::contextMenuEvent(QContextMenuEvent* event)
@@ -119,7 +145,7 @@ void Tabela::tabelaDoubleClicked(QModelIndex index)
 
 bool Tabela::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    if (isBusy())
+    if (isBusy() || index.column() != 0)
         return false;
     const bool editorOpened = QTableWidget::edit(index, trigger, event);
     if (editorOpened)

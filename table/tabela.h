@@ -4,6 +4,7 @@
 #include "engine/listedentries.h"
 #include "engine/operations.h"
 #include "engine/renameengine.h"
+#include "engine/renameplan.h"
 #include "engine/renamewalk.h"
 
 #include <QByteArray>
@@ -11,13 +12,18 @@
 #include <QList>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
 class BackgroundWork;
 class NameItem;
 class QAction;
+class QThread;
+class QUndoStack;
+struct RenamedFile;
 class QHeaderView;
 class QMenu;
 
@@ -29,6 +35,7 @@ class Tabela final : public QTableWidget
 
 public:
     explicit Tabela(QWidget* parent = nullptr);
+    ~Tabela() override;
 
     const QStringList& listedPaths() const { return filePaths; }
     // While long work runs (a rename, a deletion, a walk of dropped folders), every command
@@ -53,6 +60,21 @@ public:
     void deleteSelectedFromDisk();
     void sortAscending();
     void sortDescending();
+
+    // The renames made through the list, one step per press of "Rename" and per name typed,
+    // while the program runs. Undo puts the files of the last step back, the last one first;
+    // redo renames them again. Both follow files whose rows were moved, sorted or removed.
+    QUndoStack* renameHistory() const { return history; }
+    void undoRename();
+    void redoRename();
+    // Puts the actions at the end of the list's context menu.
+    void addContextActions(const QList<QAction*>& actions);
+
+    // The second column, "New Name": for every selected row, what Rename with the operation
+    // would give it, worked out on a picture of the folders as the rename itself decides.
+    void setPreviewShown(bool shown);
+    bool isPreviewShown() const { return previewShown; }
+    void setPreviewOperation(const std::optional<talvero::Operation>& operation);
 
     // While the list is empty its viewport tells what to do, in the palette's placeholder colour.
     bool showsEmptyHint() const { return rowCount() == 0; }
@@ -114,6 +136,24 @@ private:
     // Finds files off the GUI thread and lists them, or none when cancelled.
     void listFound(const QString& title, bool withToolTips, const std::function<bool(talvero::FolderWalk&)>& find);
     void noteRenamedEntry(const talvero::RenameRequest& request);
+
+    // Preview
+    struct PreviewCell
+    {
+        int row = 0;
+        QString text;
+        bool unchanged = false;
+        bool refused = false;
+        QString toolTip;
+    };
+    void schedulePreview();
+    void clearPreview();
+    void computePreview();
+    void showPreview(quint64 generation,
+                     const QList<int>& rows,
+                     const QList<talvero::ListedFile>& files,
+                     const QList<talvero::PlannedOutcome>& outcomes);
+    void showPreviewBatch();
     void reportLeftOut(const talvero::LeftOut& leftOut);
     void removeRowsDescending(const QList<int>& rows);
     void exchangeRows(int row, int otherRow);
@@ -122,6 +162,22 @@ private:
 
     // Operations
     void renameSelectedRows(const talvero::Operation& operation);
+    // A rename of the list's work: the file, and the row that shows it (-1: none).
+    struct RowRename
+    {
+        int row;
+        talvero::RenameRequest request;
+    };
+    struct RenamesDone
+    {
+        qsizetype handled = 0; // before the end, or a cancel
+        QList<talvero::RenameRequest> renamed; // those that worked, in order
+    };
+    // Makes the renames on the worker thread, in order, and shows each outcome on its row.
+    RenamesDone runRenames(const QString& title, const std::function<QList<RowRename>()>& requests);
+    void recordStep(talvero::OperationKind kind, const QList<talvero::RenameRequest>& renamed);
+    // Undoes or redoes the step's files, following them to their rows wherever these are now.
+    RenamesDone replayStep(const QList<RenamedFile>& files, bool backwards);
     void runOperation(const std::optional<talvero::Operation>& operation);
 
     // Failure marks
@@ -156,4 +212,15 @@ private:
     const QIcon warningIcon;
     BackgroundWork* work = nullptr;
     int pendingDrops = 0;
+    QUndoStack* history = nullptr;
+
+    bool previewShown = false;
+    std::optional<talvero::Operation> previewOperation;
+    QTimer previewTimer;
+    // Every change that makes the preview stale counts up; a plan of an older count is dropped.
+    std::atomic<quint64> previewGeneration {0};
+    QThread* previewThread = nullptr;
+    bool previewAgain = false;
+    QList<PreviewCell> previewPending;
+    qsizetype previewNext = 0;
 };

@@ -41,6 +41,7 @@ void Tabela::appendFiles(const QList<talvero::FoundFile>& files, bool withToolTi
         setItem(fileCount, 0, nameItem);
         ++fileCount;
     }
+    schedulePreview();
 }
 
 void Tabela::reportLeftOut(const talvero::LeftOut& leftOut)

@@ -5,7 +5,10 @@
 #include "names/namerules.h"
 #include "table/backgroundwork.h"
 #include "table/bulkrowchanges.h"
+#include "table/renamehistory.h"
 #include "table/tabela.h"
+
+#include <QUndoStack>
 
 #include <memory>
 
@@ -14,12 +17,59 @@ namespace {
 // One rename as the worker decided it, for the list to show.
 struct DecidedRename
 {
-    int position;
-    talvero::RenameRequest request;
+    qsizetype index;
     talvero::RenameOutcome outcome;
 };
 
 } // namespace
+
+Tabela::RenamesDone Tabela::runRenames(const QString& title, const std::function<QList<RowRename>()>& requests)
+{
+    const auto made = std::make_shared<QList<RowRename>>();
+    const auto decided = std::make_shared<talvero::ResultQueue<DecidedRename>>();
+    BackgroundWork::Task task;
+    task.title = title;
+    task.work = [requests, made, listed = listedEntries, decided](const std::atomic_bool& cancel,
+                                                                  BackgroundWork::Progress& progress) mutable {
+        *made = requests();
+        progress.total = made->size();
+        talvero::RenameEngine engine(talvero::systemCalls(), &listed);
+        for (qsizetype i = 0; i < made->size(); ++i) {
+            if (cancel)
+                return false;
+            decided->push(DecidedRename {i, engine.rename(made->at(i).request)});
+            ++progress.done;
+        }
+        return true;
+    };
+    RenamesDone done;
+    task.show = [this, made, decided, &done, pending = QList<DecidedRename>(), next = qsizetype(0)](
+                    const QDeadlineTimer& deadline) mutable {
+        if (next == pending.size()) {
+            pending = decided->takeAll();
+            next = 0;
+        }
+        BulkRowChanges changes(*this);
+        for (; next < pending.size(); ++next) {
+            if (next % 64 == 0 && deadline.hasExpired())
+                return false;
+            const RowRename& rename = made->at(pending.at(next).index);
+            const talvero::RenameOutcome& outcome = pending.at(next).outcome;
+            ++done.handled;
+            if (outcome.renamed()) {
+                done.renamed.append(rename.request);
+                noteRenamedEntry(rename.request);
+            }
+            if (rename.row < 0)
+                continue;
+            renameRow(rename.request, outcome, rename.row);
+            changes.changed(rename.row);
+        }
+        return true;
+    };
+    work->run(std::move(task));
+    return done;
+}
 
 // Every operation walks the selected rows from the top down, computes each file's new
 // name and renames the rows whose name really changes. The selection is left as it is,
@@ -35,42 +85,28 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
     for (int row : rows)
         files.append(talvero::ListedFile {filePaths.at(row), folderOf(row)});
 
-    const auto decided = std::make_shared<talvero::ResultQueue<DecidedRename>>();
-    BackgroundWork::Task task;
-    task.title = tr("Renaming files");
-    task.work = [files, rule = operation.rule, listed = listedEntries, decided](
-                    const std::atomic_bool& cancel, BackgroundWork::Progress& progress) mutable {
-        const QList<talvero::PlannedRename> renames = talvero::renamesOf(files, rule);
-        progress.total = renames.size();
-        talvero::RenameEngine engine(talvero::systemCalls(), &listed);
-        for (const talvero::PlannedRename& rename : renames) {
-            if (cancel)
-                return false;
-            decided->push(DecidedRename {rename.position, rename.request, engine.rename(rename.request)});
-            ++progress.done;
-        }
-        return true;
-    };
-    task.show = [this, rows, decided, pending = QList<DecidedRename>(), next = qsizetype(0)](
-                    const QDeadlineTimer& deadline) mutable {
-        if (next == pending.size()) {
-            pending = decided->takeAll();
-            next = 0;
-        }
-        BulkRowChanges changes(*this);
-        for (; next < pending.size(); ++next) {
-            if (next % 64 == 0 && deadline.hasExpired())
-                return false;
-            const DecidedRename& rename = pending.at(next);
-            const int row = rows.at(rename.position);
-            renameRow(rename.request, rename.outcome, row);
-            if (rename.outcome.renamed())
-                noteRenamedEntry(rename.request);
-            changes.changed(row);
-        }
-        return true;
-    };
-    work->run(std::move(task));
+    const RenamesDone done = runRenames(tr("Renaming files"), [rows, files, rule = operation.rule] {
+        QList<RowRename> renames;
+        for (talvero::PlannedRename& planned : talvero::renamesOf(files, rule))
+            renames.append(RowRename {rows.at(planned.position), std::move(planned.request)});
+        return renames;
+    });
+    recordStep(operation.kind, done.renamed);
+}
+
+void Tabela::recordStep(talvero::OperationKind kind, const QList<talvero::RenameRequest>& renamed)
+{
+    if (renamed.isEmpty())
+        return;
+    QList<RenamedFile> files;
+    files.reserve(renamed.size());
+    for (const talvero::RenameRequest& request : renamed) {
+        files.append(RenamedFile {talvero::directoryOf(request.oldPath),
+                                  request.folder,
+                                  talvero::fileNameOf(request.oldPath),
+                                  talvero::fileNameOf(request.newPath)});
+    }
+    history->push(new RenameStep(kind, std::move(files)));
 }
 
 void Tabela::runOperation(const std::optional<talvero::Operation>& operation)

@@ -60,6 +60,7 @@ void Tabela::reorderRows(const QList<int>& newOrder)
     }
     filePaths = std::move(reorderedPaths);
     fileIdentities = std::move(reorderedIdentities);
+    schedulePreview();
 }
 
 void Tabela::sortAscending()
@@ -97,6 +98,7 @@ void Tabela::exchangeRows(int row, int otherRow)
     fileIdentities.swapItemsAt(row, otherRow);
     setItem(otherRow, 0, moving);
     setItem(row, 0, displaced);
+    schedulePreview();
 }
 
 void Tabela::moveRowsUp()
@@ -178,6 +180,7 @@ void Tabela::removeRowsDescending(const QList<int>& rows)
     fileCount -= int(rows.size());
     updateGeometries();
     verticalScrollBar()->setValue(scrollPosition);
+    schedulePreview();
 }
 
 void Tabela::removeSelectedRows()
@@ -198,6 +201,7 @@ void Tabela::removeAllRows()
     listedEntries.clear();
     setRowCount(0);
     fileCount = 0;
+    schedulePreview();
 }
 
 void Tabela::deleteSelectedFromDisk()

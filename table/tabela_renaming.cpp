@@ -100,7 +100,8 @@ void Tabela::commitData(QWidget* editor)
 // first re-entry only clears the marker and the later ones return at once.
 void Tabela::tabelaCellChanged(int iRow, int iColumn)
 {
-    if (editMarker != armedMarker())
+    // Only a name is typed: the preview's column is the list's own.
+    if (editMarker != armedMarker() || iColumn != 0)
         return;
     QTableWidgetItem* changed = item(iRow, iColumn);
     if (!changed || iRow >= filePaths.size()) {
@@ -137,9 +138,11 @@ void Tabela::tabelaCellChanged(int iRow, int iColumn)
         filePaths[iRow] = newPath;
         changed->setToolTip(talvero::literalToolTip(newPath));
         changed->setIcon(QIcon());
+        recordStep(talvero::OperationKind::Edit, {request});
     } else {
         changed->setText(oldParts.fileName);
         markRow(iRow, talvero::renameFailureToolTip(request, outcome));
     }
     editMarker.clear();
+    schedulePreview();
 }

@@ -38,7 +38,8 @@ private slots:
     void toolBars();
     void actions_data();
     void actions();
-    void onlyHelpHasShortcut();
+    void shortcuts();
+    void historyAndPreviewActions();
     void tabs();
     void initialState_data();
     void initialState();
@@ -110,6 +111,10 @@ void TestMainWindow::toolBars()
                                    QStringLiteral("actionDeleteAllFiles"),
                                    QStringLiteral("actionDeleteSelectedFiles"),
                                    QStringLiteral("actionDelete_From_Disk"),
+                                   QStringLiteral("|"),
+                                   QStringLiteral("actionUndo"),
+                                   QStringLiteral("actionRedo"),
+                                   QStringLiteral("actionPreview"),
                                    QStringLiteral("|"),
                                    QString()};
     QCOMPARE(layoutOf(top), expectedTop);
@@ -192,17 +197,40 @@ void TestMainWindow::actions()
     QVERIFY(action->isEnabled());
 }
 
-void TestMainWindow::onlyHelpHasShortcut()
+// F1 for Help, F5 for the preview, and the system's keys for undo and redo; no other
+// action has a key of its own.
+void TestMainWindow::shortcuts()
 {
     frmMainWindow window;
     const QList<QAction*> all = window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
-    QCOMPARE(all.size(), 12);
-    for (const QAction* action : all) {
-        if (action->objectName() == QLatin1String("actionHelp"))
-            QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F1));
-        else
-            QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+    QCOMPARE(all.size(), 15);
+    const QMap<QString, QList<QKeySequence>> keys {
+        {QStringLiteral("actionHelp"), {QKeySequence(Qt::Key_F1)}},
+        {QStringLiteral("actionPreview"), {QKeySequence(Qt::Key_F5)}},
+        {QStringLiteral("actionUndo"), QKeySequence::keyBindings(QKeySequence::Undo)},
+        {QStringLiteral("actionRedo"), QKeySequence::keyBindings(QKeySequence::Redo)},
+    };
+    for (const QAction* action : all)
+        QCOMPARE(action->shortcuts(), keys.value(action->objectName()));
+}
+
+// Undo and redo say what they would do, and stand ready only when there is something to do;
+// the preview is a switch.
+void TestMainWindow::historyAndPreviewActions()
+{
+    frmMainWindow window;
+    for (const char* name : {"actionUndo", "actionRedo"}) {
+        QAction* action = testsupport::actionOf(window, QLatin1String(name));
+        QVERIFY(action);
+        QVERIFY(!action->isEnabled());
+        QVERIFY(!action->icon().isNull());
     }
+    QCOMPARE(testsupport::actionOf(window, QStringLiteral("actionUndo"))->text(), QStringLiteral("Undo"));
+    QCOMPARE(testsupport::actionOf(window, QStringLiteral("actionRedo"))->text(), QStringLiteral("Redo"));
+    QAction* preview = testsupport::actionOf(window, QStringLiteral("actionPreview"));
+    QVERIFY(preview->isCheckable());
+    QCOMPARE(preview->text(), QStringLiteral("Preview"));
+    QVERIFY(!preview->icon().isNull());
 }
 
 void TestMainWindow::tabs()

@@ -151,6 +151,18 @@
         <source>Renaming files</source>
         <translation>Преименовање датотека</translation>
     </message>
+    <message>
+        <source>New Name</source>
+        <translation>Ново Име</translation>
+    </message>
+    <message>
+        <source>Redoing renames</source>
+        <translation>Поновно преименовање</translation>
+    </message>
+    <message>
+        <source>Undoing renames</source>
+        <translation>Поништавање преименовања</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -436,6 +448,34 @@
         <source>Open Files Talvero</source>
         <translation>Отвори Датотеке Талверо</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Преглед</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Понови</translation>
+    </message>
+    <message>
+        <source>Show the new names before renaming</source>
+        <translation>Прикажи нова имена пре преименовања</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Поништи</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Поништи: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Понови: %1</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
 </context>
 <context>
     <name>talvero::CommandLine</name>
@@ -477,6 +517,41 @@
     <message>
         <source>Cancel</source>
         <translation>Одустани</translation>
+    </message>
+</context>
+<context>
+    <name>RenameStep</name>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 (датотека: %2)</translation>
+    </message>
+    <message>
+        <source>%1 of one file</source>
+        <translation>%1 (једна датотека)</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Слова</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Обриши</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Измена имена</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Убаци</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Замени</translation>
+    </message>
+    <message>
+        <source>Serialization</source>
+        <translation>Серијализација</translation>
     </message>
 </context>
 </TS>

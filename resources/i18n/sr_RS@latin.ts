@@ -151,6 +151,18 @@
         <source>Renaming files</source>
         <translation>Preimenovanje datoteka</translation>
     </message>
+    <message>
+        <source>New Name</source>
+        <translation>Novo Ime</translation>
+    </message>
+    <message>
+        <source>Redoing renames</source>
+        <translation>Ponovno preimenovanje</translation>
+    </message>
+    <message>
+        <source>Undoing renames</source>
+        <translation>Poništavanje preimenovanja</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -436,6 +448,34 @@
         <source>Open Files Talvero</source>
         <translation>Otvori Datoteke Talvero</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pregled</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponovi</translation>
+    </message>
+    <message>
+        <source>Show the new names before renaming</source>
+        <translation>Prikaži nova imena pre preimenovanja</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Poništi</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Poništi: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ponovi: %1</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
 </context>
 <context>
     <name>talvero::CommandLine</name>
@@ -477,6 +517,41 @@
     <message>
         <source>Cancel</source>
         <translation>Odustani</translation>
+    </message>
+</context>
+<context>
+    <name>RenameStep</name>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 (datoteka: %2)</translation>
+    </message>
+    <message>
+        <source>%1 of one file</source>
+        <translation>%1 (jedna datoteka)</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Slova</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Obriši</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Izmena imena</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Ubaci</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zameni</translation>
+    </message>
+    <message>
+        <source>Serialization</source>
+        <translation>Serijalizacija</translation>
     </message>
 </context>
 </TS>

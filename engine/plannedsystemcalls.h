@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/systemcalls.h"
+
+#include <QHash>
+#include <QList>
+
+namespace talvero {
+
+// The system's calls as a rename plan needs them: folders are opened and read on the disk,
+// but renames change only a picture of each folder's entries, taken the first time the
+// folder is opened. The same decisions as the real renames then predict their outcomes,
+// the earlier files' new names seen by the later ones. Refusals only the system can make
+// (permissions, a full or read-only drive) are not foreseen.
+class PlannedSystemCalls final : public SystemCalls
+{
+public:
+    explicit PlannedSystemCalls(SystemCalls& disk) : disk(disk) { }
+    ~PlannedSystemCalls() override;
+
+    int openFolder(const QByteArray& path, FolderHandle* folder) override;
+    void closeFolder(FolderHandle folder) override;
+    int folderIdentity(FolderHandle folder, FileIdentity* identity) override;
+    int entryStatus(FolderHandle folder, const QByteArray& name, EntryStatus* status) override;
+    int pathStatus(const QByteArray& path, EntryStatus* status) override;
+    int listFolder(FolderHandle folder, FolderEntries* entries) override;
+    int renameNoReplace(FolderHandle folder, const QByteArray& from, const QByteArray& to) override;
+    int link(FolderHandle folder, const QByteArray& from, const QByteArray& to) override;
+    int unlink(FolderHandle folder, const QByteArray& name) override;
+    int renameReplacing(FolderHandle folder, const QByteArray& from, const QByteArray& to) override;
+    int resolvePath(const QByteArray& path, QByteArray* resolved) override;
+    int currentFolder(QByteArray* path) override;
+    int fileSystemName(FolderHandle folder, QByteArray* name) override;
+
+private:
+    struct Picture
+    {
+        FolderHandle onDisk = noFolder;
+        FileIdentity identity;
+        QHash<QByteArray, EntryKind> entries;
+    };
+
+    SystemCalls& disk;
+    // One picture per folder however many paths lead to it; handles index the list.
+    QList<Picture> pictures;
+    QHash<FileIdentity, int> pictureOf;
+};
+
+} // namespace talvero

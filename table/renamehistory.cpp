@@ -1,0 +1,51 @@
+#include "table/renamehistory.h"
+
+#include <QUndoStack>
+
+RenameStep::RenameStep(talvero::OperationKind kind, QList<RenamedFile> files)
+    : QUndoCommand(describe(kind, files.size())), kind(kind), files(std::move(files))
+{
+}
+
+QString RenameStep::describe(talvero::OperationKind kind, qsizetype count)
+{
+    QString operation;
+    switch (kind) {
+    case talvero::OperationKind::Insert:
+        operation = tr("Insert");
+        break;
+    case talvero::OperationKind::Replace:
+        operation = tr("Replace");
+        break;
+    case talvero::OperationKind::Delete:
+        operation = tr("Delete");
+        break;
+    case talvero::OperationKind::Case:
+        operation = tr("Case");
+        break;
+    case talvero::OperationKind::Serialization:
+        operation = tr("Serialization");
+        break;
+    case talvero::OperationKind::Edit:
+        operation = tr("Edit");
+        break;
+    }
+    return count == 1 ? tr("%1 of one file").arg(operation) : tr("%1 of %2 files").arg(operation).arg(count);
+}
+
+void splitStep(QUndoStack& history, int step, const QList<StepRecord>& parts, int index)
+{
+    QList<StepRecord> records;
+    for (int i = 0; i < history.count(); ++i) {
+        const auto* command = static_cast<const RenameStep*>(history.command(i));
+        if (i == step)
+            records.append(parts);
+        else
+            records.append(StepRecord {command->kind, command->files});
+    }
+    // The steps do nothing themselves, so the history can be built anew.
+    history.clear();
+    for (const StepRecord& record : std::as_const(records))
+        history.push(new RenameStep(record.kind, record.files));
+    history.setIndex(index - (int(records.size()) - history.count()));
+}

@@ -1,0 +1,74 @@
+#include "names/nameparts.h"
+#include "table/renamehistory.h"
+#include "table/tabela.h"
+
+#include <QHash>
+#include <QUndoStack>
+
+Tabela::RenamesDone Tabela::replayStep(const QList<RenamedFile>& files, bool backwards)
+{
+    // The rows by the file they stand for, wherever sorting, moving or removing put them.
+    QHash<talvero::EntryKey, int> rowOf;
+    for (int row = 0; row < rowCount(); ++row)
+        rowOf.insert(entryKeyOf(row), row);
+
+    QList<RowRename> renames;
+    renames.reserve(files.size());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        // Back from the last file: within a step a later file may have taken a name an
+        // earlier one freed.
+        const RenamedFile& file = files.at(backwards ? files.size() - 1 - i : i);
+        const QString& from = backwards ? file.newName : file.oldName;
+        const QString& to = backwards ? file.oldName : file.newName;
+        talvero::RenameRequest request {talvero::joinDirectory(file.folderPath, from),
+                                        talvero::joinDirectory(file.folderPath, to),
+                                        file.folder};
+        const int row = rowOf.value(talvero::EntryKey::of(file.folder, request.oldPath), -1);
+        renames.append(RowRename {row, std::move(request)});
+    }
+    return runRenames(backwards ? tr("Undoing renames") : tr("Redoing renames"), [renames] { return renames; });
+}
+
+void Tabela::undoRename()
+{
+    if (isBusy() || !history->canUndo())
+        return;
+    commitOpenEditor();
+    const int step = history->index() - 1;
+    const auto* command = static_cast<const RenameStep*>(history->command(step));
+    const talvero::OperationKind kind = command->kind;
+    const QList<RenamedFile> files = command->files;
+    const RenamesDone done = replayStep(files, true);
+    if (done.handled == files.size()) {
+        history->undo();
+        return;
+    }
+    // Cancelled: the last files went back, the first ones did not. The step becomes two.
+    const qsizetype stillRenamed = files.size() - done.handled;
+    QList<StepRecord> parts {{kind, files.mid(0, stillRenamed)}};
+    if (done.handled > 0)
+        parts.append({kind, files.mid(stillRenamed)});
+    splitStep(*history, step, parts, step + 1);
+}
+
+void Tabela::redoRename()
+{
+    if (isBusy() || !history->canRedo())
+        return;
+    commitOpenEditor();
+    const int step = history->index();
+    const auto* command = static_cast<const RenameStep*>(history->command(step));
+    const talvero::OperationKind kind = command->kind;
+    const QList<RenamedFile> files = command->files;
+    const RenamesDone done = replayStep(files, false);
+    if (done.handled == files.size()) {
+        history->redo();
+        return;
+    }
+    // Cancelled: the first files were renamed again, the last ones not. The step becomes two.
+    QList<StepRecord> parts;
+    if (done.handled > 0)
+        parts.append({kind, files.mid(0, done.handled)});
+    parts.append({kind, files.mid(done.handled)});
+    splitStep(*history, step, parts, step + (done.handled > 0 ? 1 : 0));
+}

@@ -1,0 +1,164 @@
+#include "engine/renameplan.h"
+#include "names/nameparts.h"
+#include "table/bulkrowchanges.h"
+#include "table/tabela.h"
+#include "table/tooltips.h"
+
+#include <QHeaderView>
+#include <QThread>
+
+namespace {
+
+// Time for a few more keys typed into the panel before the new names are worked out.
+constexpr int previewDelay = 30;
+// Rows of the preview shown at a time, so that 100,000 of them never freeze the window.
+constexpr int previewBatch = 4096;
+
+} // namespace
+
+void Tabela::setPreviewShown(bool shown)
+{
+    if (shown == previewShown)
+        return;
+    previewShown = shown;
+    const QSignalBlocker blocker(this);
+    if (shown) {
+        const QStringList labels {tr("File Name"), tr("New Name")};
+        setColumnCount(int(labels.size()));
+        setHorizontalHeaderLabels(labels);
+        horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        schedulePreview();
+    } else {
+        clearPreview();
+        setColumnCount(1);
+        setHorizontalHeaderLabels({tr("File Name")});
+    }
+}
+
+void Tabela::setPreviewOperation(const std::optional<talvero::Operation>& operation)
+{
+    previewOperation = operation;
+    schedulePreview();
+}
+
+// The new names are worked out afresh after every change of the panel, the selection or the
+// rows; until they are, the column is blank, never stale.
+void Tabela::schedulePreview()
+{
+    if (!previewShown)
+        return;
+    clearPreview();
+    previewTimer.start(previewDelay);
+}
+
+void Tabela::clearPreview()
+{
+    ++previewGeneration;
+    previewPending.clear();
+    previewNext = 0;
+    if (columnCount() < 2)
+        return;
+    const QSignalBlocker blocker(this);
+    BulkRowChanges changes(*this);
+    for (int row = 0; row < rowCount(); ++row) {
+        if (QTableWidgetItem* shown = takeItem(row, 1)) {
+            delete shown;
+            changes.changed(row);
+        }
+    }
+}
+
+void Tabela::computePreview()
+{
+    if (!previewShown || !previewOperation || isBusy())
+        return;
+    // One plan at a time: a new one starts once the one it replaces has stopped.
+    if (previewThread) {
+        previewAgain = true;
+        return;
+    }
+    const QList<int> rows = selectedRowNumbers();
+    QList<talvero::ListedFile> files;
+    files.reserve(rows.size());
+    for (int row : rows)
+        files.append(talvero::ListedFile {filePaths.at(row), folderOf(row)});
+    const quint64 generation = previewGeneration;
+    const std::atomic<quint64>* current = &previewGeneration;
+
+    previewThread = QThread::create([this, rows, files, rule = previewOperation->rule, listed = listedEntries,
+                                     generation, current] {
+        const auto stopped = [current, generation] { return *current != generation; };
+        auto outcomes = talvero::planRenames(files, rule, listed, talvero::systemCalls(), stopped);
+        if (!outcomes)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, rows, files, outcomes = std::move(*outcomes), generation] {
+                showPreview(generation, rows, files, outcomes);
+            },
+            Qt::QueuedConnection);
+    });
+    connect(previewThread, &QThread::finished, this, [this] {
+        previewThread->deleteLater();
+        previewThread = nullptr;
+        if (std::exchange(previewAgain, false))
+            computePreview();
+    });
+    previewThread->start();
+}
+
+void Tabela::showPreview(quint64 generation,
+                         const QList<int>& rows,
+                         const QList<talvero::ListedFile>& files,
+                         const QList<talvero::PlannedOutcome>& outcomes)
+{
+    if (generation != previewGeneration)
+        return;
+    // Every selected row shows what Rename would give it: a row the operation leaves alone
+    // keeps its name, greyed.
+    QList<PreviewCell> cells(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        cells[i] = PreviewCell {rows.at(i), talvero::fileNameOf(files.at(i).path), true, false, QString()};
+    for (const talvero::PlannedOutcome& planned : outcomes) {
+        PreviewCell& cell = cells[planned.position];
+        cell.unchanged = false;
+        if (planned.outcome.renamed()) {
+            cell.text = talvero::fileNameOf(planned.request.newPath);
+            cell.toolTip = talvero::literalToolTip(planned.request.newPath);
+        } else {
+            cell.refused = true;
+            cell.toolTip = talvero::renameFailureToolTip(planned.request, planned.outcome);
+        }
+    }
+    previewPending = std::move(cells);
+    previewNext = 0;
+    showPreviewBatch();
+}
+
+void Tabela::showPreviewBatch()
+{
+    const QColor greyed = palette().color(QPalette::Disabled, QPalette::Text);
+    const QSignalBlocker blocker(this);
+    BulkRowChanges changes(*this);
+    const qsizetype end = qMin<qsizetype>(previewNext + previewBatch, previewPending.size());
+    for (; previewNext < end; ++previewNext) {
+        const PreviewCell& cell = previewPending.at(previewNext);
+        // Read-only: the new name is what Rename would give; it is not typed here.
+        auto* shown = new QTableWidgetItem(cell.text);
+        shown->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        if (cell.unchanged)
+            shown->setForeground(greyed);
+        if (cell.refused)
+            shown->setIcon(warningIcon);
+        if (!cell.toolTip.isEmpty())
+            shown->setToolTip(cell.toolTip);
+        setItem(cell.row, 1, shown);
+        changes.changed(cell.row);
+    }
+    if (previewNext < previewPending.size()) {
+        QTimer::singleShot(0, this, [this, generation = quint64(previewGeneration)] {
+            if (generation == previewGeneration)
+                showPreviewBatch();
+        });
+    }
+}
