@@ -4,8 +4,7 @@
 
 RenameStep::RenameStep(talvero::OperationKind kind, QList<RenamedFile> files)
     : QUndoCommand(describe(kind, files.size())), kind(kind), files(std::move(files))
-{
-}
+{ }
 
 QString RenameStep::describe(talvero::OperationKind kind, qsizetype count)
 {

@@ -20,9 +20,8 @@ Tabela::RenamesDone Tabela::replayStep(const QList<RenamedFile>& files, bool bac
         const RenamedFile& file = files.at(backwards ? files.size() - 1 - i : i);
         const QString& from = backwards ? file.newName : file.oldName;
         const QString& to = backwards ? file.oldName : file.newName;
-        talvero::RenameRequest request {talvero::joinDirectory(file.folderPath, from),
-                                        talvero::joinDirectory(file.folderPath, to),
-                                        file.folder};
+        talvero::RenameRequest request {
+            talvero::joinDirectory(file.folderPath, from), talvero::joinDirectory(file.folderPath, to), file.folder};
         const int row = rowOf.value(talvero::EntryKey::of(file.folder, request.oldPath), -1);
         renames.append(RowRename {row, std::move(request)});
     }

@@ -24,9 +24,12 @@ void Tabela::setPreviewShown(bool shown)
     const QSignalBlocker blocker(this);
     if (shown) {
         const QStringList labels {tr("File Name"), tr("New Name")};
+        const QList<int> selected = selectedRowNumbers();
         setColumnCount(int(labels.size()));
         setHorizontalHeaderLabels(labels);
         horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        // A selected row is selected across the new column too.
+        selectRows(selected);
         schedulePreview();
     } else {
         clearPreview();
@@ -85,19 +88,19 @@ void Tabela::computePreview()
     const quint64 generation = previewGeneration;
     const std::atomic<quint64>* current = &previewGeneration;
 
-    previewThread = QThread::create([this, rows, files, rule = previewOperation->rule, listed = listedEntries,
-                                     generation, current] {
-        const auto stopped = [current, generation] { return *current != generation; };
-        auto outcomes = talvero::planRenames(files, rule, listed, talvero::systemCalls(), stopped);
-        if (!outcomes)
-            return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, rows, files, outcomes = std::move(*outcomes), generation] {
-                showPreview(generation, rows, files, outcomes);
-            },
-            Qt::QueuedConnection);
-    });
+    previewThread = QThread::create(
+        [this, rows, files, rule = previewOperation->rule, listed = listedEntries, generation, current] {
+            const auto stopped = [current, generation] { return *current != generation; };
+            auto outcomes = talvero::planRenames(files, rule, listed, talvero::systemCalls(), stopped);
+            if (!outcomes)
+                return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, rows, files, outcomes = std::move(*outcomes), generation] {
+                    showPreview(generation, rows, files, outcomes);
+                },
+                Qt::QueuedConnection);
+        });
     connect(previewThread, &QThread::finished, this, [this] {
         previewThread->deleteLater();
         previewThread = nullptr;

@@ -1,0 +1,235 @@
+// Undo takes a press of "Rename" (or a typed name) back, redo does it again: every file goes
+// back to its name, but for one that is no longer where the step left it, which keeps its
+// place and says why.
+
+#include "mainwindow/frmmainwindow.h"
+#include "names/nameparts.h"
+#include "table/tabela.h"
+#include "tests/support/modal.h"
+#include "tests/support/recordingsystemcalls.h"
+#include "tests/support/widgets.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QUndoStack>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Session
+{
+    explicit Session(const QStringList& names)
+    {
+        testsupport::createFiles(dir.path(), names);
+        window.show();
+        table = testsupport::fileTableOf(window);
+        table->addFiles(testsupport::absolutePaths(dir.path(), names));
+        table->selectAll();
+    }
+
+    template<typename Widget>
+    Widget* find(const char* name)
+    {
+        return window.findChild<Widget*>(QLatin1String(name));
+    }
+    QAction* action(const char* name) { return testsupport::actionOf(window, QLatin1String(name)); }
+    void rename() { QTest::mouseClick(find<QToolButton>("tbRename"), Qt::LeftButton); }
+    QStringList contents() const { return testsupport::folderContents(dir.path()); }
+    QStringList rowNames() const { return testsupport::rowTexts(*table); }
+
+    QTemporaryDir dir;
+    frmMainWindow window;
+    Tabela* table = nullptr;
+};
+
+const QStringList names {QStringLiteral("IMG_0001.JPG"),
+                         QStringLiteral("b.txt"),
+                         QStringLiteral("Ђурђевдан.txt"),
+                         QStringLiteral("README")};
+
+} // namespace
+
+class TestHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void undoAndRedoEachOperation_data();
+    void undoAndRedoEachOperation();
+    void fileMovedElsewhereIsLeftAlone();
+    void typedNameIsUndone();
+    void undoFollowsSortedAndRemovedRows();
+    void cancelledUndoLeavesTwoSteps();
+    void historyIsBounded();
+};
+
+void TestHistory::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("talvero.*.debug=false"));
+}
+
+void TestHistory::undoAndRedoEachOperation_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("description");
+    QTest::addRow("insert") << 0 << "Insert of 4 files";
+    QTest::addRow("replace") << 1 << "Replace of one file";
+    QTest::addRow("delete") << 2 << "Delete of one file";
+    QTest::addRow("case") << 3 << "Case of 2 files";
+    QTest::addRow("serialization") << 4 << "Serialization of 4 files";
+}
+
+// Undo after each operation restores every name, and every file keeps its content; redo
+// renames them again.
+void TestHistory::undoAndRedoEachOperation()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, description);
+
+    Session session(names);
+    session.find<QTabWidget>("tabWidget")->setCurrentIndex(tab);
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("x"));
+    session.find<QLineEdit>("txtReplaceSearchText")->setText(QStringLiteral("a"));
+    session.find<QLineEdit>("txtReplaceReplaceText")->setText(QStringLiteral("@"));
+    session.find<QLineEdit>("txtDeleteText")->setText(QStringLiteral("e"));
+    const QStringList original = session.contents();
+
+    session.rename();
+    const QStringList renamed = session.contents();
+    const QStringList renamedRows = session.rowNames();
+    QVERIFY(renamed != original);
+    QVERIFY(session.action("actionUndo")->isEnabled());
+    QVERIFY(!session.action("actionRedo")->isEnabled());
+    QCOMPARE(session.action("actionUndo")->text(), QStringLiteral("Undo ") + description);
+
+    session.action("actionUndo")->trigger();
+    QCOMPARE(session.contents(), original);
+    QCOMPARE(session.rowNames(), names);
+    QCOMPARE(session.table->listedPaths(), testsupport::absolutePaths(session.dir.path(), names));
+    QVERIFY(!session.action("actionUndo")->isEnabled());
+    QCOMPARE(session.action("actionRedo")->text(), QStringLiteral("Redo ") + description);
+
+    session.action("actionRedo")->trigger();
+    QCOMPARE(session.contents(), renamed);
+    QCOMPARE(session.rowNames(), renamedRows);
+    QVERIFY(session.action("actionUndo")->isEnabled());
+}
+
+// Another program moved one renamed file away: undo leaves that one marked, and puts the
+// others back.
+void TestHistory::fileMovedElsewhereIsLeftAlone()
+{
+    Session session(names);
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("x"));
+    session.rename();
+    QVERIFY(QFile::rename(session.dir.filePath(QStringLiteral("xb.txt")), session.dir.filePath(QStringLiteral("moved.txt"))));
+
+    session.action("actionUndo")->trigger();
+    QCOMPARE(session.contents(),
+             (QStringList {QStringLiteral("IMG_0001.JPG <- IMG_0001.JPG"),
+                           QStringLiteral("README <- README"),
+                           QStringLiteral("moved.txt <- b.txt"),
+                           QStringLiteral("Ђурђевдан.txt <- Ђурђевдан.txt")}));
+    QCOMPARE(session.rowNames(),
+             (QStringList {QStringLiteral("IMG_0001.JPG"), QStringLiteral("xb.txt"), QStringLiteral("Ђурђевдан.txt"),
+                           QStringLiteral("README")}));
+    QVERIFY(testsupport::hasWarningIcon(*session.table->item(1, 0)));
+    QCOMPARE(testsupport::shownText(session.table->item(1, 0)->toolTip()),
+             QStringLiteral("File: ") + session.dir.filePath(QStringLiteral("xb.txt")) + QStringLiteral(" doesn't exists!"));
+}
+
+void TestHistory::typedNameIsUndone()
+{
+    Session session(names);
+    QVERIFY(testsupport::showAndActivate(session.window));
+    session.table->editItem(session.table->item(1, 0));
+    auto* editor = session.table->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("typed.txt"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(QFileInfo::exists(session.dir.filePath(QStringLiteral("typed.txt"))));
+    QCOMPARE(session.action("actionUndo")->text(), QStringLiteral("Undo Edit of one file"));
+
+    session.action("actionUndo")->trigger();
+    QCOMPARE(session.table->item(1, 0)->text(), QStringLiteral("b.txt"));
+    QCOMPARE(session.contents().filter(QStringLiteral("b.txt <- b.txt")).size(), 1);
+}
+
+// Undo follows files whose rows were sorted and removed meanwhile: the rows still listed
+// show the old names; the removed row's file gets its name back too.
+void TestHistory::undoFollowsSortedAndRemovedRows()
+{
+    Session session(names);
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("x"));
+    const QStringList original = session.contents();
+    session.rename();
+    session.action("actionSort_Descending")->trigger();
+    testsupport::selectRows(*session.table, {0});
+    const QString removed = session.table->item(0, 0)->text();
+    session.action("actionDeleteSelectedFiles")->trigger();
+
+    session.action("actionUndo")->trigger();
+    QCOMPARE(session.contents(), original);
+    QCOMPARE(session.table->rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        QVERIFY(names.contains(session.table->item(row, 0)->text()));
+        QVERIFY(QFileInfo::exists(session.table->listedPaths().at(row)));
+        QVERIFY(!testsupport::hasWarningIcon(*session.table->item(row, 0)));
+    }
+    QVERIFY(!session.rowNames().contains(removed.mid(1)));
+}
+
+// Cancelled halfway, an undo leaves two steps: the part it put back (to redo) and the part
+// it did not (to undo).
+void TestHistory::cancelledUndoLeavesTwoSteps()
+{
+    QStringList many;
+    for (int i = 0; i < 300; ++i)
+        many.append(QStringLiteral("f%1.txt").arg(i, 3, 10, QLatin1Char('0')));
+    Session session(many);
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("x"));
+    session.rename();
+    QCOMPARE(session.table->renameHistory()->count(), 1);
+
+    testsupport::RecordingSystemCalls slow;
+    slow.delay = 4ms;
+    const testsupport::InstalledSystemCalls installed(slow);
+    const testsupport::ShownWindowAnswer cancel(QProgressDialog::staticMetaObject, [](QWidget* window) {
+        window->findChild<QPushButton*>()->click();
+    });
+    session.action("actionUndo")->trigger();
+    QVERIFY(cancel.seen());
+
+    const qsizetype back = session.contents().filter(QRegularExpression(QStringLiteral("^f"))).size();
+    QVERIFY2(back > 0 && back < 300, qPrintable(QString::number(back)));
+    QCOMPARE(session.table->renameHistory()->count(), 2);
+    QCOMPARE(session.action("actionUndo")->text(), QStringLiteral("Undo Insert of %1 files").arg(300 - back));
+    QCOMPARE(session.action("actionRedo")->text(), QStringLiteral("Redo Insert of %1 files").arg(back));
+    // The last files went back first.
+    for (int row = 0; row < 300; ++row)
+        QCOMPARE(session.table->item(row, 0)->text().startsWith(QLatin1Char('x')), row < 300 - back);
+}
+
+void TestHistory::historyIsBounded()
+{
+    Session session({QStringLiteral("a.txt")});
+    session.find<QTabWidget>("tabWidget")->setCurrentIndex(4);
+    for (int i = 0; i < 60; ++i)
+        session.rename();
+    QCOMPARE(session.table->renameHistory()->count(), 50);
+}
+
+QTEST_MAIN(TestHistory)
+#include "tst_history.moc"

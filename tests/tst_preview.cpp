@@ -1,0 +1,287 @@
+// The preview shows, for every selected row, what pressing "Rename" would do, exactly: the
+// new name, the same name greyed where the name stays, or the old name marked with the
+// refusal Rename would give.
+
+#include "mainwindow/frmmainwindow.h"
+#include "names/nameparts.h"
+#include "table/tabela.h"
+#include "tests/support/widgets.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// What column 1 shows for a row.
+struct Shown
+{
+    QString text;
+    bool greyed = false;
+    bool marked = false;
+    QString toolTip;
+};
+
+// Files as a user has them: real-world and Unicode names, a name only a folder holds, a
+// name only a hidden file holds, and a file that goes before Rename is pressed.
+const QStringList listedNames {
+    QStringLiteral("ub"),
+    QStringLiteral("x"),
+    QStringLiteral("IMG_0001.JPG"),
+    QStringLiteral("Holiday notes.txt"),
+    QStringLiteral("Ђурђевдан.txt"),
+    QStringLiteral("\U0001F600 smile.png"),
+    QStringLiteral("README"),
+    QStringLiteral("a  b.txt"),
+    QStringLiteral(".profile"),
+    QStringLiteral("gone.txt"),
+};
+
+struct Session
+{
+    Session()
+    {
+        testsupport::createFiles(dir.path(), listedNames);
+        testsupport::createFiles(dir.path(), {QStringLiteral(".x"), QStringLiteral("sub/inside.txt")});
+        window.show();
+        table = testsupport::fileTableOf(window);
+        table->addFiles(testsupport::absolutePaths(dir.path(), listedNames));
+        QFile::remove(dir.filePath(QStringLiteral("gone.txt")));
+        testsupport::actionOf(window, QStringLiteral("actionPreview"))->setChecked(true);
+        table->selectAll();
+    }
+
+    template<typename Widget>
+    Widget* find(const char* name)
+    {
+        return window.findChild<Widget*>(QLatin1String(name));
+    }
+
+    // Waits until every selected row shows its new name.
+    bool previewShown()
+    {
+        return QTest::qWaitFor([this] {
+            for (int row : testsupport::selectedRows(*table)) {
+                if (!table->item(row, 1))
+                    return false;
+            }
+            return true;
+        });
+    }
+
+    Shown shown(int row) const
+    {
+        const QTableWidgetItem* item = table->item(row, 1);
+        if (!item)
+            return Shown();
+        return Shown {item->text(),
+                      item->foreground().color() == table->palette().color(QPalette::Disabled, QPalette::Text),
+                      testsupport::hasWarningIcon(*item),
+                      item->toolTip()};
+    }
+
+    QTemporaryDir dir;
+    frmMainWindow window;
+    Tabela* table = nullptr;
+};
+
+} // namespace
+
+class TestPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void previewIsWhatRenameDoes_data();
+    void previewIsWhatRenameDoes();
+    void previewColumnIsReadOnly();
+    void previewFollowsPanelAndSelection();
+    void previewShowsWhatASecondPressWouldDo();
+    void previewIsRemembered();
+    void previewOffShowsOneColumn();
+};
+
+void TestPreview::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("talvero.*.debug=false"));
+}
+
+void TestPreview::init()
+{
+    QSettings().remove(QStringLiteral("preview"));
+}
+
+void TestPreview::previewIsWhatRenameDoes_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("refusals"); // the gone file, a name a folder or a hidden file holds
+
+    QTest::addRow("prefix into a folder's name") << 0 << "s" << QString() << "rbInsertPrefix" << 0 << 2;
+    QTest::addRow("prefix into a hidden file's name") << 0 << "." << QString() << "rbInsertPrefix" << 0 << 2;
+    QTest::addRow("suffix") << 0 << " copy" << QString() << "rbInsertSufix" << 0 << 1;
+    QTest::addRow("position") << 0 << "-" << QString() << "rbInsertPosition" << 2 << 1;
+    QTest::addRow("replace, leaving most alone") << 1 << "b" << QString() << QString() << 0 << 0;
+    QTest::addRow("replace a letter") << 1 << "i" << "I" << QString() << 0 << 0;
+    // "x" loses its only letter, and the emoji half of its two code units.
+    QTest::addRow("delete a range") << 2 << QString() << QString() << "rbDeletePosition" << 0 << 3;
+    QTest::addRow("upper case") << 3 << QString() << QString() << "rbCaseToUpper" << 0 << 1;
+    QTest::addRow("capitalize") << 3 << QString() << QString() << "rbCaseCapitalizeEveryWord" << 0 << 1;
+    QTest::addRow("numbers") << 4 << QString() << QString() << "rbSerializationPrefix" << 0 << 1;
+}
+
+// For each operation, what the preview shows before Rename is pressed is what the rows show
+// after: the new name, the mark and its words.
+void TestPreview::previewIsWhatRenameDoes()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, choice);
+    QFETCH(int, number);
+    QFETCH(int, refusals);
+
+    Session session;
+    session.find<QTabWidget>("tabWidget")->setCurrentIndex(tab);
+    if (tab == 0) {
+        session.find<QLineEdit>("txtInsertText")->setText(first);
+        session.find<QAbstractButton>(qPrintable(choice))->click();
+        session.find<QSpinBox>("sbInsertPosition")->setValue(number);
+    } else if (tab == 1) {
+        session.find<QLineEdit>("txtReplaceSearchText")->setText(first);
+        session.find<QLineEdit>("txtReplaceReplaceText")->setText(second);
+    } else if (tab == 2 || tab == 3 || tab == 4) {
+        session.find<QAbstractButton>(qPrintable(choice))->click();
+    }
+    QVERIFY(session.previewShown());
+
+    QList<Shown> predicted;
+    for (int row = 0; row < session.table->rowCount(); ++row)
+        predicted.append(session.shown(row));
+    const QStringList pathsBefore = session.table->listedPaths();
+    QTest::mouseClick(session.find<QToolButton>("tbRename"), Qt::LeftButton);
+
+    int refused = 0;
+    for (int row = 0; row < session.table->rowCount(); ++row) {
+        const QTableWidgetItem* name = session.table->item(row, 0);
+        const Shown& expected = predicted.at(row);
+        const QString context = QStringLiteral("row %1 (%2)").arg(row).arg(pathsBefore.at(row));
+        QVERIFY2(!expected.text.isEmpty(), qPrintable(context));
+        if (expected.marked) {
+            ++refused;
+            QVERIFY2(testsupport::hasWarningIcon(*name), qPrintable(context));
+            QCOMPARE(name->toolTip(), expected.toolTip);
+            QCOMPARE(session.table->listedPaths().at(row), pathsBefore.at(row));
+        } else if (expected.greyed) {
+            QCOMPARE(session.table->listedPaths().at(row), pathsBefore.at(row));
+            QVERIFY2(!testsupport::hasWarningIcon(*name), qPrintable(context));
+        } else {
+            QVERIFY2(!testsupport::hasWarningIcon(*name), qPrintable(context));
+            QCOMPARE(talvero::fileNameOf(session.table->listedPaths().at(row)), expected.text);
+            QVERIFY2(QFileInfo::exists(session.table->listedPaths().at(row)), qPrintable(context));
+        }
+        QCOMPARE(name->text(), talvero::fileNameOf(session.table->listedPaths().at(row)));
+    }
+    QCOMPARE(refused, refusals);
+}
+
+void TestPreview::previewColumnIsReadOnly()
+{
+    Session session;
+    // Showing the preview is the list's own writing: it raises no cell change.
+    QSignalSpy cellChanges(session.table, &QTableWidget::cellChanged);
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("x"));
+    QVERIFY(session.previewShown());
+    QVERIFY(cellChanges.isEmpty());
+    QCOMPARE(session.table->columnCount(), 2);
+    QCOMPARE(session.table->horizontalHeaderItem(1)->text(), QStringLiteral("New Name"));
+    QVERIFY(!(session.table->item(0, 1)->flags() & Qt::ItemIsEditable));
+
+    // Opening it for editing does nothing; whatever is written into it renames nothing.
+    session.table->editItem(session.table->item(0, 1));
+    QVERIFY(!session.table->viewport()->findChild<QLineEdit*>());
+    const auto before = testsupport::snapshot(session.dir.path());
+    session.table->editItem(session.table->item(0, 0)); // arms renaming by a typed name
+    session.table->item(0, 1)->setText(QStringLiteral("other.txt"));
+    QCOMPARE(testsupport::snapshot(session.dir.path()), before);
+    QCOMPARE(session.table->listedPaths(), testsupport::absolutePaths(session.dir.path(), listedNames));
+}
+
+void TestPreview::previewFollowsPanelAndSelection()
+{
+    Session session;
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("a"));
+    QVERIFY(session.previewShown());
+    QCOMPARE(session.shown(2).text, QStringLiteral("aIMG_0001.JPG"));
+
+    // Typing changes it; until the new names are worked out, the column is blank, never stale.
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("b"));
+    QVERIFY(!session.table->item(2, 1) || session.shown(2).text == QStringLiteral("bIMG_0001.JPG"));
+    QTRY_COMPARE(session.shown(2).text, QStringLiteral("bIMG_0001.JPG"));
+
+    // A row that is not selected shows nothing; the walk counts only selected rows.
+    testsupport::selectRows(*session.table, {2, 3});
+    session.find<QTabWidget>("tabWidget")->setCurrentIndex(4);
+    QTRY_COMPARE(session.shown(3).text, QStringLiteral("02Holiday notes.txt"));
+    QCOMPARE(session.shown(2).text, QStringLiteral("01IMG_0001.JPG"));
+    QVERIFY(!session.table->item(0, 1));
+    QVERIFY(!session.table->item(4, 1));
+}
+
+void TestPreview::previewShowsWhatASecondPressWouldDo()
+{
+    Session session;
+    testsupport::selectRows(*session.table, {2});
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("x"));
+    QTRY_COMPARE(session.shown(2).text, QStringLiteral("xIMG_0001.JPG"));
+    QTest::mouseClick(session.find<QToolButton>("tbRename"), Qt::LeftButton);
+    QCOMPARE(session.table->item(2, 0)->text(), QStringLiteral("xIMG_0001.JPG"));
+    QTRY_COMPARE(session.shown(2).text, QStringLiteral("xxIMG_0001.JPG"));
+}
+
+void TestPreview::previewIsRemembered()
+{
+    {
+        frmMainWindow window;
+        QVERIFY(!testsupport::actionOf(window, QStringLiteral("actionPreview"))->isChecked());
+        QCOMPARE(testsupport::fileTableOf(window)->columnCount(), 1);
+        testsupport::actionOf(window, QStringLiteral("actionPreview"))->trigger();
+    }
+    QCOMPARE(QSettings().value(QStringLiteral("preview")).toBool(), true);
+    frmMainWindow window;
+    QVERIFY(testsupport::actionOf(window, QStringLiteral("actionPreview"))->isChecked());
+    QCOMPARE(testsupport::fileTableOf(window)->columnCount(), 2);
+}
+
+void TestPreview::previewOffShowsOneColumn()
+{
+    Session session;
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("x"));
+    QVERIFY(session.previewShown());
+    testsupport::actionOf(session.window, QStringLiteral("actionPreview"))->setChecked(false);
+    QCOMPARE(session.table->columnCount(), 1);
+    QCOMPARE(session.table->horizontalHeaderItem(0)->text(), QStringLiteral("File Name"));
+    // The rows stay as they were, selected.
+    QCOMPARE(testsupport::selectedRows(*session.table).size(), listedNames.size());
+}
+
+QTEST_MAIN(TestPreview)
+#include "tst_preview.moc"
