@@ -20,10 +20,12 @@ Tabela::RenamesDone Tabela::replayStep(const QList<RenamedFile>& files, bool bac
         const RenamedFile& file = files.at(backwards ? files.size() - 1 - i : i);
         const QString& from = backwards ? file.newName : file.oldName;
         const QString& to = backwards ? file.oldName : file.newName;
-        talvero::RenameRequest request {
-            talvero::joinDirectory(file.folderPath, from), talvero::joinDirectory(file.folderPath, to), file.folder};
-        const int row = rowOf.value(talvero::EntryKey::of(file.folder, request.oldPath), -1);
-        renames.append(RowRename {row, std::move(request)});
+        const int row
+            = rowOf.value(talvero::EntryKey::of(file.folder, talvero::joinDirectory(file.folderPath, from)), -1);
+        // A listed file is where its row says: its folder may have moved since the step.
+        const QString folderPath = row < 0 ? file.folderPath : talvero::directoryOf(filePaths.at(row));
+        renames.append(RowRename {
+            row, {talvero::joinDirectory(folderPath, from), talvero::joinDirectory(folderPath, to), file.folder}});
     }
     return runRenames(backwards ? tr("Undoing renames") : tr("Redoing renames"), [renames] { return renames; });
 }

@@ -56,12 +56,13 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title, const std::function
             const RowRename& rename = made->at(pending.at(next).index);
             const talvero::RenameOutcome& outcome = pending.at(next).outcome;
             ++done.handled;
-            if (outcome.renamed()) {
+            if (outcome.renamed())
                 done.renamed.append(rename.request);
-                noteRenamedEntry(rename.request);
-            }
+            // Undo and redo also move files the list no longer holds: those stay unlisted.
             if (rename.row < 0)
                 continue;
+            if (outcome.renamed())
+                noteRenamedEntry(rename.request);
             renameRow(rename.request, outcome, rename.row);
             changes.changed(rename.row);
         }

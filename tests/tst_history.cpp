@@ -52,10 +52,8 @@ struct Session
     Tabela* table = nullptr;
 };
 
-const QStringList names {QStringLiteral("IMG_0001.JPG"),
-                         QStringLiteral("b.txt"),
-                         QStringLiteral("Ђурђевдан.txt"),
-                         QStringLiteral("README")};
+const QStringList names {
+    QStringLiteral("IMG_0001.JPG"), QStringLiteral("b.txt"), QStringLiteral("Ђурђевдан.txt"), QStringLiteral("README")};
 
 } // namespace
 
@@ -70,6 +68,7 @@ private slots:
     void fileMovedElsewhereIsLeftAlone();
     void typedNameIsUndone();
     void undoFollowsSortedAndRemovedRows();
+    void undoFollowsMovedFolder();
     void cancelledUndoLeavesTwoSteps();
     void historyIsBounded();
 };
@@ -134,7 +133,8 @@ void TestHistory::fileMovedElsewhereIsLeftAlone()
     Session session(names);
     session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("x"));
     session.rename();
-    QVERIFY(QFile::rename(session.dir.filePath(QStringLiteral("xb.txt")), session.dir.filePath(QStringLiteral("moved.txt"))));
+    QVERIFY(QFile::rename(session.dir.filePath(QStringLiteral("xb.txt")),
+                          session.dir.filePath(QStringLiteral("moved.txt"))));
 
     session.action("actionUndo")->trigger();
     QCOMPARE(session.contents(),
@@ -143,11 +143,14 @@ void TestHistory::fileMovedElsewhereIsLeftAlone()
                            QStringLiteral("moved.txt <- b.txt"),
                            QStringLiteral("Ђурђевдан.txt <- Ђурђевдан.txt")}));
     QCOMPARE(session.rowNames(),
-             (QStringList {QStringLiteral("IMG_0001.JPG"), QStringLiteral("xb.txt"), QStringLiteral("Ђурђевдан.txt"),
+             (QStringList {QStringLiteral("IMG_0001.JPG"),
+                           QStringLiteral("xb.txt"),
+                           QStringLiteral("Ђурђевдан.txt"),
                            QStringLiteral("README")}));
     QVERIFY(testsupport::hasWarningIcon(*session.table->item(1, 0)));
     QCOMPARE(testsupport::shownText(session.table->item(1, 0)->toolTip()),
-             QStringLiteral("File: ") + session.dir.filePath(QStringLiteral("xb.txt")) + QStringLiteral(" doesn't exists!"));
+             QStringLiteral("File: ") + session.dir.filePath(QStringLiteral("xb.txt"))
+                 + QStringLiteral(" doesn't exists!"));
 }
 
 void TestHistory::typedNameIsUndone()
@@ -168,7 +171,7 @@ void TestHistory::typedNameIsUndone()
 }
 
 // Undo follows files whose rows were sorted and removed meanwhile: the rows still listed
-// show the old names; the removed row's file gets its name back too.
+// show the old names; the removed row's file gets its name back too, and stays unlisted.
 void TestHistory::undoFollowsSortedAndRemovedRows()
 {
     Session session(names);
@@ -189,6 +192,34 @@ void TestHistory::undoFollowsSortedAndRemovedRows()
         QVERIFY(!testsupport::hasWarningIcon(*session.table->item(row, 0)));
     }
     QVERIFY(!session.rowNames().contains(removed.mid(1)));
+
+    // The file undo moved is still not listed: Open Files adds it at its old name.
+    session.table->addFiles({session.dir.filePath(removed.mid(1))});
+    QCOMPARE(session.table->rowCount(), 4);
+    QCOMPARE(session.table->item(3, 0)->text(), removed.mid(1));
+}
+
+// The folder was moved after the rename and its files listed again from there: undo
+// renames them where the rows say they are.
+void TestHistory::undoFollowsMovedFolder()
+{
+    Session session({QStringLiteral("photos/a.jpg"), QStringLiteral("photos/b.jpg")});
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("x"));
+    session.rename();
+    session.action("actionDeleteAllFiles")->trigger();
+    QVERIFY(QDir(session.dir.path()).rename(QStringLiteral("photos"), QStringLiteral("pictures")));
+    const QStringList moved = testsupport::absolutePaths(
+        session.dir.path(), {QStringLiteral("pictures/xa.jpg"), QStringLiteral("pictures/xb.jpg")});
+    session.table->addFiles(moved);
+
+    session.action("actionUndo")->trigger();
+    QCOMPARE(session.contents(),
+             (QStringList {QStringLiteral("pictures/a.jpg <- photos/a.jpg"),
+                           QStringLiteral("pictures/b.jpg <- photos/b.jpg")}));
+    QCOMPARE(session.table->listedPaths(),
+             testsupport::absolutePaths(session.dir.path(),
+                                        {QStringLiteral("pictures/a.jpg"), QStringLiteral("pictures/b.jpg")}));
+    QVERIFY(!testsupport::hasWarningIcon(*session.table->item(0, 0)));
 }
 
 // Cancelled halfway, an undo leaves two steps: the part it put back (to redo) and the part
@@ -206,9 +237,8 @@ void TestHistory::cancelledUndoLeavesTwoSteps()
     testsupport::RecordingSystemCalls slow;
     slow.delay = 4ms;
     const testsupport::InstalledSystemCalls installed(slow);
-    const testsupport::ShownWindowAnswer cancel(QProgressDialog::staticMetaObject, [](QWidget* window) {
-        window->findChild<QPushButton*>()->click();
-    });
+    const testsupport::ShownWindowAnswer cancel(QProgressDialog::staticMetaObject,
+                                                [](QWidget* window) { window->findChild<QPushButton*>()->click(); });
     session.action("actionUndo")->trigger();
     QVERIFY(cancel.seen());
 

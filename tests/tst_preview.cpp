@@ -140,7 +140,8 @@ void TestPreview::previewIsWhatRenameDoes_data()
     QTest::addRow("suffix") << 0 << " copy" << QString() << "rbInsertSufix" << 0 << 1;
     QTest::addRow("position") << 0 << "-" << QString() << "rbInsertPosition" << 2 << 1;
     QTest::addRow("replace, leaving most alone") << 1 << "b" << QString() << QString() << 0 << 0;
-    QTest::addRow("replace a letter") << 1 << "i" << "I" << QString() << 0 << 0;
+    QTest::addRow("replace a letter") << 1 << "i"
+                                      << "I" << QString() << 0 << 0;
     // "x" loses its only letter, and the emoji half of its two code units.
     QTest::addRow("delete a range") << 2 << QString() << QString() << "rbDeletePosition" << 0 << 3;
     QTest::addRow("upper case") << 3 << QString() << QString() << "rbCaseToUpper" << 0 << 1;

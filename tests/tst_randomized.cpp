@@ -13,6 +13,7 @@
 #include "names/filenameorder.h"
 #include "names/nameparts.h"
 #include "names/namerules.h"
+#include "table/renamehistory.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
 #include "tests/support/modal.h"
@@ -36,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <atomic>
 #include <dirent.h>
@@ -255,6 +257,31 @@ private:
                      const QByteArray& content) const;
     // Maybe cancels the next operation, at one of its first system calls.
     void armCancel();
+
+    // The history as it must be: one step per press of Rename and per typed name that renamed
+    // a file, each the renames that worked.
+    struct Record
+    {
+        QString folderPath;
+        Identity folder;
+        QString oldName;
+        QString newName;
+    };
+    Record recordOf(const Row& row, const QString& newPath) const;
+    void pushStep(const QList<Record>& files);
+    void undoOrRedo(bool undo);
+
+    // What the preview showed for a row.
+    struct PreviewShown
+    {
+        QString text;
+        bool greyed = false;
+        bool marked = false;
+        QString toolTip;
+    };
+    QMap<int, PreviewShown> readPreview(const QList<int>& rows);
+    void expectPreviewed(const PreviewShown& shown, int row, const Prediction& prediction, const QString& oldPath);
+    void togglePreview();
     void expectLeftOut(const testsupport::ModalAnswer& answer, const QString& text, int undecodable);
     void checkInvariants();
     QString where() const { return QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(step).arg(command); }
@@ -285,6 +312,9 @@ private:
     testsupport::RecordingSystemCalls calls;
     std::atomic_int cancelAfter {0};
     std::atomic_bool cancelFired {false};
+
+    QList<QList<Record>> history;
+    int historyIndex = 0;
 };
 
 void Sequence::writeFile(const QString& path)
@@ -410,9 +440,11 @@ void Sequence::run()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     table = testsupport::fileTableOf(*window);
     QVERIFY(table);
+    // Whatever the last sequence left in the settings, this one starts the same every time.
+    testsupport::actionOf(*window, QStringLiteral("actionPreview"))->setChecked(chance(50));
 
     for (step = 0; step < steps; ++step) {
-        const int choice = number(1, 100);
+        const int choice = number(1, 110);
         if (choice <= 8)
             addThroughOpenFiles();
         else if (choice <= 16)
@@ -433,12 +465,18 @@ void Sequence::run()
             editName();
         else if (choice <= 82)
             clickRow();
-        else
+        else if (choice <= 100)
             faultBehindTheList();
+        else if (choice <= 104)
+            undoOrRedo(true);
+        else if (choice <= 108)
+            undoOrRedo(false);
+        else
+            togglePreview();
         if (QTest::currentTestFailed())
             return;
         if (qEnvironmentVariableIsSet("TALVERO_RANDOM_TRACE"))
-            qInfo("%s", qPrintable(where()));
+            qInfo("%s\n    %s", qPrintable(where()), qPrintable(table->listedPaths().join(QStringLiteral(" | "))));
         checkInvariants();
         if (QTest::currentTestFailed())
             return;
@@ -966,12 +1004,17 @@ void Sequence::renameSelected()
                               + (isMarked(table->item(row, 0)) ? QStringLiteral("!") : QString()));
     Picture picture(before, listedKeys());
 
+    const QMap<int, PreviewShown> preview = readPreview(rows);
+    if (QTest::currentTestFailed())
+        return;
+
     armCancel();
     QSignalSpy cellChanges(table, &QTableWidget::cellChanged);
     QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("tbRename")), Qt::LeftButton);
     cancelAfter = 0;
     QVERIFY2(cellChanges.isEmpty(), qPrintable(where()));
     QCOMPARE(testsupport::selectedRows(*table), rows);
+    QList<Record> renamed;
 
     // The rows are handled from the top; a cancelled operation stops after a file, and the
     // rows it did not reach are untouched. Those it reached came out as they would have
@@ -993,8 +1036,13 @@ void Sequence::renameSelected()
         const QString wrong = cut ? QStringLiteral("after the cut")
                                   : mismatch(row, prediction, before.at(row).path, newPath, contents.at(row));
         if (wrong.isEmpty()) {
-            if (prediction.outcome == Outcome::Renamed)
+            if (prediction.outcome == Outcome::Renamed) {
                 expected[row].path = newPath;
+                renamed.append(recordOf(before.at(row), newPath));
+            }
+            // What the preview showed before Rename is what Rename did.
+            if (preview.contains(row) && !cancelFired)
+                expectPreviewed(preview.value(row), row, prediction, before.at(row).path);
             continue;
         }
         QVERIFY2(cancelFired && untouched, qPrintable(wrong));
@@ -1002,6 +1050,171 @@ void Sequence::renameSelected()
             ++cutsSeen;
         cut = true;
     }
+    pushStep(renamed);
+}
+
+Sequence::Record Sequence::recordOf(const Row& row, const QString& newPath) const
+{
+    return Record {
+        talvero::directoryOf(row.path), row.folder, talvero::fileNameOf(row.path), talvero::fileNameOf(newPath)};
+}
+
+void Sequence::pushStep(const QList<Record>& files)
+{
+    if (files.isEmpty())
+        return;
+    history.resize(historyIndex);
+    history.append(files);
+    if (history.size() > 50)
+        history.removeFirst();
+    historyIndex = int(history.size());
+}
+
+QMap<int, Sequence::PreviewShown> Sequence::readPreview(const QList<int>& rows)
+{
+    QMap<int, PreviewShown> shown;
+    if (!table->isPreviewShown() || rows.isEmpty())
+        return shown;
+    const bool ready = QTest::qWaitFor([&] {
+        for (int row : rows) {
+            if (!table->item(row, 1))
+                return false;
+        }
+        return true;
+    });
+    if (!ready) {
+        QTest::qFail(qPrintable(where() + QStringLiteral(": no preview")), __FILE__, __LINE__);
+        return shown;
+    }
+    const QColor greyed = table->palette().color(QPalette::Disabled, QPalette::Text);
+    for (int row : rows) {
+        const QTableWidgetItem* item = table->item(row, 1);
+        shown.insert(
+            row, PreviewShown {item->text(), item->foreground().color() == greyed, isMarked(item), item->toolTip()});
+    }
+    return shown;
+}
+
+void Sequence::expectPreviewed(const PreviewShown& shown, int row, const Prediction& prediction, const QString& oldPath)
+{
+    const QString context = where() + QStringLiteral(", preview of row %1: ").arg(row) + shown.text;
+    switch (prediction.outcome) {
+    case Outcome::Unchanged:
+        QVERIFY2(shown.greyed && !shown.marked && shown.text == talvero::fileNameOf(oldPath), qPrintable(context));
+        return;
+    case Outcome::Renamed:
+        QVERIFY2(!shown.greyed && !shown.marked && shown.text == table->item(row, 0)->text(), qPrintable(context));
+        return;
+    case Outcome::NameTaken:
+    case Outcome::SourceMissing:
+    case Outcome::Refused:
+        break;
+    }
+    QVERIFY2(shown.marked && shown.text == talvero::fileNameOf(oldPath)
+                 && shown.toolTip == table->item(row, 0)->toolTip(),
+             qPrintable(context + QStringLiteral(" / ") + shown.toolTip));
+}
+
+// Undo puts the last step's files back, the last one first; redo renames them again. A file
+// no longer where the step left it keeps its place, and its row, if listed, says why.
+void Sequence::undoOrRedo(bool undo)
+{
+    QAction* action
+        = testsupport::actionOf(*window, undo ? QStringLiteral("actionUndo") : QStringLiteral("actionRedo"));
+    const bool possible = undo ? historyIndex > 0 : historyIndex < history.size();
+    command = undo ? QStringLiteral("undo") : QStringLiteral("redo");
+    QVERIFY2(action->isEnabled() == possible, qPrintable(where()));
+    if (!possible)
+        return;
+    const int stepIndex = undo ? historyIndex - 1 : historyIndex;
+    const QList<Record> files = history.at(stepIndex);
+    command += QStringLiteral(" of %1 files").arg(files.size());
+
+    // The renames it makes, in order, as rows of the list would see them.
+    QList<Row> sources;
+    QList<QString> targets;
+    QList<int> rows;
+    const QSet<QString> keys = listedKeys();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const Record& file = files.at(undo ? files.size() - 1 - i : i);
+        const QString from = talvero::joinDirectory(file.folderPath, undo ? file.newName : file.oldName);
+        int row = -1;
+        for (int listed = 0; listed < expected.size(); ++listed) {
+            if (keyOf(expected.at(listed)) == keyOf(file.folder, from))
+                row = listed;
+        }
+        // A listed file is where its row says, though its folder moved since the step.
+        const QString folderPath = row < 0 ? file.folderPath : talvero::directoryOf(expected.at(row).path);
+        sources.append(Row {talvero::joinDirectory(folderPath, undo ? file.newName : file.oldName), file.folder, {}});
+        targets.append(talvero::joinDirectory(folderPath, undo ? file.oldName : file.newName));
+        rows.append(row);
+    }
+    QList<QByteArray> contents;
+    for (const Row& source : std::as_const(sources))
+        contents.append(QFileInfo(source.path).isFile() ? contentAt(source.path) : QByteArray());
+    Picture picture(sources, keys);
+    const int stepsBefore = table->renameHistory()->count();
+
+    armCancel();
+    action->trigger();
+    cancelAfter = 0;
+
+    // How far it got: all of it, or (cancelled) the part the history now keeps apart.
+    qsizetype handled = files.size();
+    const int stepsAfter = table->renameHistory()->count();
+    if (stepsAfter > stepsBefore
+        || (stepsAfter == stepsBefore && table->renameHistory()->index() == historyIndex && stepsBefore < 50)) {
+        QVERIFY2(cancelFired, qPrintable(where()));
+        if (stepsAfter > stepsBefore) {
+            const auto* part = static_cast<const RenameStep*>(table->renameHistory()->command(stepIndex));
+            handled = undo ? files.size() - part->files.size() : part->files.size();
+        } else {
+            handled = 0;
+        }
+        ++cutsSeen;
+    }
+    QList<Record> done;
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        const int row = rows.at(i);
+        const Prediction prediction = predict(sources.at(i), targets.at(i), picture);
+        if (i >= handled) {
+            QVERIFY2(row < 0 || table->listedPaths().at(row) == sources.at(i).path, qPrintable(where()));
+            continue;
+        }
+        if (row >= 0) {
+            const QString wrong = mismatch(row, prediction, sources.at(i).path, targets.at(i), contents.at(i));
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        } else if (prediction.outcome == Outcome::Renamed) {
+            QVERIFY2(contentAt(targets.at(i)) == contents.at(i),
+                     qPrintable(where() + QStringLiteral(": ") + targets.at(i)));
+        }
+        if (prediction.outcome == Outcome::Renamed && row >= 0)
+            expected[row].path = targets.at(i);
+    }
+    // The history: the step moves to the other side, or, cancelled halfway, becomes two.
+    if (handled == files.size()) {
+        historyIndex += undo ? -1 : 1;
+    } else if (handled > 0) {
+        const QList<Record> first = files.mid(0, undo ? files.size() - handled : handled);
+        const QList<Record> second = files.mid(undo ? files.size() - handled : handled);
+        history.replace(stepIndex, first);
+        history.insert(stepIndex + 1, second);
+        historyIndex = stepIndex + 1;
+        if (history.size() > 50) {
+            history.removeFirst();
+            --historyIndex;
+        }
+    }
+    QCOMPARE(table->renameHistory()->count(), int(history.size()));
+    QCOMPARE(table->renameHistory()->index(), historyIndex);
+}
+
+void Sequence::togglePreview()
+{
+    QAction* preview = testsupport::actionOf(*window, QStringLiteral("actionPreview"));
+    command = preview->isChecked() ? QStringLiteral("preview off") : QStringLiteral("preview on");
+    preview->trigger();
+    QCOMPARE(table->columnCount(), preview->isChecked() ? 2 : 1);
 }
 
 void Sequence::editName()
@@ -1063,8 +1276,10 @@ void Sequence::editName()
     const Prediction prediction = predict(expected.at(row), newPath, picture);
     const QString wrong = mismatch(row, prediction, oldPath, newPath, content);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    if (prediction.outcome == Outcome::Renamed)
+    if (prediction.outcome == Outcome::Renamed) {
+        pushStep({recordOf(expected.at(row), newPath)});
         expected[row].path = newPath;
+    }
 }
 
 void Sequence::clickRow()
