@@ -172,10 +172,14 @@ public:
     }
 
     void trigger(const char* action) { window.findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
-    void insertPrefix(const QString& text)
+    void chooseInsert(const QString& text)
     {
         window.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(0);
         window.findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(text);
+    }
+    void insertPrefix(const QString& text)
+    {
+        chooseInsert(text);
         rename();
     }
     void number()
@@ -244,6 +248,32 @@ void measureListWork(const Scenario& at)
         [&] { return bareRenameLoop(bare, inserted, numbered); });
     if (!QFile::exists(listed + QLatin1Char('/') + numbered.constLast()))
         qFatal("the files were not renamed");
+    at.figures.measurePair(
+        QStringLiteral("undo"),
+        at.run,
+        [&] { window.trigger("actionUndo"); },
+        [&] { return bareRenameLoop(bare, numbered, inserted); });
+    at.figures.measurePair(
+        QStringLiteral("redo"),
+        at.run,
+        [&] { window.trigger("actionRedo"); },
+        [&] { return bareRenameLoop(bare, inserted, numbered); });
+    if (!QFile::exists(listed + QLatin1Char('/') + numbered.constLast()))
+        qFatal("the renames were not redone");
+
+    // The preview of every selected row, from switching it on to the last row showing its new name.
+    window.chooseInsert(QStringLiteral("y"));
+    const int lastRow = window.table->rowCount() - 1;
+    GapMeter previewMeter;
+    at.figures.measured["preview"].push_back(bench::timed([&] {
+        window.trigger("actionPreview");
+        while (!window.table->item(lastRow, 1))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }));
+    at.figures.measured["preview gap"].push_back(previewMeter.longestGap());
+    if (!window.table->item(lastRow, 1)->text().startsWith(QLatin1Char('y')))
+        qFatal("the preview does not show the new name");
+    window.trigger("actionPreview");
 
     at.figures.measurePair(
         QStringLiteral("sort"),
@@ -502,6 +532,10 @@ int main(int argc, char* argv[])
         {QStringLiteral("insert"), QStringLiteral("select all, Rename with Insert prefix")},
         {QStringLiteral("number"), QStringLiteral("select all, Rename with Serialization")},
         {QStringLiteral("rename gap"), QStringLiteral("longest unanswered time during the Insert")},
+        {QStringLiteral("undo"), QStringLiteral("undo the Serialization")},
+        {QStringLiteral("redo"), QStringLiteral("redo the Serialization")},
+        {QStringLiteral("preview"), QStringLiteral("switch the preview on, every row selected")},
+        {QStringLiteral("preview gap"), QStringLiteral("longest unanswered time during the preview")},
         {QStringLiteral("refused"), QStringLiteral("select all, Rename, every name taken")},
         {QStringLiteral("delete"), QStringLiteral("select all, Delete From Disk")},
         {QStringLiteral("delete gap"), QStringLiteral("longest unanswered time during the deletion")},
