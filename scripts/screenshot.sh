@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes docs/talvero.png: the real program on a virtual screen, a few photos listed
-# through Open Files, all of them renamed with a prefix, one row refused because its
-# new name was already taken, and the pointer resting on that row to show why.
+# through Open Files, the preview on and a prefix typed, one row that Rename would refuse
+# because its new name is already taken, and the pointer resting on that row's new name
+# to show why.
 # Needs xvfb, xdotool, openbox and imagemagick (installed here when missing, through sudo
 # when not run as root). Uses the build in $TALVERO_BUILD_DIR, build/ by default.
 set -euo pipefail
@@ -64,19 +65,18 @@ xdotool type --delay 5 "$names"
 xdotool key Return
 sleep 1
 
-# All rows, a prefix, and "Rename".
+# All rows, the preview on, and a prefix.
 at 300 300
 xdotool click 1 key ctrl+a
+xdotool key F5
 at 200 110
 xdotool click 1
 xdotool type --delay 20 "Paris "
-at 415 24
-xdotool click 1
 sleep 1
-# Rest on the row that was refused, so that its tooltip shows.
-at 150 420
+# Rest on the new name of the row that Rename would refuse, so that its tooltip shows.
+at 430 420
 sleep 0.5
-at 150 327
+at 430 327
 sleep 2.5
 # The window with its frame, cut out of the screen so that the tooltip shows too.
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -78,6 +78,9 @@ void BackgroundWork::cancel()
 
 void BackgroundWork::tick()
 {
+    // The worker's last call to tick may arrive after a turn of the ticker ended the work.
+    if (!running)
+        return;
     showAndEnd(QDeadlineTimer(showingTime));
 }
 

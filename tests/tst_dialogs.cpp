@@ -654,7 +654,7 @@ void TestDialogs::noticeIsReadOnlyButSelectable()
     QVERIFY(notice->isEnabled());
     QVERIFY(notice->isReadOnly());
     const QString text = notice->toPlainText();
-    QVERIFY(text.contains(QStringLiteral("no undo")));
+    QVERIFY(text.contains(QStringLiteral("deletions cannot")));
 
     notice->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(notice->viewport(), QStringLiteral("xyz"));

@@ -4,6 +4,7 @@
 
 #include "mainwindow/frmmainwindow.h"
 #include "names/nameparts.h"
+#include "table/backgroundwork.h"
 #include "table/tabela.h"
 #include "tests/support/modal.h"
 #include "tests/support/recordingsystemcalls.h"
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -111,6 +114,7 @@ private slots:
     void commandsWaitWhileWorkRuns();
     void closingTheWindowCancelsFirst();
     void shortWorkShowsNoProgressWindow();
+    void workEndedBeforeTheWorkerSaysSoStaysEnded();
 
 private:
     testsupport::RecordingSystemCalls slowCalls;
@@ -325,6 +329,32 @@ void TestLongWork::shortWorkShowsNoProgressWindow()
     QVERIFY(!progress.seen());
     QCOMPARE(session.table->item(19, 0)->text(), QStringLiteral("xfile 0019.txt"));
     QVERIFY(session.window.findChildren<QProgressDialog*>().isEmpty());
+}
+
+// The worker tells the GUI thread when it is done, and the ticker looks every few
+// milliseconds too: whichever comes second finds the work already ended, and leaves it so.
+// A program told to quit mid-work (the session ends) ends it at once, and only the worker's
+// word is still to come.
+void TestLongWork::workEndedBeforeTheWorkerSaysSoStaysEnded()
+{
+    QWidget window;
+    BackgroundWork work(&window);
+    int finished = 0;
+    BackgroundWork::Task task;
+    task.work = [](const std::atomic_bool&, BackgroundWork::Progress&) {
+        std::this_thread::sleep_for(30ms);
+        return true;
+    };
+    task.show = [](const QDeadlineTimer&) { return true; };
+    task.finish = [&finished](bool) { ++finished; };
+    QTimer::singleShot(5ms, [] { QCoreApplication::exit(0); });
+    work.run(std::move(task));
+    QVERIFY(!work.isRunning());
+    QCOMPARE(finished, 1);
+
+    QTest::qWait(50);
+    QCOMPARE(finished, 1);
+    QVERIFY(!work.isRunning());
 }
 
 QTEST_MAIN(TestLongWork)
