@@ -515,12 +515,7 @@ void TestEngine::folderWalkLeavesTheSystemsFileSystemsOut()
     QTemporaryDir root;
     testsupport::createFiles(root.path(), {QStringLiteral("a.txt"), QStringLiteral("proc/self/status")});
     testsupport::RecordingSystemCalls calls;
-    talvero::FolderHandle handle = talvero::noFolder;
-    QCOMPARE(calls.openFolder(QFile::encodeName(root.filePath(QStringLiteral("proc"))), &handle), 0);
-    talvero::FileIdentity mounted;
-    QCOMPARE(calls.folderIdentity(handle, &mounted), 0);
-    calls.closeFolder(handle);
-    calls.fileSystemNames.insert(mounted, "proc");
+    QVERIFY(calls.pretendFileSystem(root.filePath(QStringLiteral("proc")), "proc"));
 
     talvero::FolderWalk walk(calls);
     QVERIFY(walk.walk({QFile::encodeName(root.path())}));

@@ -220,12 +220,7 @@ void TestLongWork::systemFileSystemsAreNotWalked()
     QTemporaryDir dir;
     testsupport::createFiles(dir.path(), {QStringLiteral("a.txt"), QStringLiteral("mounted/1/status")});
     testsupport::RecordingSystemCalls calls;
-    talvero::FolderHandle handle = talvero::noFolder;
-    QCOMPARE(calls.openFolder(QFile::encodeName(dir.filePath(QStringLiteral("mounted"))), &handle), 0);
-    talvero::FileIdentity mounted;
-    QCOMPARE(calls.folderIdentity(handle, &mounted), 0);
-    calls.closeFolder(handle);
-    calls.fileSystemNames.insert(mounted, "proc");
+    QVERIFY(calls.pretendFileSystem(dir.filePath(QStringLiteral("mounted")), "proc"));
     const testsupport::InstalledSystemCalls installed(calls);
 
     Tabela table;

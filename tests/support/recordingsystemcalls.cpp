@@ -1,5 +1,7 @@
 #include "tests/support/recordingsystemcalls.h"
 
+#include <QFile>
+
 #include <thread>
 
 namespace testsupport {
@@ -135,6 +137,20 @@ int RecordingSystemCalls::fileSystemName(talvero::FolderHandle folder, QByteArra
         return 0;
     }
     return real().fileSystemName(folder, name);
+}
+
+bool RecordingSystemCalls::pretendFileSystem(const QString& folder, const QByteArray& type)
+{
+    talvero::SystemCalls& system = real();
+    talvero::FolderHandle handle = talvero::noFolder;
+    if (system.openFolder(QFile::encodeName(folder), &handle) != 0)
+        return false;
+    talvero::FileIdentity identity;
+    const bool known = system.folderIdentity(handle, &identity) == 0;
+    system.closeFolder(handle);
+    if (known)
+        fileSystemNames.insert(identity, type);
+    return known;
 }
 
 } // namespace testsupport

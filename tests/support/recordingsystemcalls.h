@@ -23,6 +23,9 @@ public:
     Fault fault;
     // The file-system type to tell for a folder, by its identity, instead of the real one.
     QHash<talvero::FileIdentity, QByteArray> fileSystemNames;
+    // Tells the folder's type as the given one from now on: a plain folder passes for a
+    // mounted proc, say. Returns whether the folder could be read.
+    bool pretendFileSystem(const QString& folder, const QByteArray& type);
     // How long every call takes at least: long work, to be cancelled halfway.
     std::chrono::microseconds delay {0};
 
