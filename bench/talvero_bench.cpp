@@ -428,23 +428,18 @@ long residentKilobytes(const char* field)
     return -1;
 }
 
-// Lists the files, then renames them all with a name another file holds, so that every
-// row carries a mark, and reports the resident set before and at its peak.
+// Lists the files, puts a file under each one's new name behind the list's back, then
+// renames them all, so that every row carries a mark; reports the resident set before
+// and at its peak.
 int reportMemory(int count, const QString& base)
 {
     const QString listed = base + QStringLiteral("/listed");
-    const QStringList names = fileNames(count);
-    createFiles(listed, names + fileNames(count, QStringLiteral("x")));
+    createFiles(listed, fileNames(count));
     Window window;
     const long before = residentKilobytes("VmRSS:");
     dropFolder(*window.table, listed);
-    window.table->clearSelection();
-    QItemSelection originals;
-    for (int row = 0; row < window.table->rowCount(); ++row) {
-        if (!window.table->item(row, 0)->text().startsWith(QLatin1Char('x')))
-            originals.select(window.table->model()->index(row, 0), window.table->model()->index(row, 0));
-    }
-    window.table->selectionModel()->select(originals, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    createFiles(listed, fileNames(count, QStringLiteral("x")));
+    window.table->selectAll();
     window.insertPrefix(QStringLiteral("x"));
     QCoreApplication::processEvents();
     std::printf("%ld %ld\n", before, residentKilobytes("VmHWM:"));

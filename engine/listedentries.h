@@ -14,12 +14,12 @@ class EntryKey
 {
 public:
     EntryKey() = default;
-    EntryKey(const FileIdentity& folder, const QString& name);
 
     static EntryKey of(const FileIdentity& folder, const QString& path);
 
     const FileIdentity& folder() const { return folderIdentity; }
-    const QString& name() const { return entryName; }
+    // The exact name in the folder; the whole path while the folder is unknown.
+    QStringView name() const { return QStringView(entryPath).mid(nameStart); }
 
     // The hash is kept with the key: a set of many keys compares the hashes of the keys it
     // passes on its way, which is far cheaper than comparing their names.
@@ -27,12 +27,17 @@ public:
 
     friend bool operator==(const EntryKey& a, const EntryKey& b)
     {
-        return a.keyHash == b.keyHash && a.folderIdentity == b.folderIdentity && a.entryName == b.entryName;
+        return a.keyHash == b.keyHash && a.folderIdentity == b.folderIdentity && a.name() == b.name();
     }
 
 private:
+    EntryKey(const FileIdentity& folder, const QString& path, qsizetype nameStart);
+
     FileIdentity folderIdentity;
-    QString entryName; // the whole path while the folder is unknown
+    // The path the key was made from, shared with the list's own copy rather than a copy of
+    // the name: a list of 100,000 files holds as many keys.
+    QString entryPath;
+    qsizetype nameStart = 0;
     size_t keyHash = 0;
 };
 

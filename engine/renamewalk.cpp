@@ -7,6 +7,7 @@ namespace talvero {
 QList<PlannedRename> renamesOf(const QList<ListedFile>& files, const NameRule& rule)
 {
     QList<PlannedRename> renames;
+    renames.reserve(files.size()); // most operations rename every file they are given
     for (int position = 0; position < int(files.size()); ++position) {
         const ListedFile& file = files.at(position);
         const qsizetype nameStart = fileNameStart(file.path);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/renameengine.h"
+
 #include <QTableWidgetItem>
+
+#include <memory>
 
 // The name cell of a row. Before a sort, each cell is given its row's place in the new
 // order, so that the table moves every row (with its selection) in one step.
@@ -11,6 +15,25 @@ public:
 
     int sortRank = 0;
 
+    // The tooltip of a refused rename, written out only when it is shown.
+    void setFailedRenameToolTip(const talvero::RenameRequest& request, const talvero::RenameOutcome& outcome);
+
+    QVariant data(int role) const override;
+    void setData(int role, const QVariant& value) override;
+
     bool operator<(const QTableWidgetItem& other) const override;
     QTableWidgetItem* clone() const override { return new NameItem(*this); }
+
+private:
+    struct FailedRename
+    {
+        talvero::RenameRequest request;
+        talvero::RenameOutcome outcome;
+    };
+
+    // The tooltip is kept here rather than among the item's values: it changes nothing the
+    // view paints, so the view need not hear of it, and a list of 100,000 renamed or refused
+    // files would otherwise hold as many long texts.
+    QString toolTipText;
+    std::shared_ptr<const FailedRename> failedRename;
 };

@@ -182,6 +182,7 @@ private:
 
     // Failure marks
     void markRow(int row, const QString& toolTip);
+    void markRow(int row, const talvero::RenameRequest& request, const talvero::RenameOutcome& outcome);
     talvero::RenameRequest renameRequest(int row, const QString& newPath) const;
     talvero::FileIdentity folderOf(int row) const;
     talvero::EntryKey entryKeyOf(int row) const;

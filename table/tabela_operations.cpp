@@ -87,9 +87,11 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
         files.append(talvero::ListedFile {filePaths.at(row), folderOf(row)});
 
     const RenamesDone done = runRenames(tr("Renaming files"), [rows, files, rule = operation.rule] {
+        QList<talvero::PlannedRename> planned = talvero::renamesOf(files, rule);
         QList<RowRename> renames;
-        for (talvero::PlannedRename& planned : talvero::renamesOf(files, rule))
-            renames.append(RowRename {rows.at(planned.position), std::move(planned.request)});
+        renames.reserve(planned.size());
+        for (talvero::PlannedRename& rename : planned)
+            renames.append(RowRename {rows.at(rename.position), std::move(rename.request)});
         return renames;
     });
     recordStep(operation.kind, done.renamed);

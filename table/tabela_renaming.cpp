@@ -13,6 +13,16 @@ void Tabela::markRow(int row, const QString& toolTip)
     nameItem->setToolTip(toolTip);
 }
 
+void Tabela::markRow(int row, const talvero::RenameRequest& request, const talvero::RenameOutcome& outcome)
+{
+    QTableWidgetItem* nameItem = item(row, 0);
+    nameItem->setIcon(warningIcon);
+    if (auto* name = dynamic_cast<NameItem*>(nameItem))
+        name->setFailedRenameToolTip(request, outcome);
+    else
+        nameItem->setToolTip(talvero::renameFailureToolTip(request, outcome));
+}
+
 void Tabela::noteRenamedEntry(const talvero::RenameRequest& request)
 {
     listedEntries.remove(talvero::EntryKey::of(request.folder, request.oldPath));
@@ -72,7 +82,7 @@ void Tabela::renameRow(const talvero::RenameRequest& request, const talvero::Ren
     case talvero::RenameResult::Renamed:
         break;
     }
-    markRow(row, talvero::renameFailureToolTip(request, outcome));
+    markRow(row, request, outcome);
 }
 
 // A name being edited when the list is about to change is committed first, so that what
@@ -141,7 +151,7 @@ void Tabela::tabelaCellChanged(int iRow, int iColumn)
         recordStep(talvero::OperationKind::Edit, {request});
     } else {
         changed->setText(oldParts.fileName);
-        markRow(iRow, talvero::renameFailureToolTip(request, outcome));
+        markRow(iRow, request, outcome);
     }
     editMarker.clear();
     schedulePreview();
