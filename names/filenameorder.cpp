@@ -4,13 +4,17 @@
 
 namespace talvero {
 
-QString fileNameSortKey(const QString& path)
+namespace {
+
+QStringView fileNameIn(const QString& path)
 {
-    const QStringView fileName = QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    // A lower-case letter never takes more code units than its capital here, so the key
-    // fits in the name's length.
-    QString key(fileName.size(), Qt::Uninitialized);
-    QChar* out = key.data();
+    return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// Writes the key of the name from out on, and returns where it ends. A lower-case letter
+// never takes more code units than its capital here, so the key fits in the name's length.
+QChar* writeSortKey(QStringView fileName, QChar* out)
+{
     for (qsizetype i = 0; i < fileName.size(); ++i) {
         const char16_t unit = fileName.at(i).unicode();
         // Most names are plain ASCII, whose lower case needs no table.
@@ -25,13 +29,39 @@ QString fileNameSortKey(const QString& path)
             *out++ = simpleLower(QChar(unit));
         }
     }
-    key.truncate(out - key.constData());
+    return out;
+}
+
+} // namespace
+
+QString fileNameSortKey(const QString& path)
+{
+    const QStringView fileName = fileNameIn(path);
+    QString key(fileName.size(), Qt::Uninitialized);
+    const QChar* end = writeSortKey(fileName, key.data());
+    key.truncate(end - key.constData());
     return key;
 }
 
 bool fileNameLess(const QString& path, const QString& otherPath)
 {
     return fileNameSortKey(path) < fileNameSortKey(otherPath);
+}
+
+FileNameSortKeys::FileNameSortKeys(const QStringList& paths)
+{
+    qsizetype room = 0;
+    for (const QString& path : paths)
+        room += fileNameIn(path).size();
+    buffer.resize(room);
+    starts.reserve(paths.size() + 1);
+    QChar* const first = buffer.data();
+    QChar* out = first;
+    for (const QString& path : paths) {
+        starts.append(out - first);
+        out = writeSortKey(fileNameIn(path), out);
+    }
+    starts.append(out - first);
 }
 
 } // namespace talvero

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace talvero {
 
@@ -9,5 +11,22 @@ namespace talvero {
 QString fileNameSortKey(const QString& path);
 
 bool fileNameLess(const QString& path, const QString& otherPath);
+
+// The sort keys of many paths, made at once into one buffer: sorting a list of 100,000
+// files then makes no string for each of them, and compares keys that lie side by side.
+class FileNameSortKeys
+{
+public:
+    explicit FileNameSortKeys(const QStringList& paths);
+
+    QStringView at(qsizetype index) const
+    {
+        return QStringView(buffer).mid(starts.at(index), starts.at(index + 1) - starts.at(index));
+    }
+
+private:
+    QString buffer;
+    QList<qsizetype> starts; // one more than there are paths: each key ends where the next starts
+};
 
 } // namespace talvero

@@ -184,7 +184,7 @@ QList<int> Tabela::selectedRowsDescending()
     return rows;
 }
 
-void Tabela::selectRows(const QList<int>& ascendingRows)
+void Tabela::selectRows(const QList<int>& ascendingRows, QItemSelectionModel::SelectionFlags how)
 {
     QItemSelection selection;
     for (qsizetype first = 0; first < ascendingRows.size();) {
@@ -195,7 +195,7 @@ void Tabela::selectRows(const QList<int>& ascendingRows)
                          model()->index(ascendingRows.at(last), columnCount() - 1));
         first = last + 1;
     }
-    selectionModel()->select(selection, QItemSelectionModel::Select);
+    selectionModel()->select(selection, how);
 }
 
 NameItem* Tabela::nameItemAt(int row)
@@ -204,8 +204,11 @@ NameItem* Tabela::nameItemAt(int row)
     if (auto* name = dynamic_cast<NameItem*>(current))
         return name;
     auto* name = new NameItem(QString());
-    if (current)
+    if (current) {
         static_cast<QTableWidgetItem&>(*name) = *current;
+        // A name cell keeps its tooltip apart from its other values.
+        name->setToolTip(current->toolTip());
+    }
     const QSignalBlocker blocker(this);
     setItem(row, 0, name);
     return name;

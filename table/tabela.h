@@ -125,7 +125,7 @@ private:
     QList<int> selectedRowNumbers() const;
     QList<int> selectedRowsAscending();
     QList<int> selectedRowsDescending();
-    void selectRows(const QList<int>& rows);
+    void selectRows(const QList<int>& rows, QItemSelectionModel::SelectionFlags how = QItemSelectionModel::Select);
 
     void commitOpenEditor();
     // The row's name cell, made a NameItem first if something else put a plain item there.

@@ -23,10 +23,7 @@ void Tabela::sortRows(bool descending)
     if (isBusy())
         return;
     commitOpenEditor();
-    QList<QString> keys;
-    keys.reserve(filePaths.size());
-    for (const QString& path : std::as_const(filePaths))
-        keys.append(talvero::fileNameSortKey(path));
+    const talvero::FileNameSortKeys keys(filePaths);
 
     QList<int> order(filePaths.size());
     std::iota(order.begin(), order.end(), 0);

@@ -22,20 +22,22 @@ void Tabela::setPreviewShown(bool shown)
         return;
     previewShown = shown;
     const QSignalBlocker blocker(this);
+    const QList<int> selected = selectedRowNumbers();
     if (shown) {
         const QStringList labels {tr("File Name"), tr("New Name")};
-        const QList<int> selected = selectedRowNumbers();
         setColumnCount(int(labels.size()));
         setHorizontalHeaderLabels(labels);
         horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        // A selected row is selected across the new column too.
-        selectRows(selected);
         schedulePreview();
     } else {
         clearPreview();
         setColumnCount(1);
         setHorizontalHeaderLabels({tr("File Name")});
     }
+    // A selected row is selected across every column. The selection is made anew rather
+    // than left as the column change made it, so that a whole selected list stays one
+    // range, which the selection model carries through a sort without following every row.
+    selectRows(selected, QItemSelectionModel::ClearAndSelect);
 }
 
 void Tabela::setPreviewOperation(const std::optional<talvero::Operation>& operation)

@@ -770,6 +770,7 @@ void TestNameRules::fileNameSortKey_data()
     QTest::addRow("dotted capital I") << QStringLiteral("/d/\u0130") << "i";
     QTest::addRow("combining mark") << QStringLiteral("/d/E\u0301") << QStringLiteral("e\u0301");
     QTest::addRow("outside the basic plane") << QStringLiteral("/d/\U00010400") << QStringLiteral("\U00010428");
+    QTest::addRow("no name") << "/d/" << "";
 }
 
 void TestNameRules::fileNameSortKey()
@@ -778,6 +779,12 @@ void TestNameRules::fileNameSortKey()
     QFETCH(QString, key);
 
     QCOMPARE(talvero::fileNameSortKey(path), key);
+
+    // Made together with other keys into one buffer, each key still ends where it should.
+    const talvero::FileNameSortKeys keys({QStringLiteral("/x/Before"), path, QStringLiteral("/x/AFTER")});
+    QCOMPARE(keys.at(0).toString(), QStringLiteral("before"));
+    QCOMPARE(keys.at(1).toString(), key);
+    QCOMPARE(keys.at(2).toString(), QStringLiteral("after"));
 }
 
 void TestNameRules::sortKeyIgnoresTheLocale()
