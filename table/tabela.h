@@ -149,10 +149,10 @@ private:
     void schedulePreview();
     void clearPreview();
     void computePreview();
-    void showPreview(quint64 generation,
-                     const QList<int>& rows,
-                     const QList<talvero::ListedFile>& files,
-                     const QList<talvero::PlannedOutcome>& outcomes);
+    static QList<PreviewCell> previewCells(const QList<int>& rows,
+                                           const QList<talvero::ListedFile>& files,
+                                           const QList<talvero::PlannedOutcome>& outcomes);
+    void showPreview(quint64 generation, QList<PreviewCell> cells);
     void showPreviewBatch();
     void reportLeftOut(const talvero::LeftOut& leftOut);
     void removeRowsDescending(const QList<int>& rows);

@@ -5,6 +5,7 @@
 #include "table/tooltips.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QThread>
 
 namespace {
@@ -21,23 +22,42 @@ void Tabela::setPreviewShown(bool shown)
     if (shown == previewShown)
         return;
     previewShown = shown;
+    commitOpenEditor();
+    clearPreview();
     const QSignalBlocker blocker(this);
     const QList<int> selected = selectedRowNumbers();
+    const int current = currentRow();
+    const int scrollPosition = verticalScrollBar()->value();
+
+    // The rows are taken out and put back around the change of columns: the table inserts
+    // or removes a column row by row, shifting all the cells after each, which takes
+    // seconds for a list of 100,000 files.
+    QList<QTableWidgetItem*> names;
+    names.reserve(rowCount());
+    for (int row = 0; row < rowCount(); ++row)
+        names.append(takeItem(row, 0));
+    setRowCount(0);
     if (shown) {
         const QStringList labels {tr("File Name"), tr("New Name")};
         setColumnCount(int(labels.size()));
         setHorizontalHeaderLabels(labels);
         horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        schedulePreview();
     } else {
-        clearPreview();
         setColumnCount(1);
         setHorizontalHeaderLabels({tr("File Name")});
     }
-    // A selected row is selected across every column. The selection is made anew rather
-    // than left as the column change made it, so that a whole selected list stays one
-    // range, which the selection model carries through a sort without following every row.
+    setRowCount(int(names.size()));
+    for (int row = 0; row < int(names.size()); ++row)
+        setItem(row, 0, names.at(row));
+
+    // A selected row is selected across every column, as one selection: a whole selected
+    // list stays one range, which the selection model carries through a sort at no cost.
     selectRows(selected, QItemSelectionModel::ClearAndSelect);
+    if (current >= 0)
+        selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
+    updateGeometries();
+    verticalScrollBar()->setValue(scrollPosition);
+    schedulePreview();
 }
 
 void Tabela::setPreviewOperation(const std::optional<talvero::Operation>& operation)
@@ -93,13 +113,14 @@ void Tabela::computePreview()
     previewThread = QThread::create(
         [this, rows, files, rule = previewOperation->rule, listed = listedEntries, generation, current] {
             const auto stopped = [current, generation] { return *current != generation; };
-            auto outcomes = talvero::planRenames(files, rule, listed, talvero::systemCalls(), stopped);
+            const auto outcomes = talvero::planRenames(files, rule, listed, talvero::systemCalls(), stopped);
             if (!outcomes)
                 return;
+            // The texts are made here too, so that the window only puts them in place.
             QMetaObject::invokeMethod(
                 this,
-                [this, rows, files, outcomes = std::move(*outcomes), generation] {
-                    showPreview(generation, rows, files, outcomes);
+                [this, cells = previewCells(rows, files, *outcomes), generation]() mutable {
+                    showPreview(generation, std::move(cells));
                 },
                 Qt::QueuedConnection);
         });
@@ -112,15 +133,12 @@ void Tabela::computePreview()
     previewThread->start();
 }
 
-void Tabela::showPreview(quint64 generation,
-                         const QList<int>& rows,
-                         const QList<talvero::ListedFile>& files,
-                         const QList<talvero::PlannedOutcome>& outcomes)
+// Every selected row shows what Rename would give it: a row the operation leaves alone
+// keeps its name, greyed.
+QList<Tabela::PreviewCell> Tabela::previewCells(const QList<int>& rows,
+                                                const QList<talvero::ListedFile>& files,
+                                                const QList<talvero::PlannedOutcome>& outcomes)
 {
-    if (generation != previewGeneration)
-        return;
-    // Every selected row shows what Rename would give it: a row the operation leaves alone
-    // keeps its name, greyed.
     QList<PreviewCell> cells(rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i)
         cells[i] = PreviewCell {rows.at(i), talvero::fileNameOf(files.at(i).path), true, false, QString()};
@@ -135,6 +153,13 @@ void Tabela::showPreview(quint64 generation,
             cell.toolTip = talvero::renameFailureToolTip(planned.request, planned.outcome);
         }
     }
+    return cells;
+}
+
+void Tabela::showPreview(quint64 generation, QList<PreviewCell> cells)
+{
+    if (generation != previewGeneration)
+        return;
     previewPending = std::move(cells);
     previewNext = 0;
     showPreviewBatch();

@@ -770,7 +770,8 @@ void TestNameRules::fileNameSortKey_data()
     QTest::addRow("dotted capital I") << QStringLiteral("/d/\u0130") << "i";
     QTest::addRow("combining mark") << QStringLiteral("/d/E\u0301") << QStringLiteral("e\u0301");
     QTest::addRow("outside the basic plane") << QStringLiteral("/d/\U00010400") << QStringLiteral("\U00010428");
-    QTest::addRow("no name") << "/d/" << "";
+    QTest::addRow("no name") << "/d/"
+                             << "";
 }
 
 void TestNameRules::fileNameSortKey()
