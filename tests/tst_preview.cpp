@@ -113,6 +113,7 @@ private slots:
     void previewShowsWhatASecondPressWouldDo();
     void previewIsRemembered();
     void previewOffShowsOneColumn();
+    void switchingKeepsSelectionCurrentRowAndTypedName();
 };
 
 void TestPreview::initTestCase()
@@ -282,6 +283,41 @@ void TestPreview::previewOffShowsOneColumn()
     QCOMPARE(session.table->horizontalHeaderItem(0)->text(), QStringLiteral("File Name"));
     // The rows stay as they were, selected.
     QCOMPARE(testsupport::selectedRows(*session.table).size(), listedNames.size());
+}
+
+void TestPreview::switchingKeepsSelectionCurrentRowAndTypedName()
+{
+    Session session;
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("x"));
+    QAction* preview = testsupport::actionOf(session.window, QStringLiteral("actionPreview"));
+    testsupport::selectRows(*session.table, {1, 3});
+    session.table->selectionModel()->setCurrentIndex(session.table->model()->index(3, 0),
+                                                     QItemSelectionModel::NoUpdate);
+
+    for (const bool shown : {false, true}) {
+        preview->setChecked(shown);
+        QCOMPARE(session.table->columnCount(), shown ? 2 : 1);
+        QCOMPARE(session.table->rowCount(), listedNames.size());
+        for (int row = 0; row < listedNames.size(); ++row)
+            QCOMPARE(session.table->item(row, 0)->text(), listedNames.at(row));
+        QCOMPARE(testsupport::selectedRows(*session.table), QList<int>({1, 3}));
+        QCOMPARE(session.table->currentRow(), 3);
+        // A selected row is selected across every column.
+        QVERIFY(session.table->selectionModel()->isSelected(session.table->model()->index(3, shown ? 1 : 0)));
+    }
+    QVERIFY(session.previewShown());
+    QCOMPARE(session.shown(3).text, QStringLiteral("xHoliday notes.txt"));
+
+    // A name being typed when the preview is switched is taken, as when the list changes.
+    session.table->setCurrentIndex(session.table->model()->index(2, 0));
+    QTest::keyClick(session.table, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(session.table->focusWidget());
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("typed.jpg"));
+    preview->setChecked(false);
+    QCOMPARE(session.table->item(2, 0)->text(), QStringLiteral("typed.jpg"));
+    QVERIFY(QFile::exists(session.dir.filePath(QStringLiteral("typed.jpg"))));
+    QVERIFY(!QFile::exists(session.dir.filePath(QStringLiteral("IMG_0001.JPG"))));
 }
 
 QTEST_MAIN(TestPreview)
