@@ -99,6 +99,10 @@ void Tabela::commitOpenEditor()
 
 void Tabela::commitData(QWidget* editor)
 {
+    // An editor that was closed already (losing the focus commits and closes it) has nothing
+    // more to commit; the view ignores it, and it must not leave the marker armed.
+    if (!editor || editor->isHidden())
+        return;
     // Whatever changed cells in the meantime, the name the user commits renames the file.
     editMarker = armedMarker();
     QTableWidget::commitData(editor);

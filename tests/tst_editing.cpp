@@ -145,6 +145,7 @@ private slots:
     void editEndingWithoutChange();
     void changeWhileClearRenamesNothing();
     void refusedNameLeavesNoEditArmed();
+    void editorClosedByLosingFocusCommitsOnce();
     void editCommittedAfterListChanged_data();
     void editCommittedAfterListChanged();
 };
@@ -364,6 +365,27 @@ void TestEditing::editEndingWithoutChange()
     QCOMPARE(testsupport::rowTexts(folder.table), (QStringList {"a.txt", "b.txt", "added.txt"}));
     QCOMPARE(testsupport::folderContents(folder.dir.path()),
              (QStringList {"a.txt <- a.txt", "added.txt <- added.txt", "b.txt <- b.txt"}));
+}
+
+// Return commits on the next turn of the event loop; the focus may leave the editor first,
+// which commits and closes it. The late commit of the closed editor must change nothing, and
+// must leave no later change of a cell taken for a name the user typed.
+void TestEditing::editorClosedByLosingFocusCommitsOnce()
+{
+    testsupport::ListedFolder folder({"a.txt", "b.txt"});
+    QVERIFY(testsupport::showAndActivate(folder.table));
+    QLineEdit* editor = openEditor(folder.table, 1, Opening::F2);
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("typed.txt"));
+
+    QTest::keyClick(editor, Qt::Key_Return);
+    folder.table.setFocus();
+    QCoreApplication::processEvents();
+
+    QVERIFY(!folder.table.isEditArmed());
+    QCOMPARE(testsupport::rowTexts(folder.table), (QStringList {"a.txt", "typed.txt"}));
+    folder.table.item(0, 0)->setText(QStringLiteral("other.txt"));
+    QCOMPARE(testsupport::folderContents(folder.dir.path()), (QStringList {"a.txt <- a.txt", "typed.txt <- b.txt"}));
 }
 
 void TestEditing::changeWhileClearRenamesNothing()
