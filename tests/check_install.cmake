@@ -3,7 +3,7 @@
 # files and claiming no file type), the icon in the hicolor theme, KDE's menu entry for
 # selected files, the metadata software centres read, and the manual page.
 #
-# Expects BUILD_DIR and PREFIX.
+# Expects BUILD_DIR, PREFIX and VERSION (the project's, which the manual page must name).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -88,6 +88,10 @@ execute_process(COMMAND "${groff}" -man -ww -z "${manpage}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0 OR NOT output STREQUAL "")
     message(FATAL_ERROR "the manual page has problems:\n${output}")
+endif()
+file(STRINGS "${manpage}" title LIMIT_COUNT 1)
+if(NOT title MATCHES "\"Talvero ${VERSION}\"")
+    message(FATAL_ERROR "the manual page does not name version ${VERSION}: ${title}")
 endif()
 
 # A PNG's width and height are the two big-endian numbers after the IHDR tag.
