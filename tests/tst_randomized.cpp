@@ -282,7 +282,7 @@ private:
     QMap<int, PreviewShown> readPreview(const QList<int>& rows);
     void expectPreviewed(const PreviewShown& shown, int row, const Prediction& prediction, const QString& oldPath);
     void togglePreview();
-    void expectLeftOut(const testsupport::ModalAnswer& answer, const QString& text, int undecodable);
+    void addAnswering(const std::function<void()>& add, int undecodable);
     void checkInvariants();
     QString where() const { return QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(step).arg(command); }
     QByteArray contentAt(const QString& path) const { return testsupport::readFile(path); }
@@ -533,8 +533,26 @@ void Sequence::walkRaw(const QByteArray& folder, bool enterHidden, QList<QByteAr
     }
 }
 
-void Sequence::expectLeftOut(const testsupport::ModalAnswer& answer, const QString& text, int undecodable)
+// Adds files as the given call does, maybe cancelled at a random call, and answers the one
+// message about files left out. A cancelled addition adds nothing and says nothing; otherwise
+// the message comes exactly when names that are not valid text were found, and counts them.
+void Sequence::addAnswering(const std::function<void()>& add, int undecodable)
 {
+    QString text;
+    const testsupport::ModalAnswer answer([&text](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    armCancel();
+    add();
+    cancelAfter = 0;
+    if (cancelFired) {
+        QVERIFY2(!answer.seen() && table->listedPaths() == expectedPaths(), qPrintable(where()));
+        ++cutsSeen;
+        return;
+    }
     QVERIFY2(answer.seen() == (undecodable > 0), qPrintable(where() + QStringLiteral(": ") + text));
     if (undecodable > 0) {
         const QString line
@@ -587,24 +605,10 @@ void Sequence::addThroughOpenFiles()
             added.append(row);
         }
     }
-    QString text;
-    const testsupport::ModalAnswer answer([&text](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            text = box->text();
-            box->accept();
-        }
-    });
-    armCancel();
-    table->addFiles(chosen);
-    cancelAfter = 0;
-    // A cancelled addition adds nothing, and has nothing to say.
-    if (cancelFired) {
-        QVERIFY2(!answer.seen() && table->listedPaths() == expectedPaths(), qPrintable(where()));
-        ++cutsSeen;
+    addAnswering([&] { table->addFiles(chosen); }, undecodable);
+    if (cancelFired || QTest::currentTestFailed())
         return;
-    }
     expected.append(added);
-    expectLeftOut(answer, text, undecodable);
 }
 
 void Sequence::dropSomething()
@@ -654,23 +658,9 @@ void Sequence::dropSomething()
         }
     }
 
-    QString text;
-    const testsupport::ModalAnswer answer([&text](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            text = box->text();
-            box->accept();
-        }
-    });
-    armCancel();
-    QVERIFY2(testsupport::dropLocalPaths(*table, dropped), qPrintable(where()));
-    cancelAfter = 0;
-    // A cancelled drop adds nothing, and has nothing to say.
-    if (cancelFired) {
-        QVERIFY2(!answer.seen() && table->listedPaths() == expectedPaths(), qPrintable(where()));
-        ++cutsSeen;
+    addAnswering([&] { QVERIFY2(testsupport::dropLocalPaths(*table, dropped), qPrintable(where())); }, undecodable);
+    if (cancelFired || QTest::currentTestFailed())
         return;
-    }
-    expectLeftOut(answer, text, undecodable);
 
     const QStringList listed = table->listedPaths();
     QVERIFY2(listed.size() == expected.size() + added.size(), qPrintable(where()));
