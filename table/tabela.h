@@ -148,6 +148,7 @@ private:
     };
     void schedulePreview();
     void clearPreview();
+    void forgetPreview();
     void computePreview();
     static QList<PreviewCell> previewCells(const QList<int>& rows,
                                            const QList<talvero::ListedFile>& files,

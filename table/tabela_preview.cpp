@@ -23,7 +23,8 @@ void Tabela::setPreviewShown(bool shown)
         return;
     previewShown = shown;
     commitOpenEditor();
-    clearPreview();
+    // The column's cells go with the rows below; only the plan under way is dropped.
+    forgetPreview();
     const QSignalBlocker blocker(this);
     const QList<int> selected = selectedRowNumbers();
     const int current = currentRow();
@@ -76,11 +77,16 @@ void Tabela::schedulePreview()
     previewTimer.start(previewDelay);
 }
 
-void Tabela::clearPreview()
+void Tabela::forgetPreview()
 {
     ++previewGeneration;
     previewPending.clear();
     previewNext = 0;
+}
+
+void Tabela::clearPreview()
+{
+    forgetPreview();
     if (columnCount() < 2)
         return;
     const QSignalBlocker blocker(this);
