@@ -1,0 +1,152 @@
+#include "engine/batchrun.h"
+
+#include "names/nameparts.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+
+#include <cerrno>
+
+namespace talvero {
+
+namespace {
+
+// The sample's letters in the other case, or nothing where it has no letter that has one.
+QString otherCase(QStringView name)
+{
+    const QString upper = name.toString().toUpper();
+    if (upper != name)
+        return upper;
+    const QString lower = name.toString().toLower();
+    return lower != name ? lower : QString();
+}
+
+// The temporary name was taken meanwhile, by a hidden entry no listing shows.
+bool temporaryTaken(const RenameOutcome& outcome)
+{
+    return outcome.result == RenameResult::NameTaken
+        || (outcome.refusal == Refusal::SystemError && outcome.systemError == EEXIST);
+}
+
+} // namespace
+
+bool namesIgnoreCase(SystemCalls& calls, FolderHandle folder, QStringView sample)
+{
+    const QString other = otherCase(sample);
+    if (other.isEmpty())
+        return false;
+    EntryStatus asListed;
+    EntryStatus asOther;
+    return calls.entryStatus(folder, encodedName(sample), &asListed) == 0
+        && calls.entryStatus(folder, encodedName(other), &asOther) == 0 && asListed.identity == asOther.identity;
+}
+
+bool BatchRun::folderIgnoresCase(QStringView folderPath, const QList<RenameRequest>& requests)
+{
+    // A name of the batch in that folder with a letter serves as the sample.
+    for (const RenameRequest& request : requests) {
+        if (directoryView(request.oldPath) != folderPath)
+            continue;
+        const QStringView name = fileNameView(request.oldPath);
+        if (otherCase(name).isEmpty())
+            continue;
+        FolderHandle folder = noFolder;
+        if (disk.openFolder(encodedName(folderPath), &folder) != 0)
+            return false;
+        const bool ignores = namesIgnoreCase(disk, folder, name);
+        disk.closeFolder(folder);
+        return ignores;
+    }
+    return false;
+}
+
+RenameOutcome BatchRun::moveAside(const RenameRequest& request, QString* temporaryPath)
+{
+    if (temporaryStamp == 0)
+        temporaryStamp = QRandomGenerator::system()->generate64() | 1;
+    const QString folder = directoryOf(request.oldPath);
+    RenameOutcome outcome;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        *temporaryPath = joinDirectory(
+            folder,
+            QStringLiteral(".talvero-%1-%2").arg(temporaryStamp, 16, 16, QLatin1Char('0')).arg(++temporaryCount));
+        RenameRequest aside = request;
+        aside.newPath = *temporaryPath;
+        outcome = engine.rename(aside);
+        if (!temporaryTaken(outcome))
+            return outcome;
+    }
+    return outcome;
+}
+
+bool BatchRun::run(const QList<RenameRequest>& requests, const std::function<bool()>& stop, const Decided& decided)
+{
+    const QList<BatchMove> moves
+        = orderBatch(requests, [&](QStringView folderPath) { return folderIgnoresCase(folderPath, requests); });
+    // A cycle is told only once it is closed, or put back as it was.
+    QList<std::pair<qsizetype, RenameOutcome>> cycle;
+    QString temporaryPath;
+    bool aside = false;
+    for (const BatchMove& move : moves) {
+        if ((!move.insideCycle || move.kind == BatchMove::ToTemporary) && stop())
+            return false;
+        const RenameRequest& request = requests.at(move.request);
+        switch (move.kind) {
+        case BatchMove::Direct:
+            if (move.insideCycle)
+                cycle.append({move.request, engine.rename(request)});
+            else
+                decided(move.request, engine.rename(request));
+            break;
+        case BatchMove::ToTemporary: {
+            cycle.clear();
+            const RenameOutcome outcome = moveAside(request, &temporaryPath);
+            aside = outcome.renamed();
+            if (!aside)
+                cycle.append({move.request, outcome});
+            break;
+        }
+        case BatchMove::FromTemporary:
+            if (aside)
+                cycle.append({move.request, closeCycle(requests, move.request, temporaryPath, &cycle)});
+            for (const auto& [index, outcome] : std::as_const(cycle))
+                decided(index, outcome);
+            cycle.clear();
+            break;
+        }
+    }
+    return true;
+}
+
+RenameOutcome BatchRun::closeCycle(const QList<RenameRequest>& requests,
+                                   qsizetype aside,
+                                   const QString& temporaryPath,
+                                   QList<std::pair<qsizetype, RenameOutcome>>* moved)
+{
+    const RenameRequest& request = requests.at(aside);
+    RenameRequest onward = request;
+    onward.oldPath = temporaryPath;
+    const RenameOutcome outcome = engine.rename(onward);
+    if (outcome.renamed())
+        return outcome;
+    // The cycle cannot be closed: its files go back to their old names, the last one first, so
+    // that each finds its old name free again. Their new names stay held by the files that could
+    // not move.
+    for (auto done = moved->rbegin(); done != moved->rend(); ++done) {
+        if (!done->second.renamed())
+            continue;
+        const RenameRequest& forward = requests.at(done->first);
+        RenameRequest back = forward;
+        back.oldPath = forward.newPath;
+        back.newPath = forward.oldPath;
+        if (engine.rename(back).renamed())
+            done->second = RenameOutcome {RenameResult::NameTaken};
+    }
+    RenameRequest back = request;
+    back.oldPath = temporaryPath;
+    back.newPath = request.oldPath;
+    const RenameOutcome restored = engine.rename(back);
+    return restored.renamed() ? outcome : restored;
+}
+
+} // namespace talvero

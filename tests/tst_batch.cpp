@@ -1,0 +1,312 @@
+// A batch of renames carried out as one, on real files: files that take the names other files
+// of the batch give up (shifts, swaps, rotations), what stays refused, and that no file is ever
+// lost, doubled or left under a temporary name. No widget is involved.
+
+#include "engine/batchorder.h"
+#include "engine/batchrun.h"
+#include "engine/plannedsystemcalls.h"
+#include "tests/support/files.h"
+#include "tests/support/recordingsystemcalls.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+using talvero::RenameResult;
+
+namespace {
+
+struct Batch
+{
+    QStringList files; // on the disk
+    QStringList renames; // "old>new", in row order
+};
+
+// The names as requests in the folder, in row order.
+QList<talvero::RenameRequest> requestsIn(const QString& folder, const QStringList& renames)
+{
+    QList<talvero::RenameRequest> requests;
+    for (const QString& rename : renames) {
+        const QStringList names = rename.split(QLatin1Char('>'));
+        requests.append(talvero::RenameRequest {
+            folder + QLatin1Char('/') + names.at(0), folder + QLatin1Char('/') + names.at(1), talvero::FileIdentity()});
+    }
+    return requests;
+}
+
+QString resultName(RenameResult result)
+{
+    switch (result) {
+    case RenameResult::Renamed:
+        return QStringLiteral("renamed");
+    case RenameResult::NameTaken:
+        return QStringLiteral("taken");
+    case RenameResult::SourceMissing:
+        return QStringLiteral("missing");
+    case RenameResult::Refused:
+        return QStringLiteral("refused");
+    }
+    return QString();
+}
+
+// Runs the batch and returns each request's result, in row order.
+QStringList runBatch(talvero::SystemCalls& calls, const QList<talvero::RenameRequest>& requests)
+{
+    QStringList results(requests.size());
+    talvero::RenameEngine engine(calls);
+    const bool ended = talvero::BatchRun(engine, calls)
+                           .run(
+                               requests,
+                               [] { return false; },
+                               [&](qsizetype request, const talvero::RenameOutcome& outcome) {
+                                   QVERIFY2(results.at(request).isEmpty(), "a request was decided twice");
+                                   results[request] = resultName(outcome.result);
+                               });
+    if (!ended)
+        return {};
+    return results;
+}
+
+// No temporary name is left behind, and every original file is still there exactly once.
+void verifyNothingLostOrLeft(const QString& folder, const QStringList& originals)
+{
+    const QMap<QString, QByteArray> contents = testsupport::snapshot(folder);
+    for (auto entry = contents.cbegin(); entry != contents.cend(); ++entry)
+        QVERIFY2(!entry.key().startsWith(QLatin1Char('.')), qPrintable(entry.key() + " was left behind"));
+    QStringList held;
+    for (const QByteArray& content : contents)
+        held.append(QString::fromUtf8(content));
+    QCOMPARE(testsupport::sorted(held), testsupport::sorted(originals));
+}
+
+} // namespace
+
+class TestBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void takesNamesTheBatchGivesUp_data();
+    void takesNamesTheBatchGivesUp();
+    void ordersChainsFromTheirEnd();
+    void breaksEachCycleWithOneTemporaryName();
+    void caseOnlyRenameGoesAsideWhereCaseIsIgnored();
+    void failedCycleIsPutBack();
+    void takenTemporaryNameIsPassedOver();
+    void previewEqualsOutcome_data();
+    void previewEqualsOutcome();
+    void stopsBetweenCyclesOnly();
+};
+
+void TestBatch::takesNamesTheBatchGivesUp_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("renames");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QStringList>("contents");
+
+    const QString renamed = QStringLiteral("renamed");
+    const QString taken = QStringLiteral("taken");
+
+    QTest::addRow("prefix onto names the batch frees")
+        << QStringList {"a.txt", "xa.txt", "xxa.txt"}
+        << QStringList {"a.txt>xa.txt", "xa.txt>xxa.txt", "xxa.txt>xxxa.txt"} << QStringList {renamed, renamed, renamed}
+        << QStringList {"xa.txt <- a.txt", "xxa.txt <- xa.txt", "xxxa.txt <- xxa.txt"};
+    QTest::addRow("series one step up") << QStringList {"01.jpg", "02.jpg"}
+                                        << QStringList {"01.jpg>02.jpg", "02.jpg>03.jpg"}
+                                        << QStringList {renamed, renamed}
+                                        << QStringList {"02.jpg <- 01.jpg", "03.jpg <- 02.jpg"};
+    QTest::addRow("series one step down")
+        << QStringList {"01", "02", "03"} << QStringList {"03>02", "02>01", "01>00"}
+        << QStringList {renamed, renamed, renamed} << QStringList {"00 <- 01", "01 <- 02", "02 <- 03"};
+    QTest::addRow("swap") << QStringList {"a.txt", "b.txt"} << QStringList {"a.txt>b.txt", "b.txt>a.txt"}
+                          << QStringList {renamed, renamed} << QStringList {"a.txt <- b.txt", "b.txt <- a.txt"};
+    QTest::addRow("swap of letter case") << QStringList {"a.txt", "A.txt"} << QStringList {"a.txt>A.txt", "A.txt>a.txt"}
+                                         << QStringList {renamed, renamed}
+                                         << QStringList {"A.txt <- a.txt", "a.txt <- A.txt"};
+    QTest::addRow("rotation with a tail")
+        << QStringList {"1", "2", "3", "t"} << QStringList {"t>1", "1>2", "2>3", "3>1"}
+        << QStringList {taken, renamed, renamed, renamed} << QStringList {"1 <- 3", "2 <- 1", "3 <- 2", "t <- t"};
+    QTest::addRow("two rows for one name: the upper one gets it")
+        << QStringList {"a", "b"} << QStringList {"a>c", "b>c"} << QStringList {renamed, taken}
+        << QStringList {"b <- b", "c <- a"};
+    QTest::addRow("the lower row gets the name the upper could not take")
+        << QStringList {"b"} << QStringList {"a>c", "b>c"} << QStringList {QStringLiteral("missing"), renamed}
+        << QStringList {"c <- b"};
+    QTest::addRow("a chain blocked by a file outside the batch")
+        << QStringList {"a", "b", "c"} << QStringList {"a>b", "b>c"} << QStringList {taken, taken}
+        << QStringList {"a <- a", "b <- b", "c <- c"};
+    QTest::addRow("a file waiting for a lower row that loses its name")
+        << QStringList {"a", "b", "c"} << QStringList {"a>x", "c>b", "b>x"} << QStringList {renamed, taken, taken}
+        << QStringList {"b <- b", "c <- c", "x <- a"};
+    QTest::addRow("a swap of which one file is gone")
+        << QStringList {"a"} << QStringList {"a>b", "b>a"} << QStringList {renamed, QStringLiteral("missing")}
+        << QStringList {"b <- a"};
+}
+
+void TestBatch::takesNamesTheBatchGivesUp()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, renames);
+    QFETCH(QStringList, results);
+    QFETCH(QStringList, contents);
+
+    QTemporaryDir dir;
+    testsupport::createFiles(dir.path(), files);
+    QCOMPARE(runBatch(talvero::systemCalls(), requestsIn(dir.path(), renames)), results);
+    QCOMPARE(testsupport::folderContents(dir.path()), contents);
+    verifyNothingLostOrLeft(dir.path(), files);
+}
+
+void TestBatch::ordersChainsFromTheirEnd()
+{
+    const QList<talvero::RenameRequest> requests
+        = requestsIn(QStringLiteral("/f"), {QStringLiteral("a>b"), QStringLiteral("b>c"), QStringLiteral("c>d")});
+    const QList<talvero::BatchMove> moves = talvero::orderBatch(requests, [](QStringView) { return false; });
+    QCOMPARE(moves.size(), 3);
+    QCOMPARE(moves.at(0).request, 2);
+    QCOMPARE(moves.at(1).request, 1);
+    QCOMPARE(moves.at(2).request, 0);
+    for (const talvero::BatchMove& move : moves) {
+        QCOMPARE(move.kind, talvero::BatchMove::Direct);
+        QVERIFY(!move.insideCycle);
+    }
+}
+
+void TestBatch::breaksEachCycleWithOneTemporaryName()
+{
+    // Two cycles and a file that waits for the first one.
+    const QList<talvero::RenameRequest> requests = requestsIn(QStringLiteral("/f"),
+                                                              {QStringLiteral("w>a"),
+                                                               QStringLiteral("a>b"),
+                                                               QStringLiteral("b>a"),
+                                                               QStringLiteral("p>q"),
+                                                               QStringLiteral("q>r"),
+                                                               QStringLiteral("r>p")});
+    const QList<talvero::BatchMove> moves = talvero::orderBatch(requests, [](QStringView) { return false; });
+    int temporaries = 0;
+    QSet<qsizetype> directs;
+    for (const talvero::BatchMove& move : moves) {
+        if (move.kind == talvero::BatchMove::ToTemporary)
+            ++temporaries;
+        if (move.kind != talvero::BatchMove::ToTemporary)
+            directs.insert(move.request);
+    }
+    QCOMPARE(temporaries, 2);
+    QCOMPARE(directs.size(), requests.size());
+    // The file that waits goes once the name it wants is free: after the first cycle closed.
+    QCOMPARE(moves.last().request, 0);
+    QVERIFY(!moves.last().insideCycle);
+}
+
+void TestBatch::caseOnlyRenameGoesAsideWhereCaseIsIgnored()
+{
+    const QList<talvero::RenameRequest> requests
+        = requestsIn(QStringLiteral("/f"), {QStringLiteral("photo.jpg>Photo.jpg")});
+    const QList<talvero::BatchMove> sensitive = talvero::orderBatch(requests, [](QStringView) { return false; });
+    QCOMPARE(sensitive.size(), 1);
+    QCOMPARE(sensitive.at(0).kind, talvero::BatchMove::Direct);
+
+    const QList<talvero::BatchMove> ignoring = talvero::orderBatch(requests, [](QStringView) { return true; });
+    QCOMPARE(ignoring.size(), 2);
+    QCOMPARE(ignoring.at(0).kind, talvero::BatchMove::ToTemporary);
+    QCOMPARE(ignoring.at(1).kind, talvero::BatchMove::FromTemporary);
+
+    // Where case is ignored, a name that differs from another file's only in case is that
+    // file's name: the file that holds it moves first.
+    const QList<talvero::RenameRequest> shift
+        = requestsIn(QStringLiteral("/f"), {QStringLiteral("a>B"), QStringLiteral("b>c")});
+    const QList<talvero::BatchMove> order = talvero::orderBatch(shift, [](QStringView) { return true; });
+    QCOMPARE(order.size(), 2);
+    QCOMPARE(order.at(0).request, 1);
+    QCOMPARE(order.at(1).request, 0);
+}
+
+// A rotation whose second move the system refuses: the file moved before it and the file
+// waiting under a temporary name go back, and every row says it kept its name.
+void TestBatch::failedCycleIsPutBack()
+{
+    QTemporaryDir dir;
+    const QStringList files {"1", "2", "3"};
+    testsupport::createFiles(dir.path(), files);
+    testsupport::RecordingSystemCalls calls;
+    calls.fault = [](const QString& call, const QByteArray& name) {
+        return call == QLatin1String("renameNoReplace") && name == "2" ? EACCES : 0;
+    };
+    const QStringList results = runBatch(calls, requestsIn(dir.path(), {"1>2", "2>3", "3>1"}));
+    QCOMPARE(results, (QStringList {"taken", "refused", "taken"}));
+    QCOMPARE(testsupport::folderContents(dir.path()), (QStringList {"1 <- 1", "2 <- 2", "3 <- 3"}));
+    verifyNothingLostOrLeft(dir.path(), files);
+}
+
+void TestBatch::takenTemporaryNameIsPassedOver()
+{
+    QTemporaryDir dir;
+    const QStringList files {"a", "b"};
+    testsupport::createFiles(dir.path(), files);
+    testsupport::RecordingSystemCalls calls;
+    int refused = 0;
+    // The first temporary names are taken, as by another program's hidden files.
+    calls.fault = [&refused](const QString& call, const QByteArray&) {
+        return call == QLatin1String("renameNoReplace") && refused < 3 ? (++refused, EEXIST) : 0;
+    };
+    QCOMPARE(runBatch(calls, requestsIn(dir.path(), {"a>b", "b>a"})), (QStringList {"renamed", "renamed"}));
+    QCOMPARE(testsupport::folderContents(dir.path()), (QStringList {"a <- b", "b <- a"}));
+    verifyNothingLostOrLeft(dir.path(), files);
+}
+
+void TestBatch::previewEqualsOutcome_data()
+{
+    takesNamesTheBatchGivesUp_data();
+}
+
+// The preview runs the same batch on a picture of the folder: its outcomes are the batch's.
+void TestBatch::previewEqualsOutcome()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, renames);
+    QFETCH(QStringList, results);
+
+    QTemporaryDir dir;
+    testsupport::createFiles(dir.path(), files);
+    const QMap<QString, QByteArray> before = testsupport::snapshot(dir.path());
+    talvero::PlannedSystemCalls planned(talvero::systemCalls());
+    talvero::RenameEngine engine(planned);
+    QStringList predicted(renames.size());
+    talvero::BatchRun(engine, talvero::systemCalls())
+        .run(
+            requestsIn(dir.path(), renames),
+            [] { return false; },
+            [&](qsizetype request, const talvero::RenameOutcome& outcome) {
+                predicted[request] = resultName(outcome.result);
+            });
+    QCOMPARE(predicted, results);
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
+void TestBatch::stopsBetweenCyclesOnly()
+{
+    QTemporaryDir dir;
+    const QStringList files {"a", "b", "c", "d"};
+    testsupport::createFiles(dir.path(), files);
+    talvero::RenameEngine engine(talvero::systemCalls());
+    int asked = 0;
+    QStringList decided;
+    // Asked before the first cycle and before the second: stopping there leaves the first done.
+    const bool ended
+        = talvero::BatchRun(engine, talvero::systemCalls())
+              .run(
+                  requestsIn(dir.path(), {"a>b", "b>a", "c>d", "d>c"}),
+                  [&asked] { return ++asked > 1; },
+                  [&](qsizetype request, const talvero::RenameOutcome&) { decided.append(QString::number(request)); });
+    QVERIFY(!ended);
+    QCOMPARE(asked, 2);
+    QCOMPARE(testsupport::sorted(decided), (QStringList {"0", "1"}));
+    QCOMPARE(testsupport::folderContents(dir.path()), (QStringList {"a <- b", "b <- a", "c <- c", "d <- d"}));
+    verifyNothingLostOrLeft(dir.path(), files);
+}
+
+QTEST_GUILESS_MAIN(TestBatch)
+#include "tst_batch.moc"
