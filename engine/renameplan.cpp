@@ -1,5 +1,6 @@
 #include "engine/renameplan.h"
 
+#include "engine/batchrun.h"
 #include "engine/plannedsystemcalls.h"
 
 namespace talvero {
@@ -12,15 +13,24 @@ std::optional<QList<PlannedOutcome>> planRenames(const QList<ListedFile>& files,
 {
     PlannedSystemCalls planned(disk);
     RenameEngine engine(planned, &listed);
-    QList<PlannedOutcome> outcomes;
     const QList<PlannedRename> renames = renamesOf(files, rule);
+    QList<RenameRequest> requests;
+    requests.reserve(renames.size());
+    QList<PlannedOutcome> outcomes;
     outcomes.reserve(renames.size());
-    for (qsizetype i = 0; i < renames.size(); ++i) {
-        if (i % 256 == 0 && stop())
-            return std::nullopt;
-        const PlannedRename& rename = renames.at(i);
-        outcomes.append(PlannedOutcome {rename.position, rename.request, engine.rename(rename.request)});
+    for (const PlannedRename& rename : renames) {
+        requests.append(rename.request);
+        outcomes.append(PlannedOutcome {rename.position, rename.request, RenameOutcome {}});
     }
+    qsizetype moves = 0;
+    const bool ended
+        = BatchRun(engine, disk)
+              .run(
+                  requests,
+                  [&] { return ++moves % 256 == 0 && stop(); },
+                  [&](qsizetype request, const RenameOutcome& outcome) { outcomes[request].outcome = outcome; });
+    if (!ended)
+        return std::nullopt;
     return outcomes;
 }
 

@@ -172,6 +172,7 @@ private:
     struct RenamesDone
     {
         qsizetype handled = 0; // before the end, or a cancel
+        QList<bool> decided; // by request: whether it was handled (a batch runs in its own order)
         QList<talvero::RenameRequest> renamed; // those that worked, in order
     };
     // Makes the renames on the worker thread, in order, and shows each outcome on its row.

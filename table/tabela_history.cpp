@@ -5,6 +5,23 @@
 #include <QHash>
 #include <QUndoStack>
 
+namespace {
+
+// The files of a step that a cancelled undo or redo did not reach, and those it did, each in the
+// step's order. The replay asked for them in reverse when it went backwards.
+std::pair<QList<RenamedFile>, QList<RenamedFile>>
+partitionHandled(const QList<RenamedFile>& files, const QList<bool>& decided, bool backwards)
+{
+    std::pair<QList<RenamedFile>, QList<RenamedFile>> parts;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const qsizetype request = backwards ? files.size() - 1 - i : i;
+        (decided.value(request) ? parts.second : parts.first).append(files.at(i));
+    }
+    return parts;
+}
+
+} // namespace
+
 Tabela::RenamesDone Tabela::replayStep(const QList<RenamedFile>& files, bool backwards)
 {
     // The rows by the file they stand for, wherever sorting, moving or removing put them.
@@ -44,11 +61,11 @@ void Tabela::undoRename()
         history->undo();
         return;
     }
-    // Cancelled: the last files went back, the first ones did not. The step becomes two.
-    const qsizetype stillRenamed = files.size() - done.handled;
-    QList<StepRecord> parts {{kind, files.mid(0, stillRenamed)}};
-    if (done.handled > 0)
-        parts.append({kind, files.mid(stillRenamed)});
+    // Cancelled: some files went back, the others did not. The step becomes two.
+    const auto [notHandled, handled] = partitionHandled(files, done.decided, true);
+    QList<StepRecord> parts {{kind, notHandled}};
+    if (!handled.isEmpty())
+        parts.append({kind, handled});
     splitStep(*history, step, parts, step + 1);
 }
 
@@ -66,10 +83,11 @@ void Tabela::redoRename()
         history->redo();
         return;
     }
-    // Cancelled: the first files were renamed again, the last ones not. The step becomes two.
+    // Cancelled: some files were renamed again, the others not. The step becomes two.
+    const auto [notHandled, handled] = partitionHandled(files, done.decided, false);
     QList<StepRecord> parts;
-    if (done.handled > 0)
-        parts.append({kind, files.mid(0, done.handled)});
-    parts.append({kind, files.mid(done.handled)});
-    splitStep(*history, step, parts, step + (done.handled > 0 ? 1 : 0));
+    if (!handled.isEmpty())
+        parts.append({kind, handled});
+    parts.append({kind, notHandled});
+    splitStep(*history, step, parts, step + (handled.isEmpty() ? 0 : 1));
 }

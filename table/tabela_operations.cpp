@@ -1,3 +1,4 @@
+#include "engine/batchrun.h"
 #include "engine/operations.h"
 #include "engine/renamewalk.h"
 #include "engine/resultqueue.h"
@@ -33,18 +34,25 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title, const std::function
                                                                   BackgroundWork::Progress& progress) mutable {
         *made = requests();
         progress.total = made->size();
+        QList<talvero::RenameRequest> batch;
+        batch.reserve(made->size());
+        for (const RowRename& rename : std::as_const(*made))
+            batch.append(rename.request);
         talvero::RenameEngine engine(talvero::systemCalls(), &listed);
-        for (qsizetype i = 0; i < made->size(); ++i) {
-            if (cancel)
-                return false;
-            decided->push(DecidedRename {i, engine.rename(made->at(i).request)});
-            ++progress.done;
-        }
-        return true;
+        return talvero::BatchRun(engine, talvero::systemCalls())
+            .run(
+                batch,
+                [&cancel] { return bool(cancel); },
+                [&](qsizetype index, const talvero::RenameOutcome& outcome) {
+                    decided->push(DecidedRename {index, outcome});
+                    ++progress.done;
+                });
     };
     RenamesDone done;
     task.show = [this, made, decided, &done, pending = QList<DecidedRename>(), next = qsizetype(0)](
                     const QDeadlineTimer& deadline) mutable {
+        if (done.decided.size() != made->size())
+            done.decided.resize(made->size());
         if (next == pending.size()) {
             pending = decided->takeAll();
             next = 0;
@@ -56,6 +64,7 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title, const std::function
             const RowRename& rename = made->at(pending.at(next).index);
             const talvero::RenameOutcome& outcome = pending.at(next).outcome;
             ++done.handled;
+            done.decided[pending.at(next).index] = true;
             if (outcome.renamed())
                 done.renamed.append(rename.request);
             // Undo and redo also move files the list no longer holds: those stay unlisted.

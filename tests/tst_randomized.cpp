@@ -9,6 +9,7 @@
 // TALVERO_RANDOM_SEED picks the first seed, TALVERO_RANDOM_SEQUENCES and
 // TALVERO_RANDOM_STEPS the length of the run; a failure names the seed that reproduces it.
 
+#include "engine/batchorder.h"
 #include "mainwindow/frmmainwindow.h"
 #include "names/filenameorder.h"
 #include "names/nameparts.h"
@@ -249,6 +250,14 @@ private:
         return identityOf(raw(talvero::directoryOf(row.path)), true) == row.folder;
     }
     Prediction predict(const Row& row, const QString& newPath, Picture& picture) const;
+    // The outcomes of a batch, each file's old row and new path given in row order, and the
+    // order in which the batch decides them.
+    struct BatchPrediction
+    {
+        QList<Prediction> outcomes;
+        QList<qsizetype> decided;
+    };
+    BatchPrediction predictBatch(const QList<Row>& sources, const QStringList& targets, Picture& picture) const;
     // What differs between a row and the outcome predicted for it; empty when nothing does.
     QString mismatch(int row,
                      const Prediction& prediction,
@@ -847,6 +856,64 @@ Prediction Sequence::predict(const Row& row, const QString& newPath, Picture& pi
     return {Outcome::Renamed};
 }
 
+// A batch moves every file once its new name is free: the order is the batch's own, and each
+// move is decided as a single rename would be. A cycle moves one file aside to a hidden name
+// first; if the cycle cannot be closed, its moves are taken back and its files keep their names.
+Sequence::BatchPrediction
+Sequence::predictBatch(const QList<Row>& sources, const QStringList& targets, Picture& picture) const
+{
+    QList<talvero::RenameRequest> requests;
+    for (qsizetype i = 0; i < sources.size(); ++i)
+        requests.append(talvero::RenameRequest {sources.at(i).path, targets.at(i), talvero::FileIdentity()});
+    BatchPrediction batch;
+    batch.outcomes.resize(sources.size());
+    QList<qsizetype> cycle;
+    Row aside;
+    bool movedAside = false;
+    for (const talvero::BatchMove& move : talvero::orderBatch(requests, [](QStringView) { return false; })) {
+        const qsizetype i = move.request;
+        const Row& source = sources.at(i);
+        switch (move.kind) {
+        case talvero::BatchMove::Direct:
+            batch.outcomes[i] = predict(source, targets.at(i), picture);
+            if (move.insideCycle)
+                cycle.append(i);
+            else
+                batch.decided.append(i);
+            break;
+        case talvero::BatchMove::ToTemporary:
+            cycle.clear();
+            aside = Row {talvero::joinDirectory(talvero::directoryOf(source.path), QStringLiteral(".talvero-model")),
+                         source.folder,
+                         source.file};
+            batch.outcomes[i] = predict(source, aside.path, picture);
+            movedAside = batch.outcomes.at(i).outcome == Outcome::Renamed;
+            if (!movedAside)
+                cycle.append(i);
+            break;
+        case talvero::BatchMove::FromTemporary:
+            if (movedAside) {
+                batch.outcomes[i] = predict(aside, targets.at(i), picture);
+                if (batch.outcomes.at(i).outcome != Outcome::Renamed) {
+                    for (auto done = cycle.crbegin(); done != cycle.crend(); ++done) {
+                        if (batch.outcomes.at(*done).outcome != Outcome::Renamed)
+                            continue;
+                        const Row moved {targets.at(*done), sources.at(*done).folder, sources.at(*done).file};
+                        if (predict(moved, sources.at(*done).path, picture).outcome == Outcome::Renamed)
+                            batch.outcomes[*done] = {Outcome::NameTaken};
+                    }
+                    predict(aside, source.path, picture);
+                }
+                cycle.append(i);
+            }
+            batch.decided.append(cycle);
+            cycle.clear();
+            break;
+        }
+    }
+    return batch;
+}
+
 QString Sequence::mismatch(int row,
                            const Prediction& prediction,
                            const QString& oldPath,
@@ -1006,23 +1073,44 @@ void Sequence::renameSelected()
     QCOMPARE(testsupport::selectedRows(*table), rows);
     QList<Record> renamed;
 
-    // The rows are handled from the top; a cancelled operation stops after a file, and the
-    // rows it did not reach are untouched. Those it reached came out as they would have
-    // without the cancel.
-    int k = 0;
-    bool cut = false;
-    for (int row = 0; row < int(before.size()); ++row) {
-        const bool untouched = table->listedPaths().at(row) == before.at(row).path
+    // The batch decides its files in its own order; a cancelled operation stops between two
+    // files (never inside a cycle), and the files it did not reach are untouched. Those it
+    // reached came out as they would have without the cancel.
+    const auto untouched = [&](int row) {
+        return table->listedPaths().at(row) == before.at(row).path
             && table->item(row, 0)->toolTip() + (isMarked(table->item(row, 0)) ? QStringLiteral("!") : QString())
-                == toolTipsBefore.at(row);
+            == toolTipsBefore.at(row);
+    };
+    int k = 0;
+    QList<int> changedRows;
+    QList<Row> sources;
+    QStringList targets;
+    QHash<int, QString> newPaths;
+    for (int row = 0; row < int(before.size()); ++row) {
         if (!rows.contains(row)) {
-            QVERIFY2(untouched, qPrintable(where()));
+            QVERIFY2(untouched(row), qPrintable(where()));
             continue;
         }
         const talvero::NameParts parts = talvero::splitPath(before.at(row).path);
         const std::optional<QString> name = newName(parts.fileName, k++);
         const QString newPath = name ? talvero::joinDirectory(parts.directory, *name) : before.at(row).path;
-        const Prediction prediction = predict(before.at(row), newPath, picture);
+        newPaths.insert(row, newPath);
+        if (newPath == before.at(row).path) {
+            QVERIFY2(untouched(row), qPrintable(where()));
+            if (preview.contains(row))
+                expectPreviewed(preview.value(row), row, {Outcome::Unchanged}, before.at(row).path);
+            continue;
+        }
+        changedRows.append(row);
+        sources.append(before.at(row));
+        targets.append(newPath);
+    }
+    const BatchPrediction batch = predictBatch(sources, targets, picture);
+    bool cut = false;
+    for (const qsizetype index : batch.decided) {
+        const int row = changedRows.at(index);
+        const QString& newPath = newPaths.value(row);
+        const Prediction& prediction = batch.outcomes.at(index);
         const QString wrong = cut ? QStringLiteral("after the cut")
                                   : mismatch(row, prediction, before.at(row).path, newPath, contents.at(row));
         if (wrong.isEmpty()) {
@@ -1035,7 +1123,7 @@ void Sequence::renameSelected()
                 expectPreviewed(preview.value(row), row, prediction, before.at(row).path);
             continue;
         }
-        QVERIFY2(cancelFired && untouched, qPrintable(wrong));
+        QVERIFY2(cancelFired && untouched(row), qPrintable(wrong));
         if (!cut)
             ++cutsSeen;
         cut = true;
@@ -1163,11 +1251,15 @@ void Sequence::undoOrRedo(bool undo)
         }
         ++cutsSeen;
     }
-    QList<Record> done;
+    // The batch decides in its own order, and a cancel stops it between two of its files.
+    const BatchPrediction batch = predictBatch(sources, targets, picture);
+    QSet<qsizetype> reached;
+    for (qsizetype i = 0; i < handled; ++i)
+        reached.insert(batch.decided.at(i));
     for (qsizetype i = 0; i < sources.size(); ++i) {
         const int row = rows.at(i);
-        const Prediction prediction = predict(sources.at(i), targets.at(i), picture);
-        if (i >= handled) {
+        const Prediction& prediction = batch.outcomes.at(i);
+        if (!reached.contains(i)) {
             QVERIFY2(row < 0 || table->listedPaths().at(row) == sources.at(i).path, qPrintable(where()));
             continue;
         }
@@ -1181,14 +1273,17 @@ void Sequence::undoOrRedo(bool undo)
         if (prediction.outcome == Outcome::Renamed && row >= 0)
             expected[row].path = targets.at(i);
     }
-    // The history: the step moves to the other side, or, cancelled halfway, becomes two.
+    // The history: the step moves to the other side, or, cancelled halfway, becomes two: the
+    // files still on the step's side, and those that reached the other one.
     if (handled == files.size()) {
         historyIndex += undo ? -1 : 1;
     } else if (handled > 0) {
-        const QList<Record> first = files.mid(0, undo ? files.size() - handled : handled);
-        const QList<Record> second = files.mid(undo ? files.size() - handled : handled);
-        history.replace(stepIndex, first);
-        history.insert(stepIndex + 1, second);
+        QList<Record> stayed;
+        QList<Record> crossed;
+        for (qsizetype i = 0; i < files.size(); ++i)
+            (reached.contains(undo ? files.size() - 1 - i : i) ? crossed : stayed).append(files.at(i));
+        history.replace(stepIndex, undo ? stayed : crossed);
+        history.insert(stepIndex + 1, undo ? crossed : stayed);
         historyIndex = stepIndex + 1;
         if (history.size() > 50) {
             history.removeFirst();

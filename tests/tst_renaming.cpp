@@ -650,9 +650,8 @@ void TestRenaming::failureMarks_data()
     QTest::addRow("name given to an earlier row after a failure")
         << QStringList {"zab.txt", "ab.txt", "Ab.txt"} << QStringList {"zb.txt"} << none << "ab"
         << "b" << QList<Outcome> {taken("zb.txt"), renamedTo("b.txt"), taken("b.txt")};
-    QTest::addRow("name taken by a later row not yet renamed")
-        << QStringList {"a.txt", "aa.txt"} << none << none << "a"
-        << "aa" << QList<Outcome> {taken("aa.txt"), renamedTo("aaaa.txt")};
+    QTest::addRow("name a later row gives up") << QStringList {"a.txt", "aa.txt"} << none << none << "a"
+                                               << "aa" << QList<Outcome> {renamedTo("aa.txt"), renamedTo("aaaa.txt")};
     QTest::addRow("names freed by earlier rows")
         << QStringList {"zab.txt", "ab.txt", "aab.txt", "aaab.txt"} << QStringList {"zb.txt"} << none << "ab"
         << "b" << QList<Outcome> {taken("zb.txt"), renamedTo("b.txt"), renamedTo("ab.txt"), renamedTo("aab.txt")};
