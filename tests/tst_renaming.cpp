@@ -246,6 +246,8 @@ private slots:
     void renameRowUpdatesOnlyItsRow();
     void collidingNamesLoseNoFile_data();
     void collidingNamesLoseNoFile();
+    void batchTakesNamesItsFilesGiveUp_data();
+    void batchTakesNamesItsFilesGiveUp();
 };
 
 void TestRenaming::initTestCase()
@@ -900,6 +902,54 @@ void TestRenaming::collidingNamesLoseNoFile()
         }
     }
     QCOMPARE(marked, failures);
+}
+
+void TestRenaming::batchTakesNamesItsFilesGiveUp_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QStringList>("contents");
+
+    QTest::addRow("a prefix onto names the others give up")
+        << QStringList {"a.txt", "xa.txt", "xxa.txt"}
+        << Operation([](Tabela& table) { table.table_ubaci(QStringLiteral("x"), true, false, false, 0); })
+        << QStringList {"xa.txt <- a.txt", "xxa.txt <- xa.txt", "xxxa.txt <- xxa.txt"};
+    QTest::addRow("a swap of letter case") << QStringList {"a.txt", "A.txt"} << Operation([](Tabela& table) {
+        table.table_slova(false, false, false, true);
+    }) << QStringList {"A.txt <- a.txt", "a.txt <- A.txt"};
+    QTest::addRow("a rotation") << QStringList {"ab.txt", "ba.txt", "AB.txt"}
+                                << Operation([](Tabela& table) { table.table_slova(false, false, false, true); })
+                                << QStringList {"AB.txt <- ab.txt", "BA.txt <- ba.txt", "ab.txt <- AB.txt"};
+}
+
+// Every selected file gets its new name in one press, though another selected file holds it
+// until the batch moves that one on; undo gives every file its old name back the same way.
+void TestRenaming::batchTakesNamesItsFilesGiveUp()
+{
+    QFETCH(QStringList, files);
+    QFETCH(Operation, operation);
+    QFETCH(QStringList, contents);
+
+    testsupport::ListedFolder folder(files);
+    QList<int> allRows;
+    for (int row = 0; row < files.size(); ++row)
+        allRows.append(row);
+    testsupport::selectRows(folder.table, allRows);
+    const QStringList before = testsupport::folderContents(folder.dir.path());
+
+    operation(folder.table);
+
+    QCOMPARE(testsupport::folderContents(folder.dir.path()), contents);
+    for (int row = 0; row < files.size(); ++row) {
+        QVERIFY2(!testsupport::hasWarningIcon(*folder.table.item(row, 0)),
+                 qPrintable(folder.table.item(row, 0)->toolTip()));
+        QVERIFY(QFileInfo(folder.table.listedPaths().at(row)).isFile());
+        QCOMPARE(testsupport::readFile(folder.table.listedPaths().at(row)), files.at(row).toUtf8());
+    }
+
+    folder.table.undoRename();
+    QCOMPARE(testsupport::folderContents(folder.dir.path()), before);
+    QCOMPARE(folder.table.listedPaths(), testsupport::absolutePaths(folder.dir.path(), files));
 }
 
 QTEST_MAIN(TestRenaming)
