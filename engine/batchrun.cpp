@@ -43,21 +43,26 @@ bool namesIgnoreCase(SystemCalls& calls, FolderHandle folder, QStringView sample
 
 bool BatchRun::folderIgnoresCase(QStringView folderPath, const QList<RenameRequest>& requests)
 {
-    // A name of the batch in that folder with a letter serves as the sample.
-    for (const RenameRequest& request : requests) {
-        if (directoryView(request.oldPath) != folderPath)
-            continue;
-        const QStringView name = fileNameView(request.oldPath);
-        if (otherCase(name).isEmpty())
-            continue;
-        FolderHandle folder = noFolder;
-        if (disk.openFolder(encodedName(folderPath), &folder) != 0)
-            return false;
-        const bool ignores = namesIgnoreCase(disk, folder, name);
-        disk.closeFolder(folder);
-        return ignores;
+    // A name of the batch in that folder with a letter serves as the sample; the samples of all
+    // folders are found in one pass, as a batch may span thousands of folders.
+    if (!samplesFound) {
+        samplesFound = true;
+        for (const RenameRequest& request : requests) {
+            const QStringView name = fileNameView(request.oldPath);
+            const QString folder = directoryView(request.oldPath).toString();
+            if (!samples.contains(folder) && !otherCase(name).isEmpty())
+                samples.insert(folder, name.toString());
+        }
     }
-    return false;
+    const auto sample = samples.constFind(folderPath.toString());
+    if (sample == samples.cend())
+        return false;
+    FolderHandle folder = noFolder;
+    if (disk.openFolder(encodedName(folderPath), &folder) != 0)
+        return false;
+    const bool ignores = namesIgnoreCase(disk, folder, *sample);
+    disk.closeFolder(folder);
+    return ignores;
 }
 
 RenameOutcome BatchRun::moveAside(const RenameRequest& request, QString* temporaryPath)

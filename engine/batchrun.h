@@ -3,6 +3,7 @@
 #include "engine/batchorder.h"
 #include "engine/renameengine.h"
 
+#include <QHash>
 #include <QList>
 
 #include <functional>
@@ -38,6 +39,9 @@ private:
 
     RenameEngine& engine;
     SystemCalls& disk;
+    // A name of the batch with a letter in each folder, to ask the disk about letter case.
+    QHash<QString, QString> samples;
+    bool samplesFound = false;
     quint64 temporaryStamp = 0;
     int temporaryCount = 0;
 };
