@@ -2,6 +2,7 @@
 #include "app/identity.h"
 #include "app/startup.h"
 #include "table/tabela.h"
+#include "tests/support/modal.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -56,6 +57,8 @@ private slots:
     void parse();
     void listsAtStart_data();
     void listsAtStart();
+    void systemFilesAreLeftOut_data();
+    void systemFilesAreLeftOut();
     void mistakeShowsNoWindow_data();
     void mistakeShowsNoWindow();
     void answersWithoutDisplay_data();
@@ -202,6 +205,54 @@ void TestCommandLine::listsAtStart()
     for (int row = 0; row < table->rowCount(); ++row) {
         QCOMPARE(table->item(row, 0)->text(), QFileInfo(table->listedPaths().at(row)).fileName());
         QCOMPARE(table->item(row, 0)->toolTip(), table->listedPaths().at(row));
+    }
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
+void TestCommandLine::systemFilesAreLeftOut_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("listed");
+
+    QTest::addRow("a file in /proc") << "/proc/self/status" << false;
+    QTest::addRow("a file in /sys") << "/sys/kernel/uevent_seqnum" << false;
+    // The link is a file of the user's, in a folder of the user's: renaming it works.
+    QTest::addRow("a link to a file in /proc") << "link to version" << true;
+}
+
+// A file of the system's own file systems, such as /proc or /sys, named on the command line is
+// left out as a folder there is, and the message after the listing says so; the other files
+// are listed.
+void TestCommandLine::systemFilesAreLeftOut()
+{
+    QFETCH(QString, given);
+    QFETCH(bool, listed);
+
+    const QString linked = QStringLiteral("/proc/version");
+    const QString systemFile = given.startsWith(QLatin1Char('/')) ? given : linked;
+    if (!QFileInfo(systemFile).isFile())
+        QSKIP(qPrintable(systemFile + QStringLiteral(" is not there on this system")));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    testsupport::createFiles(dir.path(), {"a.txt", "b.txt"});
+    QVERIFY(QFile::link(linked, dir.filePath(QStringLiteral("link to version"))));
+    const auto before = testsupport::snapshot(dir.path());
+    const QString path = given.startsWith(QLatin1Char('/')) ? given : dir.filePath(given);
+
+    const testsupport::MessageBoxAnswer message(QMessageBox::Ok);
+    talvero::Startup startup(commandLine(
+        {QFile::encodeName(dir.filePath("a.txt")), QFile::encodeName(path), QFile::encodeName(dir.filePath("b.txt"))}));
+    QVERIFY(!startup.exitCode());
+    const auto* table = testsupport::fileTableOf(startup.window());
+    QVERIFY(table);
+
+    const QStringList expected = listed ? QStringList {dir.filePath("a.txt"), path, dir.filePath("b.txt")}
+                                        : QStringList {dir.filePath("a.txt"), dir.filePath("b.txt")};
+    QCOMPARE(table->listedPaths(), expected);
+    QCOMPARE(message.seen, !listed);
+    if (!listed) {
+        QVERIFY2(message.text.contains(QStringLiteral("(such as /proc), not entered: 1")), qPrintable(message.text));
+        QVERIFY2(!message.text.contains(QStringLiteral("could not be read")), qPrintable(message.text));
     }
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
