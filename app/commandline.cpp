@@ -9,7 +9,7 @@
 
 namespace talvero {
 
-QList<QByteArray> commandLineArguments(int argc, char** argv)
+QList<QByteArray> commandLineArguments(int argc, const char* const* argv)
 {
     QList<QByteArray> arguments;
 #ifdef Q_OS_LINUX
@@ -57,7 +57,7 @@ CommandLine parseCommandLine(const QList<QByteArray>& arguments)
     const bool understood = parser.parse(decoded);
 
     // Help and version are answered even beside an option the parser does not know: before the
-    // GUI application has taken Qt's own options (-platform, -style) out, those look unknown.
+    // GUI application exists, an option only its platform plugin reads looks unknown.
 
     if (parser.isSet(help)) {
         commandLine.request = CommandLine::Request::Help;

@@ -32,7 +32,7 @@ public:
 // The command line's arguments, the program's name first, as the system gave them. On Linux
 // they are the bytes of argv; elsewhere the application's arguments in the system's encoding,
 // so there an application object must exist.
-QList<QByteArray> commandLineArguments(int argc, char** argv);
+QList<QByteArray> commandLineArguments(int argc, const char* const* argv);
 
 // Reads the arguments (program name first). Texts come in the language of the installed
 // catalogues. An empty list asks for the window alone.

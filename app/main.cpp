@@ -1,16 +1,18 @@
-#include "app/commandline.h"
+#include "app/qtarguments.h"
 #include "app/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> exitCode = talvero::answerWithoutWindow(argc, argv))
+    talvero::QtArguments arguments(argc, argv);
+    if (const std::optional<int> exitCode = talvero::answerWithoutWindow(arguments))
         return *exitCode;
 
-    // Qt takes its own options out of argc and argv here; the rest are the program's.
-    QApplication application(argc, argv);
-    const talvero::Startup startup(talvero::commandLineArguments(argc, argv));
+    // Qt takes its own options out of its part of the command line here; the rest are the
+    // program's.
+    QApplication application(arguments.argc(), arguments.argv());
+    const talvero::Startup startup(arguments.programArguments());
     if (const std::optional<int> exitCode = startup.exitCode())
         return *exitCode;
     return QApplication::exec();

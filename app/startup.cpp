@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/identity.h"
+#include "app/qtarguments.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -20,16 +21,16 @@ QString chosenLanguage()
 
 } // namespace
 
-std::optional<int> answerWithoutWindow(int& argc, char** argv)
+std::optional<int> answerWithoutWindow(QtArguments& arguments)
 {
-    const QCoreApplication application(argc, argv);
+    const QCoreApplication application(arguments.argc(), arguments.argv());
     const InstalledCatalogues catalogues(chosenLanguage());
-    const CommandLine commandLine = parseCommandLine(commandLineArguments(argc, argv));
-    // A mistake waits for the GUI application: only once that has taken Qt's own options out
-    // of the command line is an option the program does not know a mistake.
-    if (commandLine.request == CommandLine::Request::Help || commandLine.request == CommandLine::Request::Version)
-        return answerCommandLine(commandLine);
-    return std::nullopt;
+    // Qt's own options are left to the GUI application, which takes them out of the command
+    // line; whatever it leaves that the program does not know either is still a mistake then.
+    const CommandLine commandLine = parseCommandLine(withoutQtOptions(arguments.programArguments()));
+    if (commandLine.request == CommandLine::Request::ShowWindow)
+        return std::nullopt;
+    return answerCommandLine(commandLine);
 }
 
 Startup::Startup(const QList<QByteArray>& arguments) : catalogues(chosenLanguage())

@@ -10,10 +10,13 @@
 
 namespace talvero {
 
-// Answers --help and --version before there is a GUI application, so that they work without a
-// display: on an application object of its own, with the catalogues of the chosen language.
-// Returns the exit code when it answered, and nothing when the program is to go on.
-std::optional<int> answerWithoutWindow(int& argc, char** argv);
+class QtArguments;
+
+// Answers --help, --version and an option that neither the program nor Qt knows before there
+// is a GUI application, so that they work without a display: on an application object of its
+// own, with the catalogues of the chosen language. Returns the exit code when it answered,
+// and nothing when the program is to go on.
+std::optional<int> answerWithoutWindow(QtArguments& arguments);
 
 // Everything start-up does before the event loop runs: it gives the program its identity,
 // installs the catalogues of the chosen language (the stored one, else the system's), reads

@@ -150,6 +150,12 @@ bool FolderWalk::walk(const QList<QByteArray>& chosenPaths)
             deliverFound();
         } else if (status.kind == EntryKind::File) {
             const OpenedFolder folder(calls, folderPart(path));
+            // A file chosen by name in a folder of the system's own file systems is left out
+            // as the folder would be: a rename there always fails.
+            if (folder.error == 0 && isSystemFileSystem(folder.handle)) {
+                ++leftOut.systemFolders;
+                continue;
+            }
             EntryStatus entry;
             if (folder.error == 0 && calls.entryStatus(folder.handle, namePart(path), &entry) == 0)
                 addFile(folderPart(path), folder.identity, namePart(path), entry.identity);

@@ -33,7 +33,9 @@ struct LeftOut
     int undecodableNames = 0; // not valid in the system's encoding: no text names them exactly
     int tooLongPaths = 0;
     int unreadableFolders = 0;
-    int systemFolders = 0; // the system's own file systems, such as /proc: not entered
+    // The system's own file systems, such as /proc: folders there are not entered, and a file
+    // there chosen by name is not taken either.
+    int systemFolders = 0;
 
     bool any() const { return undecodableNames || tooLongPaths || unreadableFolders || systemFolders; }
 };

@@ -2,6 +2,7 @@
 #include "app/identity.h"
 #include "app/startup.h"
 #include "table/tabela.h"
+#include "tests/support/modal.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -56,6 +57,8 @@ private slots:
     void parse();
     void listsAtStart_data();
     void listsAtStart();
+    void systemFilesAreLeftOut_data();
+    void systemFilesAreLeftOut();
     void mistakeShowsNoWindow_data();
     void mistakeShowsNoWindow();
     void answersWithoutDisplay_data();
@@ -206,6 +209,54 @@ void TestCommandLine::listsAtStart()
     QCOMPARE(testsupport::snapshot(dir.path()), before);
 }
 
+void TestCommandLine::systemFilesAreLeftOut_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("listed");
+
+    QTest::addRow("a file in /proc") << "/proc/self/status" << false;
+    QTest::addRow("a file in /sys") << "/sys/kernel/uevent_seqnum" << false;
+    // The link is a file of the user's, in a folder of the user's: renaming it works.
+    QTest::addRow("a link to a file in /proc") << "link to version" << true;
+}
+
+// A file of the system's own file systems, such as /proc or /sys, named on the command line is
+// left out as a folder there is, and the message after the listing says so; the other files
+// are listed.
+void TestCommandLine::systemFilesAreLeftOut()
+{
+    QFETCH(QString, given);
+    QFETCH(bool, listed);
+
+    const QString linked = QStringLiteral("/proc/version");
+    const QString systemFile = given.startsWith(QLatin1Char('/')) ? given : linked;
+    if (!QFileInfo(systemFile).isFile())
+        QSKIP(qPrintable(systemFile + QStringLiteral(" is not there on this system")));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    testsupport::createFiles(dir.path(), {"a.txt", "b.txt"});
+    QVERIFY(QFile::link(linked, dir.filePath(QStringLiteral("link to version"))));
+    const auto before = testsupport::snapshot(dir.path());
+    const QString path = given.startsWith(QLatin1Char('/')) ? given : dir.filePath(given);
+
+    const testsupport::MessageBoxAnswer message(QMessageBox::Ok);
+    talvero::Startup startup(commandLine(
+        {QFile::encodeName(dir.filePath("a.txt")), QFile::encodeName(path), QFile::encodeName(dir.filePath("b.txt"))}));
+    QVERIFY(!startup.exitCode());
+    const auto* table = testsupport::fileTableOf(startup.window());
+    QVERIFY(table);
+
+    const QStringList expected = listed ? QStringList {dir.filePath("a.txt"), path, dir.filePath("b.txt")}
+                                        : QStringList {dir.filePath("a.txt"), dir.filePath("b.txt")};
+    QCOMPARE(table->listedPaths(), expected);
+    QCOMPARE(message.seen, !listed);
+    if (!listed) {
+        QVERIFY2(message.text.contains(QStringLiteral("(such as /proc), not entered: 1")), qPrintable(message.text));
+        QVERIFY2(!message.text.contains(QStringLiteral("could not be read")), qPrintable(message.text));
+    }
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
 void TestCommandLine::mistakeShowsNoWindow_data()
 {
     QTest::addColumn<QList<QByteArray>>("arguments");
@@ -230,47 +281,73 @@ void TestCommandLine::answersWithoutDisplay_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QStringList>("outputHolds");
+    QTest::addColumn<QString>("error");
 
     const QString version = QStringLiteral("Talvero 0.1.0\n");
     const QStringList english {"Usage: ", "-v, --version", "Arguments:", "[FILE|FOLDER]...", "Files and folders"};
     const QStringList cyrillic {"Употреба: ", "-v, --version", "Аргументи:", "[ДАТОТЕКА|ФАСЦИКЛА]...", "Датотеке и"};
     const QStringList latin {"Upotreba: ", "-v, --version", "Argumenti:", "[DATOTEKA|FASCIKLA]...", "Datoteke i"};
 
-    QTest::addRow("--version") << QStringList {"--version"} << QStringList {"LANG=en_US.UTF-8"} << "" << version
-                               << QStringList();
-    QTest::addRow("-v, under Serbian") << QStringList {"-v"} << QStringList {"LANG=sr_RS.UTF-8"} << "" << version
-                                       << QStringList();
+    QTest::addRow("--version") << QStringList {"--version"} << QStringList {"LANG=en_US.UTF-8"} << "" << 0 << version
+                               << QStringList() << QString();
+    QTest::addRow("-v, under Serbian") << QStringList {"-v"} << QStringList {"LANG=sr_RS.UTF-8"} << "" << 0 << version
+                                       << QStringList() << QString();
     // The GUI application would stop at once on a platform that does not exist.
     QTest::addRow("--version before Qt's options are read")
-        << QStringList {"-platform", "nowhere", "--version"} << QStringList() << "" << version << QStringList();
-    QTest::addRow("--help in English") << QStringList {"--help"} << QStringList {"LANG=en_US.UTF-8"} << ""
-                                       << "" << english;
-    QTest::addRow("--help on a Serbian system") << QStringList {"--help"} << QStringList {"LANG=sr_RS.UTF-8"} << ""
-                                                << "" << cyrillic;
-    QTest::addRow("-h on a Serbian Latin system") << QStringList {"-h"} << QStringList {"LANG=sr_RS.UTF-8@latin"} << ""
-                                                  << "" << latin;
+        << QStringList {"-platform", "nowhere", "--version"} << QStringList() << "" << 0 << version << QStringList()
+        << QString();
+    QTest::addRow("--help in English") << QStringList {"--help"} << QStringList {"LANG=en_US.UTF-8"} << "" << 0 << ""
+                                       << english << QString();
+    QTest::addRow("--help on a Serbian system")
+        << QStringList {"--help"} << QStringList {"LANG=sr_RS.UTF-8"} << "" << 0 << "" << cyrillic << QString();
+    QTest::addRow("-h on a Serbian Latin system")
+        << QStringList {"-h"} << QStringList {"LANG=sr_RS.UTF-8@latin"} << "" << 0 << "" << latin << QString();
     QTest::addRow("--help, Latin chosen by LC_ALL")
-        << QStringList {"--help"} << QStringList {"LC_ALL=sr_RS.UTF-8@latin", "LANG=en_US.UTF-8"} << ""
-        << "" << latin;
+        << QStringList {"--help"} << QStringList {"LC_ALL=sr_RS.UTF-8@latin", "LANG=en_US.UTF-8"} << "" << 0 << ""
+        << latin << QString();
     QTest::addRow("--help, stored Cyrillic on a Latin system")
-        << QStringList {"--help"} << QStringList {"LANG=sr_RS.UTF-8@latin"} << "sr_RS"
-        << "" << cyrillic;
+        << QStringList {"--help"} << QStringList {"LANG=sr_RS.UTF-8@latin"} << "sr_RS" << 0 << "" << cyrillic
+        << QString();
     QTest::addRow("--help, stored English on a Serbian system")
-        << QStringList {"--help"} << QStringList {"LANG=sr_RS.UTF-8"} << "en_US"
-        << "" << english;
+        << QStringList {"--help"} << QStringList {"LANG=sr_RS.UTF-8"} << "en_US" << 0 << "" << english << QString();
+
+    // An option that no one knows ends the program before the GUI application would stop it
+    // for want of a display, on the platform Qt chooses by itself as on the one named.
+    const QStringList inEnglish {"LANG=en_US.UTF-8"};
+    const QStringList onXcb {"LANG=en_US.UTF-8", "QT_QPA_PLATFORM=xcb"};
+    QTest::addRow("an unknown option") << QStringList {"--bogus"} << inEnglish << "" << 1 << "" << QStringList()
+                                       << "Talvero: Unknown option 'bogus'.\n";
+    QTest::addRow("an unknown option after a path, on xcb") << QStringList {"a.txt", "-nope"} << onXcb << "" << 1 << ""
+                                                            << QStringList() << "Talvero: Unknown option 'nope'.\n";
+    QTest::addRow("an unknown option among Qt's")
+        << QStringList {"-style", "fusion", "--bogus", "-reverse", "a.txt"} << inEnglish << "" << 1 << ""
+        << QStringList() << "Talvero: Unknown option 'bogus'.\n";
+    QTest::addRow("a word after one dash, like Qt's but not one")
+        << QStringList {"-reversed"} << onXcb << "" << 1 << "" << QStringList()
+        << "Talvero: Unknown option 'reversed'.\n";
+    QTest::addRow("Qt's option, missing its value") << QStringList {"a.txt", "-style"} << inEnglish << "" << 1 << ""
+                                                    << QStringList() << "Talvero: Unknown option 'style'.\n";
+    QTest::addRow("letters together") << QStringList {"-hv"} << inEnglish << "" << 1 << "" << QStringList()
+                                      << "Talvero: Unknown option 'hv'.\n";
+    QTest::addRow("--version beside Qt's options") << QStringList {"-style", "fusion", "-reverse", "--version"} << onXcb
+                                                   << "" << 0 << version << QStringList() << QString();
 }
 
 // The built program answers --help and --version on its standard output with no display to
-// show a window on, in the language start-up chooses.
+// show a window on, in the language start-up chooses, and an option it does not know on its
+// standard error with exit code 1.
 void TestCommandLine::answersWithoutDisplay()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
     QFETCH(QString, stored);
+    QFETCH(int, exitCode);
     QFETCH(QString, output);
     QFETCH(QStringList, outputHolds);
+    QFETCH(QString, error);
 
     QTemporaryDir home;
     QVERIFY(home.isValid());
@@ -296,10 +373,10 @@ void TestCommandLine::answersWithoutDisplay()
     const QString standardOutput = QString::fromUtf8(program.readAllStandardOutput());
     const QString standardError = QString::fromUtf8(program.readAllStandardError());
 
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(program.exitCode() == 0, qPrintable(standardError));
-    QCOMPARE(standardError, QString());
-    if (!output.isEmpty())
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(standardError));
+    QVERIFY2(program.exitCode() == exitCode, qPrintable(standardError));
+    QCOMPARE(standardError, error);
+    if (!output.isEmpty() || exitCode != 0)
         QCOMPARE(standardOutput, output);
     for (const QString& expected : outputHolds)
         QVERIFY2(standardOutput.contains(expected),

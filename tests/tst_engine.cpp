@@ -97,6 +97,7 @@ private slots:
     void folderWalkListsWhatADropLists();
     void folderWalkCountsUndecodableNames();
     void folderWalkLeavesTheSystemsFileSystemsOut();
+    void folderWalkLeavesFilesOfTheSystemsFileSystemsOut();
     void folderWalkStopsWhenCancelled();
     void deletionChecksTheFile();
 };
@@ -531,6 +532,25 @@ void TestEngine::folderWalkLeavesTheSystemsFileSystemsOut()
         QCOMPARE(real.leftOut.systemFolders, 1);
     }
 #endif
+}
+
+// A file chosen by name in a folder of the system's own file systems is left out, and counted
+// as the folder would be; the files chosen around it are found.
+void TestEngine::folderWalkLeavesFilesOfTheSystemsFileSystemsOut()
+{
+    QTemporaryDir root;
+    testsupport::createFiles(root.path(), {QStringLiteral("a.txt"), QStringLiteral("proc/self/status")});
+    testsupport::RecordingSystemCalls calls;
+    QVERIFY(calls.pretendFileSystem(root.filePath(QStringLiteral("proc/self")), "proc"));
+
+    talvero::FolderWalk walk(calls);
+    QVERIFY(walk.walk({QFile::encodeName(root.filePath(QStringLiteral("proc/self/status"))),
+                       QFile::encodeName(root.filePath(QStringLiteral("a.txt")))}));
+    QCOMPARE(walk.files.size(), 1);
+    QCOMPARE(walk.files.first().path, root.filePath(QStringLiteral("a.txt")));
+    QCOMPARE(walk.leftOut.systemFolders, 1);
+    QCOMPARE(walk.leftOut.unreadableFolders, 0);
+    QVERIFY(QFileInfo::exists(root.filePath(QStringLiteral("proc/self/status"))));
 }
 
 void TestEngine::folderWalkStopsWhenCancelled()
