@@ -113,7 +113,9 @@ int takenByPass(const std::vector<QtOption>& pass, const QList<QByteArray>& argu
 
 QtArguments::QtArguments(int argc, char** argv)
 {
-    const auto end = std::find_if(argv, argv + argc, [](const char* argument) { return optionsEnd == argument; });
+    // The program's name is never the end of the options, whatever it is.
+    const auto end = std::find_if(
+        argv + std::min(argc, 1), argv + argc, [](const char* argument) { return optionsEnd == argument; });
     pointers.assign(argv, end);
     pointers.push_back(nullptr);
     count = int(end - argv);

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QLocale>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QThread>
 
 #include <climits>
@@ -121,7 +122,19 @@ void BackgroundWork::updateProgressWindow()
         progressWindow->setAutoClose(false);
         progressWindow->setAutoReset(false);
         progressWindow->setMinimumDuration(0);
-        progressWindow->setCancelButtonText(tr("Cancel"));
+        // It shows up while the user may still be typing in the main window, or about to
+        // confirm something there with Enter or Space: it leaves the keyboard where it was,
+        // and Cancel answers a click, or Escape on this window once the user has made it the
+        // active one.
+        progressWindow->setAttribute(Qt::WA_ShowWithoutActivating);
+        auto* cancelButton = new QPushButton(tr("Cancel"), progressWindow);
+        cancelButton->setFocusPolicy(Qt::NoFocus);
+        cancelButton->setAutoDefault(false);
+        cancelButton->setDefault(false);
+        // Its own button goes first, and the Escape shortcut with it: two shortcuts on one key
+        // would answer neither.
+        progressWindow->setCancelButton(nullptr);
+        progressWindow->setCancelButton(cancelButton);
         connect(progressWindow, &QProgressDialog::canceled, this, &BackgroundWork::cancel);
         progressWindow->show();
     }

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <thread>
 
@@ -98,6 +99,27 @@ struct CancelOnProgress
     Qt::CursorShape cursor = Qt::ArrowCursor;
 };
 
+// The system's calls, with the work held after its first renames until released: the test can
+// then act on the progress window while the work is sure to be still running.
+struct HeldWork
+{
+    HeldWork()
+    {
+        calls.fault = [this](const QString& call, const QByteArray&) {
+            if (call == QLatin1String("renameNoReplace") && ++renames > 20) {
+                while (!released)
+                    std::this_thread::sleep_for(1ms);
+            }
+            return 0;
+        };
+    }
+
+    testsupport::RecordingSystemCalls calls;
+    const testsupport::InstalledSystemCalls installed {calls};
+    std::atomic_int renames {0};
+    std::atomic_bool released {false};
+};
+
 } // namespace
 
 class TestLongWork : public QObject
@@ -108,6 +130,10 @@ private slots:
     void initTestCase();
     void cancelledRenameKeepsListAndDiskInStep();
     void closingTheProgressWindowCancels();
+    void keysMeantForTheMainWindowDoNotCancel_data();
+    void keysMeantForTheMainWindowDoNotCancel();
+    void cancelAnswersTheProgressWindowsOwnInput_data();
+    void cancelAnswersTheProgressWindowsOwnInput();
     void cancelledDeletionKeepsListAndDiskInStep();
     void cancelledDropAddsNothing();
     void systemFileSystemsAreNotWalked();
@@ -165,6 +191,85 @@ void TestLongWork::closingTheProgressWindowCancels()
                                                 [](QWidget* window) { window->close(); });
     QTest::mouseClick(session.renameButton(), Qt::LeftButton);
     QVERIFY(closer.seen());
+    const qsizetype renamed
+        = testsupport::folderContents(session.dir.path()).filter(QRegularExpression(QStringLiteral("^x"))).size();
+    QVERIFY2(renamed > 0 && renamed < 400, qPrintable(QString::number(renamed)));
+    session.verifyInStep();
+}
+
+void TestLongWork::keysMeantForTheMainWindowDoNotCancel_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+
+    QTest::addRow("Enter") << Qt::Key_Enter;
+    QTest::addRow("Return") << Qt::Key_Return;
+    QTest::addRow("Space") << Qt::Key_Space;
+}
+
+// The progress window leaves the keyboard where it was: a key the user meant for the main window
+// (still typing, or confirming something) as the progress window shows goes where the keyboard's
+// keys go, to the focus window's focus widget, and the work goes on to the end.
+void TestLongWork::keysMeantForTheMainWindowDoNotCancel()
+{
+    QFETCH(Qt::Key, key);
+
+    Session session(300);
+    QVERIFY(QTest::qWaitForWindowActive(&session.window));
+    session.table->setFocus();
+    QCOMPARE(QApplication::focusWidget(), session.table);
+    HeldWork held;
+    QString focusInProgressWindow;
+    const testsupport::ShownWindowAnswer press(QProgressDialog::staticMetaObject, [&](QWidget* progress) {
+        // Whatever the showing of a window sets off happens before the key comes.
+        QCoreApplication::processEvents();
+        if (QWidget* focus = QApplication::focusWidget(); focus && progress->isAncestorOf(focus))
+            focusInProgressWindow = QString::fromLatin1(focus->metaObject()->className());
+        QWindow* keyboardWindow = QGuiApplication::focusWindow();
+        QTest::keyClick(keyboardWindow ? keyboardWindow : session.window.windowHandle(), key);
+        held.released = true;
+    });
+    QTest::mouseClick(session.renameButton(), Qt::LeftButton);
+
+    QVERIFY(press.seen());
+    QVERIFY2(focusInProgressWindow.isEmpty(), qPrintable(focusInProgressWindow));
+    QVERIFY(!session.table->isBusy());
+    for (int row = 0; row < session.table->rowCount(); ++row)
+        QCOMPARE(session.table->item(row, 0)->text(), QStringLiteral("x") + session.names.at(row));
+    session.verifyInStep();
+}
+
+void TestLongWork::cancelAnswersTheProgressWindowsOwnInput_data()
+{
+    QTest::addColumn<bool>("click");
+
+    QTest::addRow("a click on Cancel") << true;
+    QTest::addRow("Escape on the progress window") << false;
+}
+
+// Cancel takes no keyboard focus, yet the progress window still answers a click on Cancel, and
+// Escape pressed on it once the user has made it the active window.
+void TestLongWork::cancelAnswersTheProgressWindowsOwnInput()
+{
+    QFETCH(bool, click);
+
+    Session session(400);
+    HeldWork held;
+    bool activated = false;
+    const testsupport::ShownWindowAnswer cancel(QProgressDialog::staticMetaObject, [&](QWidget* progress) {
+        if (click) {
+            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        } else {
+            progress->activateWindow();
+            activated = QTest::qWaitForWindowActive(progress);
+            QTest::keyClick(progress->windowHandle(), Qt::Key_Escape);
+        }
+        held.released = true;
+    });
+    QTest::mouseClick(session.renameButton(), Qt::LeftButton);
+
+    QVERIFY(cancel.seen());
+    QVERIFY(click || activated);
+    QVERIFY(!session.table->isBusy());
     const qsizetype renamed
         = testsupport::folderContents(session.dir.path()).filter(QRegularExpression(QStringLiteral("^x"))).size();
     QVERIFY2(renamed > 0 && renamed < 400, qPrintable(QString::number(renamed)));
