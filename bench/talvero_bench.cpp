@@ -273,6 +273,21 @@ void measureListWork(const Scenario& at)
     at.figures.measured["preview gap"].push_back(previewMeter.longestGap());
     if (!window.table->item(lastRow, 1)->text().startsWith(QLatin1Char('y')))
         qFatal("the preview does not show the new name");
+
+    // Every row moved down and back up with the preview on, beside the same moves with it off:
+    // the preview is to cost a move no more than one clearing of its column.
+    const auto moveDownAndUp = [&] {
+        window.trigger("actionDown");
+        window.trigger("actionUp");
+    };
+    at.figures.measurePair(QStringLiteral("move"), at.run, moveDownAndUp, [&] {
+        window.trigger("actionPreview");
+        const double seconds = bench::timed(moveDownAndUp);
+        window.trigger("actionPreview");
+        while (!window.table->item(lastRow, 1))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return seconds;
+    });
     window.trigger("actionPreview");
 
     at.figures.measurePair(
@@ -531,6 +546,7 @@ int main(int argc, char* argv[])
         {QStringLiteral("redo"), QStringLiteral("redo the Serialization")},
         {QStringLiteral("preview"), QStringLiteral("switch the preview on, every row selected")},
         {QStringLiteral("preview gap"), QStringLiteral("longest unanswered time during the preview")},
+        {QStringLiteral("move"), QStringLiteral("preview on, move every row down and up (baseline: off)")},
         {QStringLiteral("refused"), QStringLiteral("select all, Rename, every name taken")},
         {QStringLiteral("delete"), QStringLiteral("select all, Delete From Disk")},
         {QStringLiteral("delete gap"), QStringLiteral("longest unanswered time during the deletion")},

@@ -53,6 +53,13 @@ const QHash<QByteArray, EntryKind>& OpenFolders::entries(OpenFolder& folder)
     return *entries;
 }
 
+const NameLimit& OpenFolders::nameLimit(OpenFolder& folder)
+{
+    if (!folder.nameLimit)
+        folder.nameLimit = nameLimitOf(calls, folder.handle);
+    return *folder.nameLimit;
+}
+
 bool OpenFolders::listingShows(OpenFolder& folder, const QByteArray& name)
 {
     if (name == "." || name == "..")

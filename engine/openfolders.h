@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/namelimit.h"
 #include "engine/systemcalls.h"
 
 #include <QHash>
@@ -21,6 +22,8 @@ struct OpenFolder
     // the operation's own renames. One folder reached by two paths (through a link) shares
     // one listing, so that a rename made through either path shows in both.
     std::shared_ptr<std::optional<QHash<QByteArray, EntryKind>>> entries;
+    // Asked for only where no rename call can be trusted to refuse a name the drive does not take.
+    std::optional<NameLimit> nameLimit;
 
     bool isOpen() const { return handle != noFolder; }
     // Whether this is the folder a file was listed in. When the path was moved away and
@@ -40,6 +43,7 @@ public:
     OpenFolder& open(QStringView path);
 
     const QHash<QByteArray, EntryKind>& entries(OpenFolder& folder);
+    const NameLimit& nameLimit(OpenFolder& folder);
 
     // Whether a plain listing of the folder shows the name: files and folders (and links to
     // them) that are not hidden, and "." and "..".

@@ -4,13 +4,6 @@
 
 namespace talvero {
 
-namespace {
-
-// The longest name the file systems the program meets take, in bytes.
-constexpr qsizetype longestName = 255;
-
-} // namespace
-
 PlannedSystemCalls::~PlannedSystemCalls()
 {
     for (const Picture& picture : std::as_const(pictures))
@@ -28,6 +21,7 @@ int PlannedSystemCalls::openFolder(const QByteArray& path, FolderHandle* folder)
         *folder = pictureOf.value(picture.identity);
         return 0;
     }
+    picture.nameLimit = nameLimitOf(disk, picture.onDisk);
     FolderEntries listed;
     disk.listFolder(picture.onDisk, &listed);
     for (const FolderEntry& entry : std::as_const(listed))
@@ -81,7 +75,7 @@ int PlannedSystemCalls::renameNoReplace(FolderHandle folder, const QByteArray& f
         return ENOENT;
     if (picture.entries.contains(to))
         return EEXIST;
-    if (to.size() > longestName)
+    if (!picture.nameLimit.takes(to))
         return ENAMETOOLONG;
     picture.entries.insert(to, picture.entries.take(from));
     return 0;
@@ -115,6 +109,11 @@ int PlannedSystemCalls::currentFolder(QByteArray* path)
 int PlannedSystemCalls::fileSystemName(FolderHandle folder, QByteArray* name)
 {
     return disk.fileSystemName(pictures.at(folder).onDisk, name);
+}
+
+int PlannedSystemCalls::longestName(FolderHandle folder, qint64* length)
+{
+    return disk.longestName(pictures.at(folder).onDisk, length);
 }
 
 } // namespace talvero

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/namelimit.h"
 #include "engine/systemcalls.h"
 
 #include <QHash>
@@ -31,12 +32,14 @@ public:
     int resolvePath(const QByteArray& path, QByteArray* resolved) override;
     int currentFolder(QByteArray* path) override;
     int fileSystemName(FolderHandle folder, QByteArray* name) override;
+    int longestName(FolderHandle folder, qint64* length) override;
 
 private:
     struct Picture
     {
         FolderHandle onDisk = noFolder;
         FileIdentity identity;
+        NameLimit nameLimit;
         QHash<QByteArray, EntryKind> entries;
     };
 

@@ -78,6 +78,12 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request)
         return refusalUnlessMissing(folder, from, Refusal::ListedElsewhere);
     }
 
+    // A folder (or a pipe, a link to nothing) that took the file's name since it was listed is
+    // never renamed in its place. What holds the name comes from the folder's listing, read
+    // once for the whole operation rather than looked up for every file.
+    if (folders.entries(folder).value(from, EntryKind::File) != EntryKind::File)
+        return outcome(RenameResult::Refused, Refusal::NotAFile);
+
     const int error = renameInFolder(folder, from, to, oldName, newName);
     if (error != 0)
         return failure(folder, from, to, newName, error);
@@ -93,35 +99,18 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request)
 int RenameEngine::renameInFolder(
     OpenFolder& folder, const QByteArray& from, const QByteArray& to, QStringView oldName, QStringView newName)
 {
+    const int error = moveEntry(folder, from, to);
+    if (error == EEXIST && oldName.compare(newName, Qt::CaseInsensitive) == 0 && isTheFileItself(folder, from, to))
+        return changeLetterCase(folder, from, to, error);
+    return error;
+}
+
+// Renames as safely as the drive allows: never replacing an entry where the drive can promise
+// that, and otherwise only once the new name was found free.
+int RenameEngine::moveEntry(OpenFolder& folder, const QByteArray& from, const QByteArray& to)
+{
     SystemCalls& calls = folders.systemCalls();
     int error = calls.renameNoReplace(folder.handle, from, to);
-    if (error == 0)
-        return 0;
-
-    if (error == EEXIST && oldName.compare(newName, Qt::CaseInsensitive) == 0) {
-        // On a drive that ignores letter case, "photo.JPG" and "photo.jpg" are one entry,
-        // so the new name looks taken by the file itself. Going through a free temporary
-        // name changes the case without ever letting go of the file.
-        EntryStatus source;
-        EntryStatus target;
-        if (calls.entryStatus(folder.handle, from, &source) != 0 || calls.entryStatus(folder.handle, to, &target) != 0
-            || source.identity != target.identity)
-            return error;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray temporary = to + ".talvero-" + QByteArray::number(attempt);
-            const int step = calls.renameNoReplace(folder.handle, from, temporary);
-            if (step == EEXIST)
-                continue;
-            if (step != 0)
-                return step;
-            const int last = calls.renameNoReplace(folder.handle, temporary, to);
-            if (last != 0)
-                calls.renameNoReplace(folder.handle, temporary, from);
-            return last;
-        }
-        return error;
-    }
-
     if (!noReplaceUnsupported(error))
         return error;
 
@@ -145,7 +134,49 @@ int RenameEngine::renameInFolder(
         return EEXIST;
     if (lookup != ENOENT)
         return lookup;
+    // Some of these drives lose the file when they refuse the new name (FAT through
+    // fusefat does): a name too long for the drive never reaches it.
+    if (!folders.nameLimit(folder).takes(to))
+        return ENAMETOOLONG;
     return calls.renameReplacing(folder.handle, from, to);
+}
+
+// Whether the entry the system finds under a new name that differs from the old one only in
+// letter case is the file itself, as on a drive that ignores letter case: the same file by
+// identity, or, where the drive numbers a file anew for each spelling of its name (FAT and
+// exFAT through FUSE do), a folder whose listing holds the old name and not the new one.
+bool RenameEngine::isTheFileItself(OpenFolder& folder, const QByteArray& from, const QByteArray& to)
+{
+    SystemCalls& calls = folders.systemCalls();
+    EntryStatus source;
+    EntryStatus target;
+    if (calls.entryStatus(folder.handle, from, &source) != 0 || calls.entryStatus(folder.handle, to, &target) != 0)
+        return false;
+    if (source.identity == target.identity)
+        return true;
+    const QHash<QByteArray, EntryKind>& entries = folders.entries(folder);
+    return entries.contains(from) && !entries.contains(to);
+}
+
+// "photo.JPG" and "photo.jpg" are one entry on a drive that ignores letter case. Going through
+// a free temporary name changes the case without ever letting go of the file, each step made
+// as safely as the drive allows.
+int RenameEngine::changeLetterCase(OpenFolder& folder, const QByteArray& from, const QByteArray& to, int error)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // Hidden, and short enough for any drive whatever the length of the file's name.
+        const QByteArray temporary = ".talvero-" + QByteArray::number(attempt);
+        const int step = moveEntry(folder, from, temporary);
+        if (step == EEXIST)
+            continue;
+        if (step != 0)
+            return step;
+        const int last = moveEntry(folder, temporary, to);
+        if (last != 0)
+            moveEntry(folder, temporary, from);
+        return last;
+    }
+    return error;
 }
 
 bool RenameEngine::isMissing(OpenFolder& folder, const QByteArray& name)

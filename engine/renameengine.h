@@ -37,6 +37,7 @@ enum class Refusal {
     InvalidName, // empty, or holding a character no file name may hold
     CaseClash, // the drive ignores letter case, and another entry has the name in other case
     ListedElsewhere, // another row of the list names a file of that name
+    NotAFile, // a folder, or anything but a file or a link to one, has taken the listed name
 };
 
 struct RenameOutcome
@@ -51,8 +52,9 @@ struct RenameOutcome
 // Decides and carries out the renames of one operation, file by file, in the order given:
 // each decision sees the renames made before it. The checks come in a fixed order: a name
 // a plain listing of the folder shows is taken; then a file that is gone is missing; then
-// the system's refusal. A rename that works takes one system call; the reasons are asked
-// for only when it does not.
+// the system's refusal. A rename that works takes one system call, and each folder is read
+// once (a row names a file, and the listing tells what holds its name now); the reasons are
+// asked for only when a rename does not work.
 //
 // Given a picture of the folders instead of the system (see PlannedSystemCalls), the same
 // decisions predict what an operation would do.
@@ -68,6 +70,9 @@ public:
 private:
     int renameInFolder(
         OpenFolder& folder, const QByteArray& from, const QByteArray& to, QStringView oldName, QStringView newName);
+    int moveEntry(OpenFolder& folder, const QByteArray& from, const QByteArray& to);
+    bool isTheFileItself(OpenFolder& folder, const QByteArray& from, const QByteArray& to);
+    int changeLetterCase(OpenFolder& folder, const QByteArray& from, const QByteArray& to, int error);
     bool isMissing(OpenFolder& folder, const QByteArray& name);
     RenameOutcome refusalUnlessMissing(OpenFolder& folder, const QByteArray& name, Refusal refusal);
     RenameOutcome

@@ -98,6 +98,9 @@ public:
     // The type of the file system the folder is on, by the name the system mounts it under
     // ("ext4", "proc", "devtmpfs"); empty where the system does not say.
     virtual int fileSystemName(FolderHandle folder, QByteArray* name) = 0;
+    // The longest name the folder's file system takes, as the system reports it (statfs's
+    // f_namelen): in bytes on most drives; see NameLimit for the drives that count otherwise.
+    virtual int longestName(FolderHandle folder, qint64* length) = 0;
 };
 
 // The calls the program makes: the system's own, unless a test put others in their place.

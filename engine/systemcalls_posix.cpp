@@ -237,6 +237,17 @@ public:
         return 0;
     }
 
+    int longestName(FolderHandle folder, qint64* length) override
+    {
+        // -1 without an error: the system sets no limit.
+        errno = 0;
+        const long limit = ::fpathconf(folder, _PC_NAME_MAX);
+        if (limit < 0 && errno != 0)
+            return lastError();
+        *length = limit;
+        return 0;
+    }
+
 private:
 #if defined(Q_OS_LINUX)
     // Each mount's device and file-system type, as the kernel lists them: "36 35 98:0 /a /b

@@ -152,6 +152,13 @@ public:
         return 0;
     }
 
+    int longestName(FolderHandle, qint64* length) override
+    {
+        // What every file system Windows mounts takes (NTFS, FAT, exFAT, ReFS), in UTF-16 units.
+        *length = 255;
+        return 0;
+    }
+
 private:
     QString folderPath(FolderHandle folder)
     {

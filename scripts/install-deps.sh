@@ -8,6 +8,7 @@ packages=(
     libgl1-mesa-dev cmake ninja-build g++
     xvfb xauth imagemagick
     clang-format desktop-file-utils appstream groff-base
+    fuse3 fusefat exfat-fuse dosfstools exfatprogs
 )
 
 missing=()

@@ -226,4 +226,6 @@ private:
     bool previewAgain = false;
     QList<PreviewCell> previewPending;
     qsizetype previewNext = 0;
+    // Whether a cell of the column may show a new name, or all are blank.
+    bool previewCellsShown = false;
 };

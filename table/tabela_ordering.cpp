@@ -95,7 +95,6 @@ void Tabela::exchangeRows(int row, int otherRow)
     fileIdentities.swapItemsAt(row, otherRow);
     setItem(otherRow, 0, moving);
     setItem(row, 0, displaced);
-    schedulePreview();
 }
 
 void Tabela::moveRowsUp()
@@ -112,6 +111,9 @@ void Tabela::moveRowsUp()
     }
     if (movedTo.isEmpty())
         return;
+    // Once for the whole move: clearing the column for every row moved would take the
+    // square of their number.
+    schedulePreview();
     selectRows(movedTo);
     selectionModel()->setCurrentIndex(model()->index(movedTo.last(), 0), QItemSelectionModel::NoUpdate);
 }
@@ -130,6 +132,7 @@ void Tabela::moveRowsDown()
     }
     if (movedTo.isEmpty())
         return;
+    schedulePreview();
     const int lastMoved = movedTo.last();
     std::sort(movedTo.begin(), movedTo.end());
     selectRows(movedTo);

@@ -1,6 +1,7 @@
 #include "engine/renameplan.h"
 #include "names/nameparts.h"
 #include "table/bulkrowchanges.h"
+#include "table/previewlog.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
 
@@ -25,6 +26,7 @@ void Tabela::setPreviewShown(bool shown)
     commitOpenEditor();
     // The column's cells go with the rows below; only the plan under way is dropped.
     forgetPreview();
+    previewCellsShown = false;
     const QSignalBlocker blocker(this);
     const QList<int> selected = selectedRowNumbers();
     const int current = currentRow();
@@ -87,8 +89,12 @@ void Tabela::forgetPreview()
 void Tabela::clearPreview()
 {
     forgetPreview();
-    if (columnCount() < 2)
+    // A column already blank is not gone through again: many changes in a row (a key held
+    // down, the selection and the rows of one command) clear it once.
+    if (columnCount() < 2 || !previewCellsShown)
         return;
+    previewCellsShown = false;
+    qCDebug(previewLog) << "preview column cleared," << rowCount() << "rows";
     const QSignalBlocker blocker(this);
     BulkRowChanges changes(*this);
     for (int row = 0; row < rowCount(); ++row) {
@@ -190,6 +196,7 @@ void Tabela::showPreviewBatch()
             shown->setToolTip(cell.toolTip);
         setItem(cell.row, 1, shown);
         changes.changed(cell.row);
+        previewCellsShown = true;
     }
     if (previewNext < previewPending.size()) {
         QTimer::singleShot(0, this, [this, generation = quint64(previewGeneration)] {

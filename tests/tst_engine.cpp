@@ -4,9 +4,11 @@
 #include "engine/deletion.h"
 #include "engine/folderwalk.h"
 #include "engine/renameengine.h"
+#include "engine/renameplan.h"
 #include "engine/renamewalk.h"
 #include "names/nameparts.h"
 #include "tests/support/files.h"
+#include "tests/support/fusedrive.h"
 #include "tests/support/recordingsystemcalls.h"
 
 #include <QDir>
@@ -29,6 +31,7 @@ using talvero::RenameResult;
 
 Q_DECLARE_METATYPE(talvero::RenameResult)
 Q_DECLARE_METATYPE(talvero::Refusal)
+Q_DECLARE_METATYPE(testsupport::FuseDrive::Kind)
 
 namespace {
 
@@ -65,6 +68,43 @@ struct Folder
     QTemporaryDir dir;
 };
 
+// What the preview would show for renaming the file (its path and the folder's identity as
+// listed) to the new name, and what renaming it then does.
+struct PlannedAndDone
+{
+    talvero::RenameOutcome planned;
+    talvero::RenameOutcome done;
+};
+
+talvero::FileIdentity folderIdentity(const QString& folder, talvero::SystemCalls& calls)
+{
+    talvero::FileIdentity identity;
+    talvero::FolderHandle handle = talvero::noFolder;
+    if (calls.openFolder(QFile::encodeName(folder), &handle) == 0) {
+        calls.folderIdentity(handle, &identity);
+        calls.closeFolder(handle);
+    }
+    return identity;
+}
+
+PlannedAndDone planAndRename(const QString& path, const QString& newName, talvero::SystemCalls& disk)
+{
+    const talvero::ListedFile file {path, folderIdentity(QFileInfo(path).path(), disk)};
+    const auto plan = talvero::planRenames(
+        {file},
+        [&newName](const QString&, int) -> std::optional<QString> { return newName; },
+        talvero::ListedEntries {talvero::EntryKey::of(file.folder, path)},
+        disk,
+        [] { return false; });
+    PlannedAndDone outcomes;
+    if (!plan || plan->size() != 1)
+        return outcomes;
+    outcomes.planned = plan->first().outcome;
+    talvero::RenameEngine engine(disk);
+    outcomes.done = engine.rename(plan->first().request);
+    return outcomes;
+}
+
 } // namespace
 
 class TestEngine : public QObject
@@ -89,6 +129,13 @@ private slots:
     void fallsBackToACheckedRenameWithoutLinks();
 
     void refusesEveryFileOfAReplacedFolder();
+    void refusesWhatIsNoLongerAFile_data();
+    void refusesWhatIsNoLongerAFile();
+
+    void planTakesTheNameLimitOfTheDrive_data();
+    void planTakesTheNameLimitOfTheDrive();
+    void fuseDrivesRenameAsPlanned_data();
+    void fuseDrivesRenameAsPlanned();
 
     void walkAsksForChangedNamesOnly();
 
@@ -304,10 +351,13 @@ void TestEngine::oneSystemCallPerRename()
         for (const QString& name : std::as_const(names))
             QCOMPARE(engine.rename(folder.request(name, QStringLiteral("x") + name)).result, RenameResult::Renamed);
     }
-    // The folder is opened and checked once; then one call for each file.
+    // The folder is opened, checked and read once; then one call for each file, and no look
+    // at any file of its own.
     QCOMPARE(calls.count(QStringLiteral("renameNoReplace")), 50);
     QCOMPARE(calls.count(QStringLiteral("openFolder")), 1);
-    QCOMPARE(calls.total(), 50 + 2);
+    QCOMPARE(calls.count(QStringLiteral("listFolder")), 1);
+    QCOMPARE(calls.count(QStringLiteral("entryStatus")), 0);
+    QCOMPARE(calls.total(), 50 + 3);
 }
 
 void TestEngine::fallsBackToALinkWithoutTheNoReplaceFlag()
@@ -385,6 +435,194 @@ void TestEngine::refusesEveryFileOfAReplacedFolder()
     QCOMPARE(engine.rename({path, root.path() + QStringLiteral("/photos/b.txt"), listedFolder}).result,
              RenameResult::SourceMissing);
     QCOMPARE(testsupport::snapshot(root.path()), before);
+}
+
+void TestEngine::refusesWhatIsNoLongerAFile_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<bool>("refused");
+
+    QTest::addRow("a folder") << "folder" << true;
+    QTest::addRow("an empty folder") << "empty folder" << true;
+    QTest::addRow("a link to a folder") << "link to a folder" << true;
+    QTest::addRow("a link to nothing") << "link to nothing" << true;
+#ifdef Q_OS_UNIX
+    QTest::addRow("a named pipe") << "pipe" << true;
+    QTest::addRow("a socket") << "socket" << true;
+#endif
+    QTest::addRow("another program's file") << "file" << false;
+    QTest::addRow("a link to a file") << "link to a file" << false;
+}
+
+// The listed "a.txt" went, and something else took its name. A row names a file: a folder,
+// or anything but a file or a link to one, is refused, in the plan as in the rename, and left
+// where it is; a file saved under the name by another program is renamed.
+void TestEngine::refusesWhatIsNoLongerAFile()
+{
+    QFETCH(QString, replacement);
+    QFETCH(bool, refused);
+
+    QTemporaryDir base;
+    // A short path, for the socket's sake.
+    const QString folder = base.filePath(QStringLiteral("f"));
+    testsupport::createFiles(folder, {QStringLiteral("b.txt"), QStringLiteral("folder/inside.txt")});
+    const QString listed = folder + QStringLiteral("/a.txt");
+    if (replacement == QLatin1String("folder")) {
+        testsupport::createFiles(listed, {QStringLiteral("inside.txt")});
+    } else if (replacement == QLatin1String("empty folder")) {
+        QVERIFY(QDir().mkdir(listed));
+    } else if (replacement == QLatin1String("link to a folder")) {
+        QVERIFY(QFile::link(folder + QStringLiteral("/folder"), listed));
+    } else if (replacement == QLatin1String("link to nothing")) {
+        QVERIFY(QFile::link(folder + QStringLiteral("/nothing"), listed));
+#ifdef Q_OS_UNIX
+    } else if (replacement == QLatin1String("pipe")) {
+        QVERIFY(testsupport::createPipe(listed));
+    } else if (replacement == QLatin1String("socket")) {
+        QVERIFY(testsupport::createSocket(listed));
+#endif
+    } else if (replacement == QLatin1String("file")) {
+        testsupport::createFiles(folder, {QStringLiteral("a.txt")});
+    } else {
+        QVERIFY(QFile::link(folder + QStringLiteral("/b.txt"), listed));
+    }
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+    const PlannedAndDone outcomes = planAndRename(listed, QStringLiteral("xa.txt"), talvero::systemCalls());
+    const QStringList after = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const talvero::RenameOutcome& outcome : {outcomes.planned, outcomes.done}) {
+        QCOMPARE(outcome.result, refused ? RenameResult::Refused : RenameResult::Renamed);
+        QCOMPARE(outcome.refusal, refused ? talvero::Refusal::NotAFile : talvero::Refusal::None);
+    }
+    if (refused) {
+        QCOMPARE(after, before);
+        QVERIFY(QFileInfo(listed).isSymLink() || QFileInfo(listed).exists());
+    } else {
+        QVERIFY(!after.contains(QStringLiteral("a.txt")));
+        QVERIFY(after.contains(QStringLiteral("xa.txt")));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/xa.txt")).isFile());
+    }
+}
+
+// The longest name, in what the drive counts: bytes on most, UTF-16 units on the drives made
+// for Windows (a Cyrillic letter is two bytes and one unit, an emoji four bytes and two
+// units), as the system reports it but for those drives' kernel drivers, which report the
+// bytes of 255 letters at most.
+void TestEngine::planTakesTheNameLimitOfTheDrive_data()
+{
+    QTest::addColumn<QByteArray>("fileSystem");
+    QTest::addColumn<int>("longestName");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<bool>("taken");
+
+    const QString cyrillic150 = QString(150, QChar(0x0436)) + QStringLiteral(".txt"); // 304 bytes, 154 units
+    const QString cyrillic255 = QString(251, QChar(0x0436)) + QStringLiteral(".txt"); // 255 units
+    const QString cyrillic256 = QString(252, QChar(0x0436)) + QStringLiteral(".txt");
+    QString emoji127;
+    for (int i = 0; i < 127; ++i)
+        emoji127 += QStringLiteral("\U0001F600");
+    const QString emoji128 = emoji127 + QStringLiteral("\U0001F600");
+    const QString ascii255 = QString(251, QLatin1Char('n')) + QStringLiteral(".txt");
+    const QString ascii256 = QString(252, QLatin1Char('n')) + QStringLiteral(".txt");
+
+    QTest::addRow("ext4, 255 bytes") << QByteArray("ext4") << 255 << ascii255 << true;
+    QTest::addRow("ext4, 256 bytes") << QByteArray("ext4") << 255 << ascii256 << false;
+    QTest::addRow("ext4, 304 bytes of Cyrillic") << QByteArray("ext4") << 255 << cyrillic150 << false;
+    QTest::addRow("a drive of 143 bytes, 144 bytes") << QByteArray("ecryptfs") << 143 << ascii255.right(144) << false;
+    QTest::addRow("a drive of 143 bytes, 143 bytes") << QByteArray("ecryptfs") << 143 << ascii255.right(143) << true;
+    QTest::addRow("exFAT, 304 bytes of Cyrillic") << QByteArray("exfat") << 255 << cyrillic150 << true;
+    QTest::addRow("exFAT, 255 Cyrillic letters") << QByteArray("exfat") << 255 << cyrillic255 << true;
+    QTest::addRow("exFAT, 256 Cyrillic letters") << QByteArray("exfat") << 255 << cyrillic256 << false;
+    QTest::addRow("exFAT, 127 emoji") << QByteArray("exfat") << 255 << emoji127 << true;
+    QTest::addRow("exFAT, 128 emoji") << QByteArray("exfat") << 255 << emoji128 << false;
+    QTest::addRow("exFAT through FUSE on a device") << QByteArray("fuseblk") << 255 << cyrillic150 << true;
+    QTest::addRow("FAT through FUSE") << QByteArray("fuse.fusefat") << 255 << cyrillic255 << true;
+    QTest::addRow("FAT through FUSE, 256 letters") << QByteArray("fuse.fusefat") << 255 << ascii256 << false;
+    QTest::addRow("NTFS through FUSE") << QByteArray("fuse.ntfs-3g") << 255 << cyrillic150 << true;
+    QTest::addRow("vfat, reported in bytes") << QByteArray("vfat") << 1530 << cyrillic255 << true;
+    QTest::addRow("vfat, 256 letters") << QByteArray("vfat") << 1530 << cyrillic256 << false;
+    QTest::addRow("another FUSE drive") << QByteArray("fuse.sshfs") << 255 << cyrillic150 << false;
+}
+
+void TestEngine::planTakesTheNameLimitOfTheDrive()
+{
+    QFETCH(QByteArray, fileSystem);
+    QFETCH(int, longestName);
+    QFETCH(QString, newName);
+    QFETCH(bool, taken);
+
+    Folder folder({QStringLiteral("a.txt")});
+    testsupport::RecordingSystemCalls calls;
+    QVERIFY(calls.pretendFileSystem(folder.dir.path(), fileSystem, longestName));
+    const talvero::ListedFile file {folder.path(QStringLiteral("a.txt")), folderIdentity(folder.dir.path(), calls)};
+    const auto plan = talvero::planRenames(
+        {file},
+        [&newName](const QString&, int) -> std::optional<QString> { return newName; },
+        {},
+        calls,
+        [] { return false; });
+    QVERIFY(plan && plan->size() == 1);
+    const talvero::RenameOutcome outcome = plan->first().outcome;
+    if (taken) {
+        QCOMPARE(outcome.result, RenameResult::Renamed);
+    } else {
+        QCOMPARE(outcome.result, RenameResult::Refused);
+        QCOMPARE(outcome.systemError, ENAMETOOLONG);
+    }
+    QCOMPARE(calls.count(QStringLiteral("renameNoReplace")), 0);
+}
+
+void TestEngine::fuseDrivesRenameAsPlanned_data()
+{
+    QTest::addColumn<testsupport::FuseDrive::Kind>("drive");
+    QTest::addColumn<QString>("oldName");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<bool>("renamed");
+
+    const auto fat = testsupport::FuseDrive::Kind::Fat;
+    const auto exFat = testsupport::FuseDrive::Kind::ExFat;
+    QTest::addRow("FAT, letter case only") << fat << "photo.JPG"
+                                           << "photo.jpg" << true;
+    QTest::addRow("FAT, letter case of a long name") << fat << QString(250, QLatin1Char('n')) + QStringLiteral(".JPG")
+                                                     << QString(250, QLatin1Char('N')) + QStringLiteral(".JPG") << true;
+    QTest::addRow("FAT, 256 letters") << fat << "a.txt" << QString(252, QLatin1Char('n')) + QStringLiteral(".txt")
+                                      << false;
+    QTest::addRow("exFAT, letter case only") << exFat << "photo.JPG"
+                                             << "photo.jpg" << true;
+    QTest::addRow("exFAT, Cyrillic letter case only")
+        << exFat << QStringLiteral("Ђурђевдан.txt") << QStringLiteral("ЂУРЂЕВДАН.txt") << true;
+    QTest::addRow("exFAT, 304 bytes of Cyrillic")
+        << exFat << "a.txt" << QString(150, QChar(0x0436)) + QStringLiteral(".txt") << true;
+    QTest::addRow("exFAT, 256 Cyrillic letters")
+        << exFat << "a.txt" << QString(252, QChar(0x0436)) + QStringLiteral(".txt") << false;
+}
+
+// On FAT and exFAT drives mounted through FUSE, which have neither the no-replace rename nor
+// hard links, ignore letter case and count UTF-16 units: what the plan (the preview) promises
+// is what the rename then does.
+void TestEngine::fuseDrivesRenameAsPlanned()
+{
+    QFETCH(testsupport::FuseDrive::Kind, drive);
+    QFETCH(QString, oldName);
+    QFETCH(QString, newName);
+    QFETCH(bool, renamed);
+
+    testsupport::FuseDrive mounted(drive);
+    if (!mounted.isMounted())
+        QSKIP(qPrintable(mounted.skipReason()));
+    testsupport::createFiles(mounted.path(), {oldName, QStringLiteral("other.txt")});
+
+    const PlannedAndDone outcomes
+        = planAndRename(mounted.path() + QLatin1Char('/') + oldName, newName, talvero::systemCalls());
+    QCOMPARE(outcomes.planned.result, renamed ? RenameResult::Renamed : RenameResult::Refused);
+    QCOMPARE(outcomes.done.result, outcomes.planned.result);
+
+    const QString nameNow = renamed ? newName : oldName;
+    QCOMPARE(
+        testsupport::folderContents(mounted.path()),
+        testsupport::sorted({nameNow + QStringLiteral(" <- ") + oldName, QStringLiteral("other.txt <- other.txt")}));
+    // The very name asked for, letter case and all.
+    QVERIFY(QDir(mounted.path()).entryList(QDir::Files | QDir::Hidden).contains(nameNow));
 }
 
 void TestEngine::walkAsksForChangedNamesOnly()

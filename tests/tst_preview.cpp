@@ -5,6 +5,7 @@
 #include "mainwindow/frmmainwindow.h"
 #include "names/nameparts.h"
 #include "table/tabela.h"
+#include "tests/support/debuglines.h"
 #include "tests/support/widgets.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -114,6 +116,10 @@ private slots:
     void previewIsRemembered();
     void previewOffShowsOneColumn();
     void switchingKeepsSelectionCurrentRowAndTypedName();
+    void movingRowsClearsThePreviewOnce_data();
+    void movingRowsClearsThePreviewOnce();
+    void previewRefusesWhatIsNoLongerAFile_data();
+    void previewRefusesWhatIsNoLongerAFile();
 };
 
 void TestPreview::initTestCase()
@@ -318,6 +324,151 @@ void TestPreview::switchingKeepsSelectionCurrentRowAndTypedName()
     QCOMPARE(session.table->item(2, 0)->text(), QStringLiteral("typed.jpg"));
     QVERIFY(QFile::exists(session.dir.filePath(QStringLiteral("typed.jpg"))));
     QVERIFY(!QFile::exists(session.dir.filePath(QStringLiteral("IMG_0001.JPG"))));
+}
+
+void TestPreview::movingRowsClearsThePreviewOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("step");
+    QTest::addRow("down") << "actionDown" << 1;
+    QTest::addRow("up") << "actionUp" << -1;
+}
+
+// Moving rows is a change of the list like any other: the column is cleared once and worked
+// out again after the move, however many rows moved, and not once for every row moved.
+void TestPreview::movingRowsClearsThePreviewOnce()
+{
+    QFETCH(QString, action);
+    QFETCH(int, step);
+
+    QTemporaryDir dir;
+    QStringList names;
+    for (int i = 0; i < 200; ++i)
+        names.append(QStringLiteral("f%1.txt").arg(i, 3, 10, QLatin1Char('0')));
+    testsupport::createFiles(dir.path(), names);
+    frmMainWindow window;
+    window.show();
+    Tabela* table = testsupport::fileTableOf(window);
+    table->addFiles(testsupport::absolutePaths(dir.path(), names));
+    window.findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(QStringLiteral("x"));
+    testsupport::actionOf(window, QStringLiteral("actionPreview"))->setChecked(true);
+    // Every second row but the first and the last, so that each moves on its own.
+    QList<int> selected;
+    for (int row = 1; row < names.size() - 1; row += 2)
+        selected.append(row);
+    testsupport::selectRows(*table, selected);
+    QTRY_VERIFY(table->item(selected.last(), 1));
+
+    QLoggingCategory::setFilterRules(QStringLiteral("talvero.*.debug=false\ntalvero.preview.debug=true"));
+    const auto quiet = qScopeGuard([] { QLoggingCategory::setFilterRules(QStringLiteral("talvero.*.debug=false")); });
+    QStringList clearings;
+    {
+        testsupport::DebugLines debug;
+        testsupport::actionOf(window, action)->trigger();
+        for (const QString& line : std::as_const(debug.lines)) {
+            if (line.startsWith(QLatin1String("preview column cleared")))
+                clearings.append(line);
+        }
+    }
+    QVERIFY2(clearings.size() == 1, qPrintable(clearings.join(QLatin1Char('\n'))));
+
+    // Worked out again for the rows where the selected files now are.
+    QList<int> moved;
+    for (int row : std::as_const(selected))
+        moved.append(row + step);
+    QCOMPARE(testsupport::selectedRows(*table), moved);
+    for (int row = 0; row < names.size(); ++row) {
+        if (!moved.contains(row))
+            continue;
+        QTRY_VERIFY(table->item(row, 1));
+        QCOMPARE(table->item(row, 1)->text(), QStringLiteral("x") + table->item(row, 0)->text());
+        QCOMPARE(table->item(row, 0)->text(), names.at(row - step));
+    }
+    for (int row = 0; row < names.size(); ++row) {
+        if (!moved.contains(row))
+            QVERIFY2(!table->item(row, 1), qPrintable(QString::number(row)));
+    }
+}
+
+void TestPreview::previewRefusesWhatIsNoLongerAFile_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<bool>("refused");
+
+    QTest::addRow("a folder") << "folder" << true;
+    QTest::addRow("a link to a folder") << "link to a folder" << true;
+    QTest::addRow("a link to nothing") << "link to nothing" << true;
+    QTest::addRow("a named pipe") << "pipe" << true;
+    QTest::addRow("another program's file") << "file" << false;
+    QTest::addRow("a link to a file") << "link to a file" << false;
+}
+
+// A row names a file. Whatever took its name since is renamed only if it is a file (or a
+// link to one), and the preview says so beforehand, with the reason the row shows after.
+void TestPreview::previewRefusesWhatIsNoLongerAFile()
+{
+    QFETCH(QString, replacement);
+    QFETCH(bool, refused);
+
+    QTemporaryDir dir;
+    testsupport::createFiles(dir.path(), {QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    frmMainWindow window;
+    window.show();
+    Tabela* table = testsupport::fileTableOf(window);
+    table->addFiles(testsupport::absolutePaths(dir.path(), {QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+
+    const QString listed = dir.filePath(QStringLiteral("a.txt"));
+    QVERIFY(QFile::remove(listed));
+    if (replacement == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("a.txt")));
+    } else if (replacement == QLatin1String("link to a folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), listed));
+    } else if (replacement == QLatin1String("link to nothing")) {
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nothing")), listed));
+    } else if (replacement == QLatin1String("pipe")) {
+#ifdef Q_OS_UNIX
+        QVERIFY(testsupport::createPipe(listed));
+#else
+        QSKIP("named pipes are made on Unix only");
+#endif
+    } else if (replacement == QLatin1String("file")) {
+        testsupport::createFiles(dir.path(), {QStringLiteral("a.txt")});
+    } else {
+        testsupport::createFiles(dir.path(), {QStringLiteral("target.txt")});
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("target.txt")), listed));
+    }
+
+    window.findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(QStringLiteral("x"));
+    testsupport::actionOf(window, QStringLiteral("actionPreview"))->setChecked(true);
+    table->selectAll();
+    QTRY_VERIFY(table->item(0, 1) && table->item(1, 1));
+    QCOMPARE(testsupport::hasWarningIcon(*table->item(0, 1)), refused);
+    const QString predictedText = table->item(0, 1)->text();
+    const QString predictedToolTip = table->item(0, 1)->toolTip();
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("xb.txt"));
+
+    QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("tbRename")), Qt::LeftButton);
+    QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("xb.txt"))), true);
+    if (refused) {
+        QCOMPARE(predictedText, QStringLiteral("a.txt"));
+        QCOMPARE(predictedToolTip,
+                 testsupport::refusedToolTip(
+                     listed, dir.filePath(QStringLiteral("xa.txt")), testsupport::reasons::fileReplaced));
+        QVERIFY(testsupport::hasWarningIcon(*table->item(0, 0)));
+        QCOMPARE(table->item(0, 0)->toolTip(), predictedToolTip);
+        QCOMPARE(table->listedPaths().at(0), listed);
+        // The entry is where it was, and nothing took the new name.
+        QVERIFY(QFileInfo(listed).isSymLink() || QFileInfo(listed).exists());
+        QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("xa.txt"))).exists());
+        QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("xa.txt"))).isSymLink());
+    } else {
+        QCOMPARE(predictedText, QStringLiteral("xa.txt"));
+        QVERIFY(!testsupport::hasWarningIcon(*table->item(0, 0)));
+        QCOMPARE(table->listedPaths().at(0), dir.filePath(QStringLiteral("xa.txt")));
+        QVERIFY(!QFileInfo(listed).exists() && !QFileInfo(listed).isSymLink());
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("xa.txt"))).isFile());
+    }
 }
 
 QTEST_MAIN(TestPreview)

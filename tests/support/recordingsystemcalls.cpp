@@ -139,7 +139,19 @@ int RecordingSystemCalls::fileSystemName(talvero::FolderHandle folder, QByteArra
     return real().fileSystemName(folder, name);
 }
 
-bool RecordingSystemCalls::pretendFileSystem(const QString& folder, const QByteArray& type)
+int RecordingSystemCalls::longestName(talvero::FolderHandle folder, qint64* length)
+{
+    if (const int error = injected("longestName"))
+        return error;
+    talvero::FileIdentity identity;
+    if (!longestNames.isEmpty() && real().folderIdentity(folder, &identity) == 0 && longestNames.contains(identity)) {
+        *length = longestNames.value(identity);
+        return 0;
+    }
+    return real().longestName(folder, length);
+}
+
+bool RecordingSystemCalls::pretendFileSystem(const QString& folder, const QByteArray& type, qint64 longestName)
 {
     talvero::SystemCalls& system = real();
     talvero::FolderHandle handle = talvero::noFolder;
@@ -148,8 +160,11 @@ bool RecordingSystemCalls::pretendFileSystem(const QString& folder, const QByteA
     talvero::FileIdentity identity;
     const bool known = system.folderIdentity(handle, &identity) == 0;
     system.closeFolder(handle);
-    if (known)
+    if (known) {
         fileSystemNames.insert(identity, type);
+        if (longestName != 0)
+            longestNames.insert(identity, longestName);
+    }
     return known;
 }
 

@@ -23,9 +23,12 @@ public:
     Fault fault;
     // The file-system type to tell for a folder, by its identity, instead of the real one.
     QHash<talvero::FileIdentity, QByteArray> fileSystemNames;
+    // The longest name to tell for a folder, by its identity, instead of the real one.
+    QHash<talvero::FileIdentity, qint64> longestNames;
     // Tells the folder's type as the given one from now on: a plain folder passes for a
-    // mounted proc, say. Returns whether the folder could be read.
-    bool pretendFileSystem(const QString& folder, const QByteArray& type);
+    // mounted proc, say; and its longest name as given, unless that is 0. Returns whether
+    // the folder could be read.
+    bool pretendFileSystem(const QString& folder, const QByteArray& type, qint64 longestName = 0);
     // How long every call takes at least: long work, to be cancelled halfway.
     std::chrono::microseconds delay {0};
 
@@ -45,6 +48,7 @@ public:
     int resolvePath(const QByteArray& path, QByteArray* resolved) override;
     int currentFolder(QByteArray* path) override;
     int fileSystemName(talvero::FolderHandle folder, QByteArray* name) override;
+    int longestName(talvero::FolderHandle folder, qint64* length) override;
 
 private:
     int injected(const char* call, const QByteArray& name = QByteArray());
