@@ -8,6 +8,7 @@
 #include "names/filenameorder.h"
 #include "names/nameparts.h"
 #include "names/namerules.h"
+#include "table/renamehistory.h"
 #include "table/tabela.h"
 
 #include <QAction>
@@ -464,9 +465,18 @@ int reportHistoryMemory(int count, int renames, const QString& base)
     for (int i = 1; i < renames; ++i)
         window.insertPrefix(QStringLiteral("x"));
     QCoreApplication::processEvents();
-    if (window.table->renameHistory()->count() != std::min(renames, 50))
+    const QUndoStack& history = *window.table->renameHistory();
+    if (history.count() != std::min(renames, talvero::historyLimit))
         qFatal("the history does not hold every rename");
-    std::printf("%ld %ld %ld %ld\n", before, first, residentKilobytes("VmRSS:"), residentKilobytes("VmHWM:"));
+    qint64 recordBytes = 0;
+    for (int step = 0; step < history.count(); ++step)
+        recordBytes += static_cast<const RenameStep*>(history.command(step))->files.memoryUsed();
+    std::printf("%ld %ld %ld %ld %lld\n",
+                before,
+                first,
+                residentKilobytes("VmRSS:"),
+                residentKilobytes("VmHWM:"),
+                recordBytes / history.count() / count);
     return 0;
 }
 
@@ -634,13 +644,13 @@ int main(int argc, char* argv[])
                                                     QString::number(memoryCount),
                                                     QStringLiteral("--history"),
                                                     QString::number(renames)});
-        if (kilobytes.size() == 4) {
+        if (kilobytes.size() == 5) {
             // What each rename after the first added: its step in the history, all else being reused.
             const double perFile = (kilobytes.at(2) - kilobytes.at(1)) * 1024.0 / (renames - 1) / memoryCount;
             out << "peak resident set with " << renames << " renames of " << memoryCount
                 << " files in the history: " << kilobytes.at(3) / 1024 << " MB (" << kilobytes.at(0) / 1024
-                << " MB with the empty window); the history keeps about " << qRound(perFile)
-                << " bytes a file a step\n";
+                << " MB with the empty window); each step adds about " << qRound(perFile)
+                << " bytes a file to the resident set, of which its record holds " << kilobytes.at(4) << "\n";
         }
     }
     return 0;

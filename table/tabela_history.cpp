@@ -1,3 +1,4 @@
+#include "history/replay.h"
 #include "names/nameparts.h"
 #include "table/renamehistory.h"
 #include "table/tabela.h"
@@ -5,7 +6,7 @@
 #include <QHash>
 #include <QUndoStack>
 
-Tabela::RenamesDone Tabela::replayStep(const QList<RenamedFile>& files, bool backwards)
+Tabela::RenamesDone Tabela::replayStep(const talvero::RenameRecord& files, talvero::Replay replay)
 {
     // The rows by the file they stand for, wherever sorting, moving or removing put them.
     QHash<talvero::EntryKey, int> rowOf;
@@ -14,20 +15,14 @@ Tabela::RenamesDone Tabela::replayStep(const QList<RenamedFile>& files, bool bac
 
     QList<RowRename> renames;
     renames.reserve(files.size());
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        // Back from the last file: within a step a later file may have taken a name an
-        // earlier one freed.
-        const RenamedFile& file = files.at(backwards ? files.size() - 1 - i : i);
-        const QString& from = backwards ? file.newName : file.oldName;
-        const QString& to = backwards ? file.oldName : file.newName;
-        const int row
-            = rowOf.value(talvero::EntryKey::of(file.folder, talvero::joinDirectory(file.folderPath, from)), -1);
+    for (const talvero::RenameRequest& request : talvero::replayRequests(files, replay)) {
+        const int row = rowOf.value(talvero::EntryKey::of(request.folder, request.oldPath), -1);
         // A listed file is where its row says: its folder may have moved since the step.
-        const QString folderPath = row < 0 ? file.folderPath : talvero::directoryOf(filePaths.at(row));
-        renames.append(RowRename {
-            row, {talvero::joinDirectory(folderPath, from), talvero::joinDirectory(folderPath, to), file.folder}});
+        renames.append(
+            RowRename {row, row < 0 ? request : talvero::inFolder(request, talvero::directoryOf(filePaths.at(row)))});
     }
-    return runRenames(backwards ? tr("Undoing renames") : tr("Redoing renames"), [renames] { return renames; });
+    const bool back = replay == talvero::Replay::TakeBack;
+    return runRenames(back ? tr("Undoing renames") : tr("Redoing renames"), [renames] { return renames; });
 }
 
 void Tabela::undoRename()
@@ -35,21 +30,7 @@ void Tabela::undoRename()
     if (isBusy() || !history->canUndo())
         return;
     commitOpenEditor();
-    const int step = history->index() - 1;
-    const auto* command = static_cast<const RenameStep*>(history->command(step));
-    const talvero::OperationKind kind = command->kind;
-    const QList<RenamedFile> files = command->files;
-    const RenamesDone done = replayStep(files, true);
-    if (done.handled == files.size()) {
-        history->undo();
-        return;
-    }
-    // Cancelled: the last files went back, the first ones did not. The step becomes two.
-    const qsizetype stillRenamed = files.size() - done.handled;
-    QList<StepRecord> parts {{kind, files.mid(0, stillRenamed)}};
-    if (done.handled > 0)
-        parts.append({kind, files.mid(stillRenamed)});
-    splitStep(*history, step, parts, step + 1);
+    replayHistoryStep(history->index() - 1, talvero::Replay::TakeBack);
 }
 
 void Tabela::redoRename()
@@ -57,19 +38,17 @@ void Tabela::redoRename()
     if (isBusy() || !history->canRedo())
         return;
     commitOpenEditor();
-    const int step = history->index();
-    const auto* command = static_cast<const RenameStep*>(history->command(step));
-    const talvero::OperationKind kind = command->kind;
-    const QList<RenamedFile> files = command->files;
-    const RenamesDone done = replayStep(files, false);
-    if (done.handled == files.size()) {
+    replayHistoryStep(history->index(), talvero::Replay::Repeat);
+}
+
+void Tabela::replayHistoryStep(int step, talvero::Replay replay)
+{
+    const talvero::RenameRecord files = static_cast<const RenameStep*>(history->command(step))->files;
+    const RenamesDone done = replayStep(files, replay);
+    if (done.handled < files.size())
+        splitCancelledStep(*history, step, replay, done.handled);
+    else if (replay == talvero::Replay::TakeBack)
+        history->undo();
+    else
         history->redo();
-        return;
-    }
-    // Cancelled: the first files were renamed again, the last ones not. The step becomes two.
-    QList<StepRecord> parts;
-    if (done.handled > 0)
-        parts.append({kind, files.mid(0, done.handled)});
-    parts.append({kind, files.mid(done.handled)});
-    splitStep(*history, step, parts, step + (done.handled > 0 ? 1 : 0));
 }

@@ -40,6 +40,12 @@ QString richNewPath(const QString& newPath)
     return richText(newPath) + QLatin1Char(' ') + ListTexts::tr("(an empty name)");
 }
 
+// A rename and a deletion both refuse a name that no longer holds the file they were given.
+QString otherFileReason()
+{
+    return ListTexts::tr("Another file or folder has taken the listed file's place");
+}
+
 QString refusalReason(const RenameOutcome& outcome)
 {
     switch (outcome.refusal) {
@@ -51,6 +57,8 @@ QString refusalReason(const RenameOutcome& outcome)
             "The drive does not tell capital and small letters apart, and another entry has this name");
     case Refusal::ListedElsewhere:
         return ListTexts::tr("Another row of the list holds this name");
+    case Refusal::OtherFile:
+        return otherFileReason();
     case Refusal::SystemError:
         return systemReason(outcome.systemError);
     case Refusal::None:
@@ -146,7 +154,7 @@ QString deletionFailureToolTip(const QString& path, const DeleteOutcome& outcome
         reason = ListTexts::tr("The folder at this path is not the one the file was listed in");
         break;
     case DeleteResult::FileReplaced:
-        reason = ListTexts::tr("Another file or folder has taken the listed file's place");
+        reason = otherFileReason();
         break;
     case DeleteResult::Refused:
         reason = systemReason(outcome.systemError);

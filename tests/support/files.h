@@ -50,6 +50,7 @@ inline const QString nameTooLong = QStringLiteral("The name is too long for the 
 inline const QString impossibleName = QStringLiteral(
     "A file name cannot be empty, and cannot hold a folder separator or a character the system forbids");
 inline const QString listedElsewhere = QStringLiteral("Another row of the list holds this name");
+inline const QString otherFile = QStringLiteral("Another file or folder has taken the listed file's place");
 } // namespace reasons
 
 #ifdef Q_OS_UNIX
