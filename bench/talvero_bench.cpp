@@ -8,6 +8,7 @@
 #include "names/filenameorder.h"
 #include "names/nameparts.h"
 #include "names/namerules.h"
+#include "table/renamehistory.h"
 #include "table/tabela.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <algorithm>
@@ -461,6 +463,51 @@ int reportMemory(int count, const QString& base)
     return 0;
 }
 
+// Lists the files and renames them all again and again, each rename kept in the history;
+// reports the resident set with the empty window, after the first rename, after the last
+// and at its peak.
+int reportHistoryMemory(int count, int renames, const QString& base)
+{
+    const QString listed = base + QStringLiteral("/history");
+    createFiles(listed, fileNames(count));
+    Window window;
+    const long before = residentKilobytes("VmRSS:");
+    dropFolder(*window.table, listed);
+    window.table->selectAll();
+    window.insertPrefix(QStringLiteral("x"));
+    QCoreApplication::processEvents();
+    const long first = residentKilobytes("VmRSS:");
+    for (int i = 1; i < renames; ++i)
+        window.insertPrefix(QStringLiteral("x"));
+    QCoreApplication::processEvents();
+    const QUndoStack& history = *window.table->renameHistory();
+    if (history.count() != std::min(renames, talvero::historyLimit))
+        qFatal("the history does not hold every rename");
+    qint64 recordBytes = 0;
+    for (int step = 0; step < history.count(); ++step)
+        recordBytes += static_cast<const RenameStep*>(history.command(step))->files.memoryUsed();
+    std::printf("%ld %ld %ld %ld %lld\n",
+                before,
+                first,
+                residentKilobytes("VmRSS:"),
+                residentKilobytes("VmHWM:"),
+                recordBytes / history.count() / count);
+    return 0;
+}
+
+// Runs a child of this program in one of its internal modes; returns the numbers it printed.
+QList<long> childFigures(const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.waitForFinished(-1);
+    QList<long> figures;
+    for (const QByteArray& figure : child.readAllStandardOutput().trimmed().split(' '))
+        figures.append(figure.toLong());
+    return figures;
+}
+
 void printRow(QTextStream& out,
               const QString& title,
               const QString& files,
@@ -503,12 +550,19 @@ int main(int argc, char* argv[])
          QStringLiteral("Files listed and marked for the peak memory figure (0: none)."),
          QStringLiteral("n"),
          QStringLiteral("100000")},
+        {QStringLiteral("history"),
+         QStringLiteral("Renames of the --memory files kept in the history, for its memory figure (0: none)."),
+         QStringLiteral("n"),
+         QStringLiteral("20")},
         {QStringLiteral("diagnostics"), QStringLiteral("Write the list's diagnostic lines to the error output.")},
         {QStringLiteral("startup"),
          QStringLiteral("Internal: show one window and report it."),
          QStringLiteral("which")},
         {QStringLiteral("memory-child"),
          QStringLiteral("Internal: list files and report memory."),
+         QStringLiteral("n")},
+        {QStringLiteral("history-child"),
+         QStringLiteral("Internal: rename files again and again and report memory."),
          QStringLiteral("n")},
     });
     parser.process(application);
@@ -525,6 +579,11 @@ int main(int argc, char* argv[])
         qFatal("no temporary folder");
     if (parser.isSet(QStringLiteral("memory-child")))
         return reportMemory(parser.value(QStringLiteral("memory-child")).toInt(), scratch.path());
+    if (parser.isSet(QStringLiteral("history-child"))) {
+        return reportHistoryMemory(parser.value(QStringLiteral("history-child")).toInt(),
+                                   parser.value(QStringLiteral("history")).toInt(),
+                                   scratch.path());
+    }
 
     const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
     const QStringList works = parser.value(QStringLiteral("works")).split(QLatin1Char(','));
@@ -589,16 +648,25 @@ int main(int argc, char* argv[])
 
     const int memoryCount = parser.value(QStringLiteral("memory")).toInt();
     if (memoryCount > 0) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--memory-child"), QString::number(memoryCount)});
-        child.waitForFinished(-1);
-        const QList<QByteArray> kilobytes = child.readAllStandardOutput().trimmed().split(' ');
+        const QList<long> kilobytes = childFigures({QStringLiteral("--memory-child"), QString::number(memoryCount)});
         if (kilobytes.size() == 2) {
-            out << "\npeak resident set with " << memoryCount
-                << " rows listed and marked: " << kilobytes.at(1).toLong() / 1024 << " MB ("
-                << kilobytes.at(0).toLong() / 1024 << " MB with the empty window)\n";
+            out << "\npeak resident set with " << memoryCount << " rows listed and marked: " << kilobytes.at(1) / 1024
+                << " MB (" << kilobytes.at(0) / 1024 << " MB with the empty window)\n";
+        }
+    }
+    const int renames = parser.value(QStringLiteral("history")).toInt();
+    if (memoryCount > 0 && renames > 1) {
+        const QList<long> kilobytes = childFigures({QStringLiteral("--history-child"),
+                                                    QString::number(memoryCount),
+                                                    QStringLiteral("--history"),
+                                                    QString::number(renames)});
+        if (kilobytes.size() == 5) {
+            // What each rename after the first added: its step in the history, all else being reused.
+            const double perFile = (kilobytes.at(2) - kilobytes.at(1)) * 1024.0 / (renames - 1) / memoryCount;
+            out << "peak resident set with " << renames << " renames of " << memoryCount
+                << " files in the history: " << kilobytes.at(3) / 1024 << " MB (" << kilobytes.at(0) / 1024
+                << " MB with the empty window); each step adds about " << qRound(perFile)
+                << " bytes a file to the resident set, of which its record holds " << kilobytes.at(4) << "\n";
         }
     }
     return 0;

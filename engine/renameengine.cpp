@@ -43,7 +43,9 @@ bool isPossibleFileName(QStringView name)
 #endif
 }
 
-RenameEngine::RenameEngine(SystemCalls& calls, ListedEntries* listed) : folders(calls), listed(listed) { }
+RenameEngine::RenameEngine(SystemCalls& calls, ListedEntries* listed, Identities identities)
+    : folders(calls), listed(listed), identities(identities)
+{ }
 
 RenameOutcome RenameEngine::rename(const RenameRequest& request)
 {
@@ -83,6 +85,20 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request)
     // once for the whole operation rather than looked up for every file.
     if (folders.entries(folder).value(from, EntryKind::File) != EntryKind::File)
         return outcome(RenameResult::Refused, Refusal::NotAFile);
+    // Taken before the rename, so that whatever happens to the name meanwhile, the identity is
+    // never that of a file the rename did not move.
+    FileIdentity file;
+    if (request.file.known || identities == Identities::Noted) {
+        EntryStatus source;
+        if (const int error = folders.systemCalls().entryStatus(folder.handle, from, &source))
+            return failure(folder, from, to, newName, error);
+        if (request.file.known && (source.identity != request.file || source.kind != EntryKind::File)) {
+            if (folders.listingShows(folder, to))
+                return outcome(RenameResult::NameTaken);
+            return outcome(RenameResult::Refused, Refusal::OtherFile);
+        }
+        file = source.identity;
+    }
 
     const int error = renameInFolder(folder, from, to, oldName, newName);
     if (error != 0)
@@ -93,7 +109,9 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request)
         listed->remove(EntryKey::of(request.folder, request.oldPath));
         listed->insert(newKey);
     }
-    return outcome(RenameResult::Renamed);
+    RenameOutcome renamed = outcome(RenameResult::Renamed);
+    renamed.file = file;
+    return renamed;
 }
 
 int RenameEngine::renameInFolder(

@@ -15,6 +15,9 @@ struct RenameRequest
     QString oldPath;
     QString newPath;
     FileIdentity folder; // unknown: the folder is not checked
+    // Known: only this very file is renamed, and never a folder; anything else under the old
+    // name is left alone. Undo and redo ask for the file a rename moved.
+    FileIdentity file {};
 };
 
 } // namespace talvero
@@ -38,6 +41,7 @@ enum class Refusal {
     CaseClash, // the drive ignores letter case, and another entry has the name in other case
     ListedElsewhere, // another row of the list names a file of that name
     NotAFile, // a folder, or anything but a file or a link to one, has taken the listed name
+    OtherFile, // the name holds another file, or a folder, than the one asked for
 };
 
 struct RenameOutcome
@@ -45,6 +49,7 @@ struct RenameOutcome
     RenameResult result = RenameResult::Refused;
     Refusal refusal = Refusal::None;
     int systemError = 0;
+    FileIdentity file {}; // the file renamed, where it was asked for or its identity was noted
 
     bool renamed() const { return result == RenameResult::Renamed; }
 };
@@ -61,9 +66,18 @@ struct RenameOutcome
 class RenameEngine final
 {
 public:
+    // Whether the identity of every file renamed goes into its outcome, so that a history can
+    // find the very file again: one more call for each file.
+    enum class Identities {
+        Skipped,
+        Noted,
+    };
+
     // Listed holds every file of the list; a new name that another row holds is refused,
     // and the renames made here are written into it. It may be null.
-    explicit RenameEngine(SystemCalls& calls, ListedEntries* listed = nullptr);
+    explicit RenameEngine(SystemCalls& calls,
+                          ListedEntries* listed = nullptr,
+                          Identities identities = Identities::Skipped);
 
     RenameOutcome rename(const RenameRequest& request);
 
@@ -80,6 +94,7 @@ private:
 
     OpenFolders folders;
     ListedEntries* listed;
+    const Identities identities;
 };
 
 // Whether a name may be given to a file at all: not empty, no separator, no character the

@@ -2,7 +2,7 @@
 
 #include <QUndoStack>
 
-RenameStep::RenameStep(talvero::OperationKind kind, QList<RenamedFile> files)
+RenameStep::RenameStep(talvero::OperationKind kind, talvero::RenameRecord files)
     : QUndoCommand(describe(kind, files.size())), kind(kind), files(std::move(files))
 { }
 
@@ -42,9 +42,33 @@ void splitStep(QUndoStack& history, int step, const QList<StepRecord>& parts, in
         else
             records.append(StepRecord {command->kind, command->files});
     }
+    int firstPart = step;
+    while (records.size() > talvero::historyLimit) {
+        const int drop = talvero::stepToDrop(int(records.size()), index, firstPart, firstPart + int(parts.size()) - 1);
+        if (drop < 0)
+            break;
+        records.removeAt(drop);
+        if (drop < index)
+            --index;
+        if (drop < firstPart)
+            --firstPart;
+    }
     // The steps do nothing themselves, so the history can be built anew.
     history.clear();
     for (const StepRecord& record : std::as_const(records))
         history.push(new RenameStep(record.kind, record.files));
     history.setIndex(index - (int(records.size()) - history.count()));
+}
+
+void splitCancelledStep(QUndoStack& history, int step, talvero::Replay replay, const QList<bool>& handled)
+{
+    const auto* command = static_cast<const RenameStep*>(history.command(step));
+    const talvero::OperationKind kind = command->kind;
+    const talvero::SplitRecord split = talvero::splitAfterCancel(command->files, replay, handled);
+    QList<StepRecord> parts;
+    if (!split.done.isEmpty())
+        parts.append({kind, split.done});
+    if (!split.undone.isEmpty())
+        parts.append({kind, split.undone});
+    splitStep(history, step, parts, step + (split.done.isEmpty() ? 0 : 1));
 }

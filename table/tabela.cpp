@@ -63,7 +63,7 @@ Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(resourceIcon
     });
 
     history = new QUndoStack(this);
-    history->setUndoLimit(historyLimit);
+    history->setUndoLimit(talvero::historyLimit);
 
     previewTimer.setSingleShot(true);
     connect(&previewTimer, &QTimer::timeout, this, &Tabela::computePreview);

@@ -6,6 +6,8 @@
 #include "engine/renameengine.h"
 #include "engine/renameplan.h"
 #include "engine/renamewalk.h"
+#include "history/renamerecord.h"
+#include "history/replay.h"
 
 #include <QByteArray>
 #include <QIcon>
@@ -23,7 +25,6 @@ class NameItem;
 class QAction;
 class QThread;
 class QUndoStack;
-struct RenamedFile;
 class QHeaderView;
 class QMenu;
 
@@ -173,13 +174,15 @@ private:
     {
         qsizetype handled = 0; // before the end, or a cancel
         QList<bool> decided; // by request: whether it was handled (a batch runs in its own order)
-        QList<talvero::RenameRequest> renamed; // those that worked, in order
+        // Those that worked, in order, each with the identity of the file it moved.
+        QList<talvero::RenameRequest> renamed;
     };
     // Makes the renames on the worker thread, in order, and shows each outcome on its row.
     RenamesDone runRenames(const QString& title, const std::function<QList<RowRename>()>& requests);
     void recordStep(talvero::OperationKind kind, const QList<talvero::RenameRequest>& renamed);
     // Undoes or redoes the step's files, following them to their rows wherever these are now.
-    RenamesDone replayStep(const QList<RenamedFile>& files, bool backwards);
+    RenamesDone replayStep(const talvero::RenameRecord& files, talvero::Replay replay);
+    void replayHistoryStep(int step, talvero::Replay replay);
     void runOperation(const std::optional<talvero::Operation>& operation);
 
     // Failure marks

@@ -38,7 +38,7 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title, const std::function
         batch.reserve(made->size());
         for (const RowRename& rename : std::as_const(*made))
             batch.append(rename.request);
-        talvero::RenameEngine engine(talvero::systemCalls(), &listed);
+        talvero::RenameEngine engine(talvero::systemCalls(), &listed, talvero::RenameEngine::Identities::Noted);
         return talvero::BatchRun(engine, talvero::systemCalls())
             .run(
                 batch,
@@ -65,8 +65,10 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title, const std::function
             const talvero::RenameOutcome& outcome = pending.at(next).outcome;
             ++done.handled;
             done.decided[pending.at(next).index] = true;
-            if (outcome.renamed())
+            if (outcome.renamed()) {
                 done.renamed.append(rename.request);
+                done.renamed.last().file = outcome.file;
+            }
             // Undo and redo also move files the list no longer holds: those stay unlisted.
             if (rename.row < 0)
                 continue;
@@ -108,17 +110,8 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
 
 void Tabela::recordStep(talvero::OperationKind kind, const QList<talvero::RenameRequest>& renamed)
 {
-    if (renamed.isEmpty())
-        return;
-    QList<RenamedFile> files;
-    files.reserve(renamed.size());
-    for (const talvero::RenameRequest& request : renamed) {
-        files.append(RenamedFile {talvero::directoryOf(request.oldPath),
-                                  request.folder,
-                                  talvero::fileNameOf(request.oldPath),
-                                  talvero::fileNameOf(request.newPath)});
-    }
-    history->push(new RenameStep(kind, std::move(files)));
+    if (!renamed.isEmpty())
+        history->push(new RenameStep(kind, talvero::RenameRecord::of(renamed)));
 }
 
 void Tabela::runOperation(const std::optional<talvero::Operation>& operation)

@@ -144,14 +144,15 @@ void Tabela::tabelaCellChanged(int iRow, int iColumn)
         return;
     }
 
-    const talvero::RenameRequest request = renameRequest(iRow, newPath);
-    talvero::RenameEngine engine(talvero::systemCalls(), &listedEntries);
+    talvero::RenameRequest request = renameRequest(iRow, newPath);
+    talvero::RenameEngine engine(talvero::systemCalls(), &listedEntries, talvero::RenameEngine::Identities::Noted);
     const talvero::RenameOutcome outcome = engine.rename(request);
     if (outcome.renamed()) {
         // The cell already shows the typed name.
         filePaths[iRow] = newPath;
         changed->setToolTip(talvero::literalToolTip(newPath));
         changed->setIcon(QIcon());
+        request.file = outcome.file;
         recordStep(talvero::OperationKind::Edit, {request});
     } else {
         changed->setText(oldParts.fileName);

@@ -58,6 +58,7 @@ QString refusalReason(const RenameOutcome& outcome)
     case Refusal::ListedElsewhere:
         return ListTexts::tr("Another row of the list holds this name");
     case Refusal::NotAFile:
+    case Refusal::OtherFile:
         return replacedFileReason();
     case Refusal::SystemError:
         return systemReason(outcome.systemError);

@@ -136,6 +136,9 @@ private slots:
     void planTakesTheNameLimitOfTheDrive();
     void fuseDrivesRenameAsPlanned_data();
     void fuseDrivesRenameAsPlanned();
+    void renamesOnlyTheFileAskedFor_data();
+    void renamesOnlyTheFileAskedFor();
+    void notesTheIdentityOfEachRenamedFile();
 
     void walkAsksForChangedNamesOnly();
 
@@ -830,6 +833,107 @@ void TestEngine::deletionChecksTheFile()
     QCOMPARE(deletion.remove(request(walk.files.at(2))).result, talvero::DeleteResult::FileReplaced);
     QCOMPARE(testsupport::sorted(QDir(folder.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries)),
              (QStringList {QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
+}
+
+void TestEngine::renamesOnlyTheFileAskedFor_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<RenameResult>("result");
+    QTest::addColumn<talvero::Refusal>("refusal");
+
+    QTest::addRow("the very file") << "none"
+                                   << "b.txt" << RenameResult::Renamed << talvero::Refusal::None;
+    QTest::addRow("another file under its name") << "file"
+                                                 << "b.txt" << RenameResult::Refused << talvero::Refusal::OtherFile;
+    QTest::addRow("a folder under its name") << "folder"
+                                             << "b.txt" << RenameResult::Refused << talvero::Refusal::NotAFile;
+    QTest::addRow("a link to it under its name") << "link"
+                                                 << "b.txt" << RenameResult::Refused << talvero::Refusal::OtherFile;
+    QTest::addRow("a link to a folder under its name")
+        << "folder link"
+        << "b.txt" << RenameResult::Refused << talvero::Refusal::NotAFile;
+    QTest::addRow("gone") << "gone"
+                          << "b.txt" << RenameResult::SourceMissing << talvero::Refusal::None;
+    QTest::addRow("another file, the new name taken")
+        << "file"
+        << "taken.txt" << RenameResult::NameTaken << talvero::Refusal::None;
+}
+
+// Asked for the very file a rename moved (as undo and redo ask), the engine renames that file
+// only: whatever else holds its name now, a file, a folder or a link, is left as it is.
+void TestEngine::renamesOnlyTheFileAskedFor()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, target);
+    QFETCH(RenameResult, result);
+    QFETCH(talvero::Refusal, refusal);
+
+    Folder folder({QStringLiteral("a.txt"), QStringLiteral("taken.txt"), QStringLiteral("folder/inside.txt")});
+    talvero::FolderWalk walk(talvero::systemCalls());
+    walk.addChosenFiles({folder.path(QStringLiteral("a.txt"))});
+    QCOMPARE(walk.files.size(), 1);
+    const talvero::FileIdentity file = walk.files.constFirst().file;
+    QVERIFY(file.known);
+
+    // The file itself is moved aside, never deleted, so that nothing new can get its inode.
+    const QString aside = folder.path(QStringLiteral("aside.txt"));
+    const QString source = folder.path(QStringLiteral("a.txt"));
+    if (change != QLatin1String("none"))
+        QVERIFY(QFile::rename(source, aside));
+    if (change == QLatin1String("file"))
+        testsupport::createFiles(folder.dir.path(), {QStringLiteral("a.txt")});
+    else if (change == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(source));
+    else if (change == QLatin1String("link"))
+        QVERIFY(QFile::link(aside, source));
+    else if (change == QLatin1String("folder link"))
+        QVERIFY(QFile::link(folder.path(QStringLiteral("folder")), source));
+    const QStringList before
+        = QDir(folder.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
+    const auto contentBefore = testsupport::snapshot(folder.dir.path());
+
+    talvero::RenameRequest request = folder.request(QStringLiteral("a.txt"), target);
+    request.file = file;
+    talvero::RenameEngine engine(talvero::systemCalls());
+    const talvero::RenameOutcome outcome = engine.rename(request);
+    QCOMPARE(outcome.result, result);
+    QCOMPARE(outcome.refusal, refusal);
+
+    if (result == RenameResult::Renamed) {
+        QVERIFY(outcome.file == file);
+        QCOMPARE(testsupport::readFile(folder.path(target)), QByteArray("a.txt"));
+        QVERIFY(!QFileInfo::exists(source));
+        return;
+    }
+    QCOMPARE(QDir(folder.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System), before);
+    QCOMPARE(testsupport::snapshot(folder.dir.path()), contentBefore);
+}
+
+// Asked to, the engine tells which file each rename moved, found before the rename: one more
+// call for each file.
+void TestEngine::notesTheIdentityOfEachRenamedFile()
+{
+    Folder folder({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    talvero::FolderWalk walk(talvero::systemCalls());
+    walk.addChosenFiles({folder.path(QStringLiteral("a.txt")), folder.path(QStringLiteral("b.txt"))});
+    QCOMPARE(walk.files.size(), 2);
+
+    testsupport::RecordingSystemCalls calls;
+    talvero::RenameEngine noting(calls, nullptr, talvero::RenameEngine::Identities::Noted);
+    const talvero::RenameOutcome first
+        = noting.rename(folder.request(QStringLiteral("a.txt"), QStringLiteral("c.txt")));
+    const talvero::RenameOutcome second
+        = noting.rename(folder.request(QStringLiteral("b.txt"), QStringLiteral("d.txt")));
+    QVERIFY(first.renamed() && second.renamed());
+    QVERIFY(first.file == walk.files.at(0).file);
+    QVERIFY(second.file == walk.files.at(1).file);
+    QCOMPARE(calls.count(QStringLiteral("entryStatus")), 2);
+
+    talvero::RenameEngine plain(calls);
+    const talvero::RenameOutcome third = plain.rename(folder.request(QStringLiteral("c.txt"), QStringLiteral("e.txt")));
+    QVERIFY(third.renamed());
+    QVERIFY(!third.file.known);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

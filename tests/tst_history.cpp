@@ -5,6 +5,7 @@
 #include "mainwindow/frmmainwindow.h"
 #include "names/nameparts.h"
 #include "table/tabela.h"
+#include "tests/support/files.h"
 #include "tests/support/modal.h"
 #include "tests/support/recordingsystemcalls.h"
 #include "tests/support/widgets.h"
@@ -21,6 +22,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
+
+#include <atomic>
 
 using namespace std::chrono_literals;
 
@@ -66,11 +69,14 @@ private slots:
     void undoAndRedoEachOperation_data();
     void undoAndRedoEachOperation();
     void fileMovedElsewhereIsLeftAlone();
+    void otherEntryUnderTheNameIsLeftAlone_data();
+    void otherEntryUnderTheNameIsLeftAlone();
     void typedNameIsUndone();
     void undoFollowsSortedAndRemovedRows();
     void undoFollowsMovedFolder();
     void cancelledUndoLeavesTwoSteps();
     void historyIsBounded();
+    void cancelledRedoOfAFullHistoryStaysUndoable();
 };
 
 void TestHistory::initTestCase()
@@ -151,6 +157,54 @@ void TestHistory::fileMovedElsewhereIsLeftAlone()
     QCOMPARE(testsupport::shownText(session.table->item(1, 0)->toolTip()),
              QStringLiteral("File: ") + session.dir.filePath(QStringLiteral("xb.txt"))
                  + QStringLiteral(" doesn't exists!"));
+}
+
+void TestHistory::otherEntryUnderTheNameIsLeftAlone_data()
+{
+    QTest::addColumn<bool>("redo");
+    QTest::addColumn<bool>("folder");
+
+    QTest::addRow("undo, another file under the new name") << false << false;
+    QTest::addRow("undo, a folder under the new name") << false << true;
+    QTest::addRow("redo, another file under the old name") << true << false;
+    QTest::addRow("redo, a folder under the old name") << true << true;
+}
+
+// The renamed file was moved away, and another file or a folder made under the name the step
+// left it with: undo (or redo) renames nothing, and the row says why.
+void TestHistory::otherEntryUnderTheNameIsLeftAlone()
+{
+    QFETCH(bool, redo);
+    QFETCH(bool, folder);
+
+    Session session({QStringLiteral("a.txt")});
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("x"));
+    session.rename();
+    QCOMPARE(session.contents(), QStringList {QStringLiteral("xa.txt <- a.txt")});
+    if (redo)
+        session.action("actionUndo")->trigger();
+    const QString from = session.dir.filePath(redo ? QStringLiteral("a.txt") : QStringLiteral("xa.txt"));
+    const QString to = session.dir.filePath(redo ? QStringLiteral("xa.txt") : QStringLiteral("a.txt"));
+    QVERIFY(QFile::rename(from, session.dir.filePath(QStringLiteral("moved-away.txt"))));
+    if (folder) {
+        QVERIFY(QDir().mkdir(from));
+    } else {
+        QFile file(from);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("NEW");
+    }
+
+    session.action(redo ? "actionRedo" : "actionUndo")->trigger();
+    QStringList expected {QStringLiteral("moved-away.txt <- a.txt")};
+    if (!folder)
+        expected.append(talvero::fileNameOf(from) + QStringLiteral(" <- NEW"));
+    QCOMPARE(session.contents(), testsupport::sorted(expected));
+    QCOMPARE(QFileInfo(from).isDir(), folder);
+    QVERIFY(!QFileInfo::exists(to));
+    QCOMPARE(session.rowNames(), QStringList {talvero::fileNameOf(from)});
+    QVERIFY(testsupport::hasWarningIcon(*session.table->item(0, 0)));
+    QCOMPARE(testsupport::shownText(session.table->item(0, 0)->toolTip()),
+             testsupport::refusedText(from, to, testsupport::reasons::fileReplaced));
 }
 
 void TestHistory::typedNameIsUndone()
@@ -258,6 +312,50 @@ void TestHistory::historyIsBounded()
     session.find<QTabWidget>("tabWidget")->setCurrentIndex(4);
     for (int i = 0; i < 60; ++i)
         session.rename();
+    QCOMPARE(session.table->renameHistory()->count(), 50);
+}
+
+// Fifty steps, all undone, and the first one redone but cancelled halfway: the files it did
+// rename again can still be taken back, though the split makes one step more than the history
+// keeps.
+void TestHistory::cancelledRedoOfAFullHistoryStaysUndoable()
+{
+    QStringList ten;
+    for (int i = 0; i < 10; ++i)
+        ten.append(QStringLiteral("f%1.txt").arg(i));
+    Session session(ten);
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("x"));
+    for (int i = 0; i < 50; ++i)
+        session.rename();
+    for (int i = 0; i < 50; ++i)
+        session.action("actionUndo")->trigger();
+    QCOMPARE(session.rowNames(), ten);
+    QCOMPARE(session.table->renameHistory()->index(), 0);
+
+    {
+        testsupport::RecordingSystemCalls calls;
+        std::atomic_int renames {0};
+        calls.fault = [&](const QString& call, const QByteArray&) {
+            if (call == QLatin1String("renameNoReplace") && ++renames == 5)
+                session.table->cancelWork();
+            return 0;
+        };
+        const testsupport::InstalledSystemCalls installed(calls);
+        session.action("actionRedo")->trigger();
+    }
+    QStringList halfway;
+    for (int i = 0; i < 10; ++i)
+        halfway.append((i < 5 ? QStringLiteral("x") : QString()) + ten.at(i));
+    QCOMPARE(session.rowNames(), halfway);
+    QCOMPARE(session.table->renameHistory()->count(), 50);
+    QCOMPARE(session.action("actionUndo")->text(), QStringLiteral("Undo Insert of 5 files"));
+    QCOMPARE(session.action("actionRedo")->text(), QStringLiteral("Redo Insert of 5 files"));
+
+    session.action("actionUndo")->trigger();
+    QCOMPARE(session.rowNames(), ten);
+    QCOMPARE(session.contents().filter(QRegularExpression(QStringLiteral("^x"))), QStringList());
+    QVERIFY(!session.action("actionUndo")->isEnabled());
+    QCOMPARE(session.action("actionRedo")->text(), QStringLiteral("Redo Insert of 5 files"));
     QCOMPARE(session.table->renameHistory()->count(), 50);
 }
 

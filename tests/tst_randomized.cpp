@@ -103,6 +103,7 @@ QByteArray raw(const QString& path)
 struct RawEntry
 {
     bool shownKind = false; // a file or a folder, or a link to one
+    bool file = false; // a file, or a link to one
 };
 
 QMap<QByteArray, RawEntry> rawEntries(const QByteArray& folder)
@@ -117,7 +118,9 @@ QMap<QByteArray, RawEntry> rawEntries(const QByteArray& folder)
             continue;
         struct stat status;
         const bool found = ::stat((folder + '/' + name).constData(), &status) == 0;
-        entries.insert(name, RawEntry {found && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))});
+        entries.insert(
+            name,
+            RawEntry {found && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)), found && S_ISREG(status.st_mode)});
     }
     ::closedir(listing);
     return entries;
@@ -836,8 +839,16 @@ Prediction Sequence::predict(const Row& row, const QString& newPath, Picture& pi
     const QByteArray newRaw = raw(newName);
     QMap<QByteArray, RawEntry>& names = picture.folder(oldParts.directory);
     const bool hidden = newName.startsWith(QLatin1Char('.'));
-    if (newName == QLatin1String(".") || newName == QLatin1String("..")
-        || (!hidden && names.contains(newRaw) && names.value(newRaw).shownKind))
+    if (newName == QLatin1String(".") || newName == QLatin1String(".."))
+        return {Outcome::NameTaken};
+    // Something other than a file under the listed name is never renamed in its place; the
+    // name checks come first.
+    const QByteArray oldRaw = raw(oldParts.fileName);
+    if (!newName.isEmpty() && QStringView(newName).isValidUtf16()
+        && !picture.listedKeys.contains(keyOf(row.folder, newPath)) && names.contains(oldRaw)
+        && !names.value(oldRaw).file)
+        return {Outcome::Refused, testsupport::reasons::fileReplaced};
+    if (!hidden && names.contains(newRaw) && names.value(newRaw).shownKind)
         return {Outcome::NameTaken};
     if (!names.contains(raw(oldParts.fileName)))
         return {Outcome::SourceMissing};
