@@ -278,13 +278,17 @@ void measureListWork(const Scenario& at)
 
     // Every row moved down and back up with the preview on, beside the same moves with it off:
     // the preview is to cost a move no more than one clearing of its column.
+    // A move down and back up of a whole selected list leaves the row that came round to the top
+    // unselected, so every round starts from the whole list selected again.
     const auto moveDownAndUp = [&] {
+        window.table->selectAll();
         window.trigger("actionDown");
         window.trigger("actionUp");
     };
     at.figures.measurePair(QStringLiteral("move"), at.run, moveDownAndUp, [&] {
         window.trigger("actionPreview");
         const double seconds = bench::timed(moveDownAndUp);
+        window.table->selectAll();
         window.trigger("actionPreview");
         while (!window.table->item(lastRow, 1))
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
