@@ -47,11 +47,17 @@ bool BatchRun::folderIgnoresCase(QStringView folderPath, const QList<RenameReque
     // folders are found in one pass, as a batch may span thousands of folders.
     if (!samplesFound) {
         samplesFound = true;
+        QStringView lastFolder;
         for (const RenameRequest& request : requests) {
+            // The files of one folder usually follow each other.
+            const QStringView folder = directoryView(request.oldPath);
+            if (folder == lastFolder)
+                continue;
             const QStringView name = fileNameView(request.oldPath);
-            const QString folder = directoryView(request.oldPath).toString();
-            if (!samples.contains(folder) && !otherCase(name).isEmpty())
-                samples.insert(folder, name.toString());
+            if (otherCase(name).isEmpty())
+                continue;
+            lastFolder = folder;
+            samples.insert(folder.toString(), name.toString());
         }
     }
     const auto sample = samples.constFind(folderPath.toString());

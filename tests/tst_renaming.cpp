@@ -203,6 +203,16 @@ QString dashBetweenUnits(const QString& text)
     return result;
 }
 
+// Selects every row as clicks would, and returns them.
+QList<int> selectEveryRow(Tabela& table)
+{
+    QList<int> rows;
+    for (int row = 0; row < table.rowCount(); ++row)
+        rows.append(row);
+    testsupport::selectRows(table, rows);
+    return rows;
+}
+
 } // namespace
 
 using Operation = std::function<void(Tabela&)>;
@@ -710,10 +720,7 @@ void TestRenaming::failureMarks()
     testsupport::ListedFolder folder(files);
     folder.createUnlisted(unlisted);
     folder.removeBehindTheListsBack(gone);
-    QList<int> allRows;
-    for (int row = 0; row < files.size(); ++row)
-        allRows.append(row);
-    testsupport::selectRows(folder.table, allRows);
+    const QList<int> allRows = selectEveryRow(folder.table);
     QSignalSpy cellChanges(&folder.table, &QTableWidget::cellChanged);
     expectDebugLines(folder, outcomes);
 
@@ -867,10 +874,7 @@ void TestRenaming::collidingNamesLoseNoFile()
     QFETCH(int, failures);
 
     testsupport::ListedFolder folder(files);
-    QList<int> allRows;
-    for (int row = 0; row < files.size(); ++row)
-        allRows.append(row);
-    testsupport::selectRows(folder.table, allRows);
+    const QList<int> allRows = selectEveryRow(folder.table);
     const QRegularExpression failureLine(
         QStringLiteral("^(\"datoteka sa tim imenom vec postoji!|datoetku nije moguce preimenovati! )"));
     for (int i = 0; i < failures; ++i)
@@ -931,10 +935,7 @@ void TestRenaming::batchTakesNamesItsFilesGiveUp()
     QFETCH(QStringList, contents);
 
     testsupport::ListedFolder folder(files);
-    QList<int> allRows;
-    for (int row = 0; row < files.size(); ++row)
-        allRows.append(row);
-    testsupport::selectRows(folder.table, allRows);
+    const QList<int> allRows = selectEveryRow(folder.table);
     const QStringList before = testsupport::folderContents(folder.dir.path());
 
     operation(folder.table);
