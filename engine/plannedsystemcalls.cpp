@@ -91,6 +91,15 @@ int PlannedSystemCalls::unlink(FolderHandle, const QByteArray&)
     return ENOSYS;
 }
 
+int PlannedSystemCalls::createExclusive(FolderHandle folder, const QByteArray& name)
+{
+    Picture& picture = pictures[folder];
+    if (picture.entries.contains(name))
+        return EEXIST;
+    picture.entries.insert(name, EntryKind::File);
+    return 0;
+}
+
 int PlannedSystemCalls::renameReplacing(FolderHandle folder, const QByteArray& from, const QByteArray& to)
 {
     return renameNoReplace(folder, from, to);

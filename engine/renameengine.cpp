@@ -144,19 +144,20 @@ int RenameEngine::moveEntry(OpenFolder& folder, const QByteArray& from, const QB
     if (error == EEXIST || error == ENOENT)
         return error;
 
-    // A drive with neither (FAT or exFAT through FUSE, a phone, a network share): as a
-    // last resort, rename when the new name is free at this moment.
-    EntryStatus target;
-    const int lookup = calls.entryStatus(folder.handle, to, &target);
-    if (lookup == 0)
-        return EEXIST;
-    if (lookup != ENOENT)
-        return lookup;
-    // Some of these drives lose the file when they refuse the new name (FAT through
-    // fusefat does): a name too long for the drive never reaches it.
+    // A drive with neither (FAT or exFAT through FUSE, a phone, a network share): the new name
+    // is taken first by an empty file, created only where no entry has the name, and the file
+    // is renamed over that placeholder. Some of these drives lose the file when a rename is
+    // refused (FAT through fusefat does, for a name too long or not in its character set),
+    // but refuse the same name harmlessly when a file is created under it.
     if (!folders.nameLimit(folder).takes(to))
         return ENAMETOOLONG;
-    return calls.renameReplacing(folder.handle, from, to);
+    error = calls.createExclusive(folder.handle, to);
+    if (error != 0)
+        return error;
+    error = calls.renameReplacing(folder.handle, from, to);
+    if (error != 0)
+        calls.unlink(folder.handle, to);
+    return error;
 }
 
 // Whether the entry the system finds under a new name that differs from the old one only in

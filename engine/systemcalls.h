@@ -88,8 +88,10 @@ public:
     virtual int link(FolderHandle folder, const QByteArray& from, const QByteArray& to) = 0;
     // Removes a file (never a folder).
     virtual int unlink(FolderHandle folder, const QByteArray& name) = 0;
-    // A rename that replaces what is at the new name: only ever called once the name was
-    // found free, on drives that offer nothing safer.
+    // Creates an empty file under the name, only where no entry has it (EEXIST otherwise).
+    virtual int createExclusive(FolderHandle folder, const QByteArray& name) = 0;
+    // A rename that replaces what is at the new name: only ever called over a placeholder the
+    // program created itself, on drives that offer nothing safer.
     virtual int renameReplacing(FolderHandle folder, const QByteArray& from, const QByteArray& to) = 0;
     // The path with every link and "." or ".." taken out, as the system resolves it.
     virtual int resolvePath(const QByteArray& path, QByteArray* resolved) = 0;

@@ -188,6 +188,15 @@ public:
         return ::unlinkat(folder, name.constData(), 0) == 0 ? 0 : lastError();
     }
 
+    int createExclusive(FolderHandle folder, const QByteArray& name) override
+    {
+        const int created = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (created < 0)
+            return lastError();
+        ::close(created);
+        return 0;
+    }
+
     int renameReplacing(FolderHandle folder, const QByteArray& from, const QByteArray& to) override
     {
         return ::renameat(folder, from.constData(), folder, to.constData()) == 0 ? 0 : lastError();

@@ -126,6 +126,17 @@ public:
         return ::DeleteFileW(path.c_str()) ? 0 : errorNumber(::GetLastError());
     }
 
+    int createExclusive(FolderHandle folder, const QByteArray& name) override
+    {
+        const std::wstring path = nativePath(pathIn(folder, name));
+        const HANDLE created
+            = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (created == INVALID_HANDLE_VALUE)
+            return errorNumber(::GetLastError());
+        ::CloseHandle(created);
+        return 0;
+    }
+
     int renameReplacing(FolderHandle folder, const QByteArray& from, const QByteArray& to) override
     {
         return renameNoReplace(folder, from, to);

@@ -136,6 +136,7 @@ private slots:
     void planTakesTheNameLimitOfTheDrive();
     void fuseDrivesRenameAsPlanned_data();
     void fuseDrivesRenameAsPlanned();
+    void fuseFatKeepsAFileWhoseNameItRefuses();
     void renamesOnlyTheFileAskedFor_data();
     void renamesOnlyTheFileAskedFor();
     void notesTheIdentityOfEachRenamedFile();
@@ -626,6 +627,22 @@ void TestEngine::fuseDrivesRenameAsPlanned()
         testsupport::sorted({nameNow + QStringLiteral(" <- ") + oldName, QStringLiteral("other.txt <- other.txt")}));
     // The very name asked for, letter case and all.
     QVERIFY(QDir(mounted.path()).entryList(QDir::Files | QDir::Hidden).contains(nameNow));
+}
+
+// FAT through fusefat holds no name outside its character set, and drops the file when a rename
+// to such a name is refused: the name is tried on a placeholder first, and the file stays.
+void TestEngine::fuseFatKeepsAFileWhoseNameItRefuses()
+{
+    testsupport::FuseDrive mounted(testsupport::FuseDrive::Kind::Fat);
+    if (!mounted.isMounted())
+        QSKIP(qPrintable(mounted.skipReason()));
+    testsupport::createFiles(mounted.path(), {QStringLiteral("a.txt")});
+
+    talvero::RenameEngine engine(talvero::systemCalls());
+    const talvero::RenameOutcome outcome = engine.rename(talvero::RenameRequest {
+        mounted.path() + QStringLiteral("/a.txt"), mounted.path() + QStringLiteral("/фото.txt"), {}});
+    QCOMPARE(outcome.result, RenameResult::Refused);
+    QCOMPARE(testsupport::folderContents(mounted.path()), QStringList {QStringLiteral("a.txt <- a.txt")});
 }
 
 void TestEngine::walkAsksForChangedNamesOnly()

@@ -105,6 +105,13 @@ int RecordingSystemCalls::unlink(talvero::FolderHandle folder, const QByteArray&
     return real().unlink(folder, name);
 }
 
+int RecordingSystemCalls::createExclusive(talvero::FolderHandle folder, const QByteArray& name)
+{
+    if (const int error = injected("createExclusive", name))
+        return error;
+    return real().createExclusive(folder, name);
+}
+
 int RecordingSystemCalls::renameReplacing(talvero::FolderHandle folder, const QByteArray& from, const QByteArray& to)
 {
     if (const int error = injected("renameReplacing", from))
