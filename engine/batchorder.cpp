@@ -19,10 +19,9 @@ public:
     {
         const QStringView view(path);
         const qsizetype nameStart = fileNameStart(view);
-        const QStringView folder = view.left(nameStart);
-        if (!ignores(folder))
+        if (!ignores(directoryView(view)))
             return path;
-        return folder.toString() + view.mid(nameStart).toString().toCaseFolded();
+        return view.left(nameStart).toString() + view.mid(nameStart).toString().toCaseFolded();
     }
 
 private:

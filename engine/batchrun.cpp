@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <cerrno>
 
@@ -29,6 +30,27 @@ bool temporaryTaken(const RenameOutcome& outcome)
 }
 
 } // namespace
+
+bool fileSystemIgnoresCase(QByteArrayView fileSystem)
+{
+    // The kernel's drivers and the FUSE programs for FAT and exFAT, and network shares of
+    // Windows. A device mounted through FUSE ("fuseblk") is most often one of these, or NTFS
+    // through ntfs-3g: taking its names for one more than once only changes the order of the
+    // batch, never what any file gets.
+    static const QSet<QByteArray> ignoring {
+        "vfat",
+        "msdos",
+        "exfat",
+        "cifs",
+        "smb3",
+        "fuseblk",
+        "fuse.fusefat",
+        "fuse.exfat-fuse",
+        "fuse.mount.exfat-fuse",
+        "fuse.exfat",
+    };
+    return ignoring.contains(fileSystem.toByteArray());
+}
 
 bool namesIgnoreCase(SystemCalls& calls, FolderHandle folder, QStringView sample)
 {
@@ -66,7 +88,9 @@ bool BatchRun::folderIgnoresCase(QStringView folderPath, const QList<RenameReque
     FolderHandle folder = noFolder;
     if (disk.openFolder(encodedName(folderPath), &folder) != 0)
         return false;
-    const bool ignores = namesIgnoreCase(disk, folder, *sample);
+    QByteArray fileSystem;
+    disk.fileSystemName(folder, &fileSystem);
+    const bool ignores = fileSystemIgnoresCase(fileSystem) || namesIgnoreCase(disk, folder, *sample);
     disk.closeFolder(folder);
     return ignores;
 }

@@ -93,6 +93,7 @@ private slots:
     void ordersChainsFromTheirEnd();
     void breaksEachCycleWithOneTemporaryName();
     void caseOnlyRenameGoesAsideWhereCaseIsIgnored();
+    void caseOnlyRenameGoesAsideOnADriveThatIgnoresCase();
     void failedCycleIsPutBack();
     void takenTemporaryNameIsPassedOver();
     void previewEqualsOutcome_data();
@@ -222,6 +223,24 @@ void TestBatch::caseOnlyRenameGoesAsideWhereCaseIsIgnored()
     QCOMPARE(order.size(), 2);
     QCOMPARE(order.at(0).request, 1);
     QCOMPARE(order.at(1).request, 0);
+}
+
+// A drive known by its type to ignore letter case is asked nothing more: a change of case only
+// goes through a temporary name there.
+void TestBatch::caseOnlyRenameGoesAsideOnADriveThatIgnoresCase()
+{
+    QTemporaryDir dir;
+    testsupport::createFiles(dir.path(), {QStringLiteral("photo.jpg")});
+    testsupport::RecordingSystemCalls calls;
+    QVERIFY(calls.pretendFileSystem(dir.path(), "vfat"));
+    QCOMPARE(runBatch(calls, requestsIn(dir.path(), {"photo.jpg>Photo.jpg"})), QStringList {"renamed"});
+    QCOMPARE(calls.count(QStringLiteral("renameNoReplace")), 2);
+    QCOMPARE(testsupport::folderContents(dir.path()), QStringList {"Photo.jpg <- photo.jpg"});
+
+    QVERIFY(talvero::fileSystemIgnoresCase("fuse.fusefat"));
+    QVERIFY(talvero::fileSystemIgnoresCase("fuseblk"));
+    QVERIFY(!talvero::fileSystemIgnoresCase("ext4"));
+    QVERIFY(!talvero::fileSystemIgnoresCase("tmpfs"));
 }
 
 // A rotation whose second move the system refuses: the file moved before it and the file
