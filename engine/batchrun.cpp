@@ -1,26 +1,16 @@
 #include "engine/batchrun.h"
 
+#include "engine/lettercase.h"
 #include "names/nameparts.h"
 
 #include <QHash>
 #include <QRandomGenerator>
-#include <QSet>
 
 #include <cerrno>
 
 namespace talvero {
 
 namespace {
-
-// The sample's letters in the other case, or nothing where it has no letter that has one.
-QString otherCase(QStringView name)
-{
-    const QString upper = name.toString().toUpper();
-    if (upper != name)
-        return upper;
-    const QString lower = name.toString().toLower();
-    return lower != name ? lower : QString();
-}
 
 // The temporary name was taken meanwhile, by a hidden entry no listing shows.
 bool temporaryTaken(const RenameOutcome& outcome)
@@ -30,38 +20,6 @@ bool temporaryTaken(const RenameOutcome& outcome)
 }
 
 } // namespace
-
-bool fileSystemIgnoresCase(QByteArrayView fileSystem)
-{
-    // The kernel's drivers and the FUSE programs for FAT and exFAT, and network shares of
-    // Windows. A device mounted through FUSE ("fuseblk") is most often one of these, or NTFS
-    // through ntfs-3g: taking its names for one more than once only changes the order of the
-    // batch, never what any file gets.
-    static const QSet<QByteArray> ignoring {
-        "vfat",
-        "msdos",
-        "exfat",
-        "cifs",
-        "smb3",
-        "fuseblk",
-        "fuse.fusefat",
-        "fuse.exfat-fuse",
-        "fuse.mount.exfat-fuse",
-        "fuse.exfat",
-    };
-    return ignoring.contains(fileSystem.toByteArray());
-}
-
-bool namesIgnoreCase(SystemCalls& calls, FolderHandle folder, QStringView sample)
-{
-    const QString other = otherCase(sample);
-    if (other.isEmpty())
-        return false;
-    EntryStatus asListed;
-    EntryStatus asOther;
-    return calls.entryStatus(folder, encodedName(sample), &asListed) == 0
-        && calls.entryStatus(folder, encodedName(other), &asOther) == 0 && asListed.identity == asOther.identity;
-}
 
 bool BatchRun::folderIgnoresCase(QStringView folderPath, const QList<RenameRequest>& requests)
 {

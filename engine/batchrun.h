@@ -3,7 +3,6 @@
 #include "engine/batchorder.h"
 #include "engine/renameengine.h"
 
-#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 
@@ -46,12 +45,5 @@ private:
     quint64 temporaryStamp = 0;
     int temporaryCount = 0;
 };
-
-// Whether a file system of this type, by the name the system mounts it under, ignores letter case.
-bool fileSystemIgnoresCase(QByteArrayView fileSystem);
-
-// Whether names in the open folder differ only in letter case there, told by the disk itself:
-// the sample (a name in the folder with a letter) in the other case names the same entry.
-bool namesIgnoreCase(SystemCalls& calls, FolderHandle folder, QStringView sample);
 
 } // namespace talvero

@@ -1,8 +1,37 @@
 #include "engine/plannedsystemcalls.h"
 
+#include "engine/lettercase.h"
+
+#include <QFile>
+
 #include <cerrno>
 
 namespace talvero {
+
+namespace {
+
+QString folded(const QByteArray& name)
+{
+    return QFile::decodeName(name).toCaseFolded();
+}
+
+// Whether the folder's drive ignores letter case, by its type or, where that does not say, by
+// a name of the folder asked for in the other case.
+bool ignoresCase(SystemCalls& disk, FolderHandle folder, const FolderEntries& entries)
+{
+    QByteArray fileSystem;
+    disk.fileSystemName(folder, &fileSystem);
+    if (fileSystemIgnoresCase(fileSystem))
+        return true;
+    for (const FolderEntry& entry : entries) {
+        const QString name = QFile::decodeName(entry.name);
+        if (!otherCase(name).isEmpty())
+            return namesIgnoreCase(disk, folder, name);
+    }
+    return false;
+}
+
+} // namespace
 
 PlannedSystemCalls::~PlannedSystemCalls()
 {
@@ -26,6 +55,11 @@ int PlannedSystemCalls::openFolder(const QByteArray& path, FolderHandle* folder)
     disk.listFolder(picture.onDisk, &listed);
     for (const FolderEntry& entry : std::as_const(listed))
         picture.entries.insert(entry.name, entry.kind);
+    if (ignoresCase(disk, picture.onDisk, listed)) {
+        picture.byFoldedName.emplace();
+        for (const FolderEntry& entry : std::as_const(listed))
+            picture.byFoldedName->insert(folded(entry.name), entry.name);
+    }
     *folder = FolderHandle(pictures.size());
     if (picture.identity.known)
         pictureOf.insert(picture.identity, *folder);
@@ -41,15 +75,24 @@ int PlannedSystemCalls::folderIdentity(FolderHandle folder, FileIdentity* identi
     return 0;
 }
 
+QByteArray PlannedSystemCalls::entryUnder(const Picture& picture, const QByteArray& name)
+{
+    if (picture.entries.contains(name))
+        return name;
+    if (picture.byFoldedName)
+        return picture.byFoldedName->value(folded(name));
+    return QByteArray();
+}
+
 int PlannedSystemCalls::entryStatus(FolderHandle folder, const QByteArray& name, EntryStatus* status)
 {
     const Picture& picture = pictures.at(folder);
-    const auto entry = picture.entries.constFind(name);
-    if (entry == picture.entries.cend())
+    const QByteArray found = entryUnder(picture, name);
+    if (found.isEmpty())
         return ENOENT;
-    // Each name its own file: the plan knows no drive that ignores letter case.
-    status->identity = FileIdentity {picture.identity.device, quint64(qHash(name)), 0, true};
-    status->kind = *entry;
+    // Each entry its own file, whichever spelling of its name finds it.
+    status->identity = FileIdentity {picture.identity.device, quint64(qHash(found)), 0, true};
+    status->kind = picture.entries.value(found);
     status->isLink = false;
     return 0;
 }
@@ -73,11 +116,17 @@ int PlannedSystemCalls::renameNoReplace(FolderHandle folder, const QByteArray& f
     Picture& picture = pictures[folder];
     if (!picture.entries.contains(from))
         return ENOENT;
-    if (picture.entries.contains(to))
+    const QByteArray holder = entryUnder(picture, to);
+    // A change of letter case only is the file's own name on a drive that ignores case.
+    if (!holder.isEmpty() && holder != from)
         return EEXIST;
     if (!picture.nameLimit.takes(to))
         return ENAMETOOLONG;
     picture.entries.insert(to, picture.entries.take(from));
+    if (picture.byFoldedName) {
+        picture.byFoldedName->remove(folded(from));
+        picture.byFoldedName->insert(folded(to), to);
+    }
     return 0;
 }
 
@@ -94,9 +143,11 @@ int PlannedSystemCalls::unlink(FolderHandle, const QByteArray&)
 int PlannedSystemCalls::createExclusive(FolderHandle folder, const QByteArray& name)
 {
     Picture& picture = pictures[folder];
-    if (picture.entries.contains(name))
+    if (!entryUnder(picture, name).isEmpty())
         return EEXIST;
     picture.entries.insert(name, EntryKind::File);
+    if (picture.byFoldedName)
+        picture.byFoldedName->insert(folded(name), name);
     return 0;
 }
 

@@ -5,6 +5,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QString>
+
+#include <optional>
 
 namespace talvero {
 
@@ -42,7 +45,13 @@ private:
         FileIdentity identity;
         NameLimit nameLimit;
         QHash<QByteArray, EntryKind> entries;
+        // On a drive that ignores letter case: every entry's name by its name folded.
+        std::optional<QHash<QString, QByteArray>> byFoldedName;
     };
+
+    // The name of the entry the drive finds under the name, which may differ in letter case;
+    // empty where there is none.
+    static QByteArray entryUnder(const Picture& picture, const QByteArray& name);
 
     SystemCalls& disk;
     // One picture per folder however many paths lead to it; handles index the list.

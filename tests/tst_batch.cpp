@@ -4,6 +4,7 @@
 
 #include "engine/batchorder.h"
 #include "engine/batchrun.h"
+#include "engine/lettercase.h"
 #include "engine/plannedsystemcalls.h"
 #include "tests/support/files.h"
 #include "tests/support/recordingsystemcalls.h"

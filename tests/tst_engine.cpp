@@ -591,6 +591,10 @@ void TestEngine::fuseDrivesRenameAsPlanned_data()
                                                      << QString(250, QLatin1Char('N')) + QStringLiteral(".JPG") << true;
     QTest::addRow("FAT, 256 letters") << fat << "a.txt" << QString(252, QLatin1Char('n')) + QStringLiteral(".txt")
                                       << false;
+    QTest::addRow("FAT, another file's name in other case") << fat << "a.txt"
+                                                            << "OTHER.txt" << false;
+    QTest::addRow("exFAT, another file's name in other case") << exFat << "a.txt"
+                                                              << "Other.TXT" << false;
     QTest::addRow("exFAT, letter case only") << exFat << "photo.JPG"
                                              << "photo.jpg" << true;
     QTest::addRow("exFAT, Cyrillic letter case only")
