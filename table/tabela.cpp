@@ -1,11 +1,11 @@
 #include "table/tabela.h"
 
-#include "table/backgroundwork.h"
 #include "table/listlog.h"
 #include "table/nameitem.h"
 #include "table/renamehistory.h"
 #include "table/resourceicon.h"
 #include "table/tooltips.h"
+#include "work/backgroundwork.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

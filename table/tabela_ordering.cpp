@@ -1,12 +1,12 @@
 #include "engine/resultqueue.h"
 #include "names/filenameorder.h"
-#include "table/backgroundwork.h"
 #include "table/bulkrowchanges.h"
 #include "table/listlog.h"
 #include "table/nameitem.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
-#include "table/waitcursor.h"
+#include "work/backgroundwork.h"
+#include "work/waitcursor.h"
 
 #include <QDebug>
 #include <QFile>
