@@ -9,7 +9,7 @@ cmake_minimum_required(VERSION 3.25)
 # Each layer, lowest first: a file may include files of its own layer and the ones before.
 # The main window and start-up form the top layer together: start-up makes the window,
 # and the window opens the language dialog that lives with start-up.
-set(layers config names engine history work table about mainwindow|app)
+set(layers config names engine history work table language about mainwindow|app)
 # The folders that must do without widgets and without the GUI module.
 set(core_layers config names engine history)
 
