@@ -74,15 +74,12 @@ void Tabela::sectionClicked(int col)
 {
     if (col != 0 || isBusy())
         return;
-    if (sortDirection.isEmpty()) {
-        sortAscending();
-        sortDirection = QStringLiteral("asc");
-    } else if (sortDirection == QLatin1String("asc")) {
+    if (headerSortOrder == Qt::AscendingOrder) {
         sortDescending();
-        sortDirection = QStringLiteral("desc");
-    } else if (sortDirection == QLatin1String("desc")) {
+        headerSortOrder = Qt::DescendingOrder;
+    } else {
         sortAscending();
-        sortDirection = QStringLiteral("asc");
+        headerSortOrder = Qt::AscendingOrder;
     }
 }
 
