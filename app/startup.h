@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/language.h"
+#include "language/language.h"
 #include "mainwindow/frmmainwindow.h"
 
 #include <QByteArray>

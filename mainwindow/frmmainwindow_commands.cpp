@@ -1,6 +1,6 @@
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
-#include "table/waitcursor.h"
+#include "work/waitcursor.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,5 +1,5 @@
 #include "about/frmabout.h"
-#include "app/frmlanguage.h"
+#include "language/frmlanguage.h"
 #include "mainwindow/frmmainwindow.h"
 #include "mainwindow/windowlog.h"
 #include "ui_frmmainwindow.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
-#include "table/waitcursor.h"
 #include "ui_frmmainwindow.h"
+#include "work/waitcursor.h"
 
 #include <QKeyEvent>
 #include <QSpinBox>

@@ -1,11 +1,11 @@
 #include "table/tabela.h"
 
-#include "table/backgroundwork.h"
 #include "table/listlog.h"
 #include "table/nameitem.h"
 #include "table/renamehistory.h"
 #include "table/resourceicon.h"
 #include "table/tooltips.h"
+#include "work/backgroundwork.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QThread>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -65,17 +64,12 @@ Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(resourceIcon
     history = new QUndoStack(this);
     history->setUndoLimit(talvero::historyLimit);
 
-    previewTimer.setSingleShot(true);
-    connect(&previewTimer, &QTimer::timeout, this, &Tabela::computePreview);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &Tabela::schedulePreview);
+    setUpPreview();
 }
 
 Tabela::~Tabela()
 {
-    // The plan under way reports to this list: it stops first.
-    ++previewGeneration;
-    if (previewThread)
-        previewThread->wait();
+    stopPreview();
 }
 
 bool Tabela::isBusy() const

@@ -8,22 +8,20 @@
 #include "engine/renamewalk.h"
 #include "history/renamerecord.h"
 #include "history/replay.h"
+#include "table/previewstate.h"
 
 #include <QByteArray>
 #include <QIcon>
 #include <QList>
 #include <QStringList>
 #include <QTableWidget>
-#include <QTimer>
 
-#include <atomic>
 #include <functional>
 #include <optional>
 
 class BackgroundWork;
 class NameItem;
 class QAction;
-class QThread;
 class QUndoStack;
 class QHeaderView;
 class QMenu;
@@ -74,7 +72,7 @@ public:
     // The second column, "New Name": for every selected row, what Rename with the operation
     // would give it, worked out on a picture of the folders as the rename itself decides.
     void setPreviewShown(bool shown);
-    bool isPreviewShown() const { return previewShown; }
+    bool isPreviewShown() const { return preview.shown; }
     void setPreviewOperation(const std::optional<talvero::Operation>& operation);
 
     // While the list is empty its viewport tells what to do, in the palette's placeholder colour.
@@ -139,22 +137,14 @@ private:
     void noteRenamedEntry(const talvero::RenameRequest& request);
 
     // Preview
-    struct PreviewCell
-    {
-        int row = 0;
-        QString text;
-        bool unchanged = false;
-        bool refused = false;
-        QString toolTip;
-    };
+    void setUpPreview();
+    // Stops the plan under way, which reports to this list.
+    void stopPreview();
     void schedulePreview();
     void clearPreview();
     void forgetPreview();
     void computePreview();
-    static QList<PreviewCell> previewCells(const QList<int>& rows,
-                                           const QList<talvero::ListedFile>& files,
-                                           const QList<talvero::PlannedOutcome>& outcomes);
-    void showPreview(quint64 generation, QList<PreviewCell> cells);
+    void showPreview(quint64 generation, QList<PreviewState::Cell> cells);
     void showPreviewBatch();
     void reportLeftOut(const talvero::LeftOut& leftOut);
     void removeRowsDescending(const QList<int>& rows);
@@ -205,7 +195,9 @@ private:
     QList<ListedIdentity> fileIdentities;
     int fileCount = 0;
     QString editMarker;
-    QString sortDirection;
+    // The order the last click on the header gave, none before the first; the next click
+    // turns it over.
+    std::optional<Qt::SortOrder> headerSortOrder;
     QHeaderView* header = nullptr;
     QMenu* contextMenu = nullptr;
     QAction* deleteAction = nullptr;
@@ -220,15 +212,5 @@ private:
     int pendingDrops = 0;
     QUndoStack* history = nullptr;
 
-    bool previewShown = false;
-    std::optional<talvero::Operation> previewOperation;
-    QTimer previewTimer;
-    // Every change that makes the preview stale counts up; a plan of an older count is dropped.
-    std::atomic<quint64> previewGeneration {0};
-    QThread* previewThread = nullptr;
-    bool previewAgain = false;
-    QList<PreviewCell> previewPending;
-    qsizetype previewNext = 0;
-    // Whether a cell of the column may show a new name, or all are blank.
-    bool previewCellsShown = false;
+    PreviewState preview;
 };

@@ -1,10 +1,10 @@
 #include "engine/resultqueue.h"
 #include "names/nameparts.h"
-#include "table/backgroundwork.h"
 #include "table/droppedpaths.h"
 #include "table/nameitem.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
+#include "work/backgroundwork.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

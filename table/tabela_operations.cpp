@@ -4,10 +4,10 @@
 #include "engine/resultqueue.h"
 #include "names/nameparts.h"
 #include "names/namerules.h"
-#include "table/backgroundwork.h"
 #include "table/bulkrowchanges.h"
 #include "table/renamehistory.h"
 #include "table/tabela.h"
+#include "work/backgroundwork.h"
 
 #include <QUndoStack>
 

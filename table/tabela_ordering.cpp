@@ -1,12 +1,12 @@
 #include "engine/resultqueue.h"
 #include "names/filenameorder.h"
-#include "table/backgroundwork.h"
 #include "table/bulkrowchanges.h"
 #include "table/listlog.h"
 #include "table/nameitem.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
-#include "table/waitcursor.h"
+#include "work/backgroundwork.h"
+#include "work/waitcursor.h"
 
 #include <QDebug>
 #include <QFile>
@@ -74,15 +74,12 @@ void Tabela::sectionClicked(int col)
 {
     if (col != 0 || isBusy())
         return;
-    if (sortDirection.isEmpty()) {
-        sortAscending();
-        sortDirection = QStringLiteral("asc");
-    } else if (sortDirection == QLatin1String("asc")) {
+    if (headerSortOrder == Qt::AscendingOrder) {
         sortDescending();
-        sortDirection = QStringLiteral("desc");
-    } else if (sortDirection == QLatin1String("desc")) {
+        headerSortOrder = Qt::DescendingOrder;
+    } else {
         sortAscending();
-        sortDirection = QStringLiteral("asc");
+        headerSortOrder = Qt::AscendingOrder;
     }
 }
 

@@ -16,17 +16,54 @@ constexpr int previewDelay = 30;
 // Rows of the preview shown at a time, so that 100,000 of them never freeze the window.
 constexpr int previewBatch = 4096;
 
+// Every selected row shows what Rename would give it: a row the operation leaves alone
+// keeps its name, greyed.
+QList<PreviewState::Cell> previewCells(const QList<int>& rows,
+                                       const QList<talvero::ListedFile>& files,
+                                       const QList<talvero::PlannedOutcome>& outcomes)
+{
+    QList<PreviewState::Cell> cells(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        cells[i] = PreviewState::Cell {rows.at(i), talvero::fileNameOf(files.at(i).path), true, false, QString()};
+    for (const talvero::PlannedOutcome& planned : outcomes) {
+        PreviewState::Cell& cell = cells[planned.position];
+        cell.unchanged = false;
+        if (planned.outcome.renamed()) {
+            cell.text = talvero::fileNameOf(planned.request.newPath);
+            cell.toolTip = talvero::literalToolTip(planned.request.newPath);
+        } else {
+            cell.refused = true;
+            cell.toolTip = talvero::renameFailureToolTip(planned.request, planned.outcome);
+        }
+    }
+    return cells;
+}
+
 } // namespace
+
+void Tabela::setUpPreview()
+{
+    preview.timer.setSingleShot(true);
+    connect(&preview.timer, &QTimer::timeout, this, &Tabela::computePreview);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &Tabela::schedulePreview);
+}
+
+void Tabela::stopPreview()
+{
+    ++preview.generation;
+    if (preview.thread)
+        preview.thread->wait();
+}
 
 void Tabela::setPreviewShown(bool shown)
 {
-    if (shown == previewShown)
+    if (shown == preview.shown)
         return;
-    previewShown = shown;
+    preview.shown = shown;
     commitOpenEditor();
     // The column's cells go with the rows below; only the plan under way is dropped.
     forgetPreview();
-    previewCellsShown = false;
+    preview.cellsShown = false;
     const QSignalBlocker blocker(this);
     const QList<int> selected = selectedRowNumbers();
     const int current = currentRow();
@@ -65,7 +102,7 @@ void Tabela::setPreviewShown(bool shown)
 
 void Tabela::setPreviewOperation(const std::optional<talvero::Operation>& operation)
 {
-    previewOperation = operation;
+    preview.operation = operation;
     schedulePreview();
 }
 
@@ -73,17 +110,17 @@ void Tabela::setPreviewOperation(const std::optional<talvero::Operation>& operat
 // rows; until they are, the column is blank, never stale.
 void Tabela::schedulePreview()
 {
-    if (!previewShown)
+    if (!preview.shown)
         return;
     clearPreview();
-    previewTimer.start(previewDelay);
+    preview.timer.start(previewDelay);
 }
 
 void Tabela::forgetPreview()
 {
-    ++previewGeneration;
-    previewPending.clear();
-    previewNext = 0;
+    ++preview.generation;
+    preview.pending.clear();
+    preview.next = 0;
 }
 
 void Tabela::clearPreview()
@@ -91,9 +128,9 @@ void Tabela::clearPreview()
     forgetPreview();
     // A column already blank is not gone through again: many changes in a row (a key held
     // down, the selection and the rows of one command) clear it once.
-    if (columnCount() < 2 || !previewCellsShown)
+    if (columnCount() < 2 || !preview.cellsShown)
         return;
-    previewCellsShown = false;
+    preview.cellsShown = false;
     qCDebug(previewLog) << "preview column cleared," << rowCount() << "rows";
     const QSignalBlocker blocker(this);
     BulkRowChanges changes(*this);
@@ -107,11 +144,11 @@ void Tabela::clearPreview()
 
 void Tabela::computePreview()
 {
-    if (!previewShown || !previewOperation || isBusy())
+    if (!preview.shown || !preview.operation || isBusy())
         return;
     // One plan at a time: a new one starts once the one it replaces has stopped.
-    if (previewThread) {
-        previewAgain = true;
+    if (preview.thread) {
+        preview.again = true;
         return;
     }
     const QList<int> rows = selectedRowNumbers();
@@ -119,11 +156,11 @@ void Tabela::computePreview()
     files.reserve(rows.size());
     for (int row : rows)
         files.append(talvero::ListedFile {filePaths.at(row), folderOf(row)});
-    const quint64 generation = previewGeneration;
-    const std::atomic<quint64>* current = &previewGeneration;
+    const quint64 generation = preview.generation;
+    const std::atomic<quint64>* current = &preview.generation;
 
-    previewThread = QThread::create(
-        [this, rows, files, rule = previewOperation->rule, listed = listedEntries, generation, current] {
+    preview.thread = QThread::create(
+        [this, rows, files, rule = preview.operation->rule, listed = listedEntries, generation, current] {
             const auto stopped = [current, generation] { return *current != generation; };
             const auto outcomes = talvero::planRenames(files, rule, listed, talvero::systemCalls(), stopped);
             if (!outcomes)
@@ -136,44 +173,21 @@ void Tabela::computePreview()
                 },
                 Qt::QueuedConnection);
         });
-    connect(previewThread, &QThread::finished, this, [this] {
-        previewThread->deleteLater();
-        previewThread = nullptr;
-        if (std::exchange(previewAgain, false))
+    connect(preview.thread, &QThread::finished, this, [this] {
+        preview.thread->deleteLater();
+        preview.thread = nullptr;
+        if (std::exchange(preview.again, false))
             computePreview();
     });
-    previewThread->start();
+    preview.thread->start();
 }
 
-// Every selected row shows what Rename would give it: a row the operation leaves alone
-// keeps its name, greyed.
-QList<Tabela::PreviewCell> Tabela::previewCells(const QList<int>& rows,
-                                                const QList<talvero::ListedFile>& files,
-                                                const QList<talvero::PlannedOutcome>& outcomes)
+void Tabela::showPreview(quint64 generation, QList<PreviewState::Cell> cells)
 {
-    QList<PreviewCell> cells(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        cells[i] = PreviewCell {rows.at(i), talvero::fileNameOf(files.at(i).path), true, false, QString()};
-    for (const talvero::PlannedOutcome& planned : outcomes) {
-        PreviewCell& cell = cells[planned.position];
-        cell.unchanged = false;
-        if (planned.outcome.renamed()) {
-            cell.text = talvero::fileNameOf(planned.request.newPath);
-            cell.toolTip = talvero::literalToolTip(planned.request.newPath);
-        } else {
-            cell.refused = true;
-            cell.toolTip = talvero::renameFailureToolTip(planned.request, planned.outcome);
-        }
-    }
-    return cells;
-}
-
-void Tabela::showPreview(quint64 generation, QList<PreviewCell> cells)
-{
-    if (generation != previewGeneration)
+    if (generation != preview.generation)
         return;
-    previewPending = std::move(cells);
-    previewNext = 0;
+    preview.pending = std::move(cells);
+    preview.next = 0;
     showPreviewBatch();
 }
 
@@ -182,9 +196,9 @@ void Tabela::showPreviewBatch()
     const QColor greyed = palette().color(QPalette::Disabled, QPalette::Text);
     const QSignalBlocker blocker(this);
     BulkRowChanges changes(*this);
-    const qsizetype end = qMin<qsizetype>(previewNext + previewBatch, previewPending.size());
-    for (; previewNext < end; ++previewNext) {
-        const PreviewCell& cell = previewPending.at(previewNext);
+    const qsizetype end = qMin<qsizetype>(preview.next + previewBatch, preview.pending.size());
+    for (; preview.next < end; ++preview.next) {
+        const PreviewState::Cell& cell = preview.pending.at(preview.next);
         // Read-only: the new name is what Rename would give; it is not typed here.
         auto* shown = new QTableWidgetItem(cell.text);
         shown->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -196,11 +210,11 @@ void Tabela::showPreviewBatch()
             shown->setToolTip(cell.toolTip);
         setItem(cell.row, 1, shown);
         changes.changed(cell.row);
-        previewCellsShown = true;
+        preview.cellsShown = true;
     }
-    if (previewNext < previewPending.size()) {
-        QTimer::singleShot(0, this, [this, generation = quint64(previewGeneration)] {
-            if (generation == previewGeneration)
+    if (preview.next < preview.pending.size()) {
+        QTimer::singleShot(0, this, [this, generation = quint64(preview.generation)] {
+            if (generation == preview.generation)
                 showPreviewBatch();
         });
     }

@@ -7,23 +7,15 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Each layer, lowest first: a file may include files of its own layer and the ones before.
-# The main window and start-up form the top layer together: start-up makes the window,
-# and the window opens the language dialog that lives with start-up.
-set(layers config names engine history table about mainwindow|app)
+# Long work serves the list and the main window; the language dialog, opened by the main
+# window, sits below it; start-up, which makes the window, is the top.
+set(layers config names engine history work table language about mainwindow app)
 # The folders that must do without widgets and without the GUI module.
 set(core_layers config names engine history)
 
 function(layer_rank folder result)
-    set(rank 0)
-    foreach(layer IN LISTS layers)
-        string(REPLACE "|" ";" members "${layer}")
-        if(folder IN_LIST members)
-            set(${result} ${rank} PARENT_SCOPE)
-            return()
-        endif()
-        math(EXPR rank "${rank} + 1")
-    endforeach()
-    set(${result} -1 PARENT_SCOPE)
+    list(FIND layers "${folder}" rank)
+    set(${result} ${rank} PARENT_SCOPE)
 endfunction()
 
 set(problems "")

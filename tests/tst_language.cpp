@@ -1,5 +1,5 @@
 #include "app/identity.h"
-#include "app/language.h"
+#include "language/language.h"
 #include "tests/support/files.h"
 
 #include <QAbstractFileIconProvider>

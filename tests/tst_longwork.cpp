@@ -4,11 +4,11 @@
 
 #include "mainwindow/frmmainwindow.h"
 #include "names/nameparts.h"
-#include "table/backgroundwork.h"
 #include "table/tabela.h"
 #include "tests/support/modal.h"
 #include "tests/support/recordingsystemcalls.h"
 #include "tests/support/widgets.h"
+#include "work/backgroundwork.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // that took a listed file's place, never one file twice, and a new name never leads out of
 // the file's folder.
 
-#include "app/language.h"
+#include "language/language.h"
 #include "mainwindow/frmmainwindow.h"
 #include "names/nameparts.h"
 #include "table/tabela.h"

@@ -1,6 +1,6 @@
-#include "app/frmlanguage.h"
+#include "language/frmlanguage.h"
 
-#include "app/language.h"
+#include "language/language.h"
 #include "ui_frmlanguage.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "table/backgroundwork.h"
+#include "work/backgroundwork.h"
 
 #include <QApplication>
 #include <QEventLoop>

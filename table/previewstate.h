@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/operations.h"
+
+#include <QList>
+#include <QString>
+#include <QTimer>
+
+#include <atomic>
+#include <optional>
+
+class QThread;
+
+// What the list's preview column keeps between one plan and the next. Only the preview's own
+// part of the list reads it; the rest of the list asks for a fresh preview, or for none.
+struct PreviewState
+{
+    // One cell of the column, as a plan gives it.
+    struct Cell
+    {
+        int row = 0;
+        QString text;
+        bool unchanged = false;
+        bool refused = false;
+        QString toolTip;
+    };
+
+    bool shown = false;
+    std::optional<talvero::Operation> operation;
+    QTimer timer;
+    // Every change that makes the preview stale counts up; a plan of an older count is dropped.
+    std::atomic<quint64> generation {0};
+    QThread* thread = nullptr;
+    bool again = false;
+    // The cells of the last plan, put in place a batch at a time from next on.
+    QList<Cell> pending;
+    qsizetype next = 0;
+    // Whether a cell of the column may show a new name, or all are blank.
+    bool cellsShown = false;
+};
