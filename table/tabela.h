@@ -195,9 +195,9 @@ private:
     QList<ListedIdentity> fileIdentities;
     int fileCount = 0;
     QString editMarker;
-    // The order the last click on the header gave, none before the first; the next click
-    // turns it over.
-    std::optional<Qt::SortOrder> headerSortOrder;
+    // The order the last click on the header gave: empty before the first, "asc" or "desc";
+    // the next click turns it over.
+    QString sortDirection;
     QHeaderView* header = nullptr;
     QMenu* contextMenu = nullptr;
     QAction* deleteAction = nullptr;

@@ -74,12 +74,15 @@ void Tabela::sectionClicked(int col)
 {
     if (col != 0 || isBusy())
         return;
-    if (headerSortOrder == Qt::AscendingOrder) {
-        sortDescending();
-        headerSortOrder = Qt::DescendingOrder;
-    } else {
+    if (sortDirection.isEmpty()) {
         sortAscending();
-        headerSortOrder = Qt::AscendingOrder;
+        sortDirection = QStringLiteral("asc");
+    } else if (sortDirection == QLatin1String("asc")) {
+        sortDescending();
+        sortDirection = QStringLiteral("desc");
+    } else if (sortDirection == QLatin1String("desc")) {
+        sortAscending();
+        sortDirection = QStringLiteral("asc");
     }
 }
 
