@@ -274,8 +274,8 @@ void measureListWork(const Scenario& at)
     if (!window.table->item(lastRow, 1)->text().startsWith(QLatin1Char('y')))
         qFatal("the preview does not show the new name");
 
-    // Every row moved down and back up with the preview on, beside the same moves with it off:
-    // the preview is to cost a move no more than one clearing of its column.
+    // Every selected row moved down and back up with the preview on, beside the same moves with
+    // it off: the preview is to cost a move no more than one clearing of its column.
     const auto moveDownAndUp = [&] {
         window.trigger("actionDown");
         window.trigger("actionUp");
@@ -284,7 +284,11 @@ void measureListWork(const Scenario& at)
         window.trigger("actionPreview");
         const double seconds = bench::timed(moveDownAndUp);
         window.trigger("actionPreview");
-        while (!window.table->item(lastRow, 1))
+        // The rows are shown from the top down: the last selected one is the last shown.
+        int lastSelected = 0;
+        for (const QModelIndex& index : window.table->selectionModel()->selectedRows())
+            lastSelected = std::max(lastSelected, index.row());
+        while (!window.table->item(lastSelected, 1))
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return seconds;
     });
@@ -546,7 +550,7 @@ int main(int argc, char* argv[])
         {QStringLiteral("redo"), QStringLiteral("redo the Serialization")},
         {QStringLiteral("preview"), QStringLiteral("switch the preview on, every row selected")},
         {QStringLiteral("preview gap"), QStringLiteral("longest unanswered time during the preview")},
-        {QStringLiteral("move"), QStringLiteral("preview on, move every row down and up (baseline: off)")},
+        {QStringLiteral("move"), QStringLiteral("move down and up, preview on (base: off)")},
         {QStringLiteral("refused"), QStringLiteral("select all, Rename, every name taken")},
         {QStringLiteral("delete"), QStringLiteral("select all, Delete From Disk")},
         {QStringLiteral("delete gap"), QStringLiteral("longest unanswered time during the deletion")},
