@@ -81,7 +81,7 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request)
     // A folder (or a pipe, a link to nothing) that took the file's name since it was listed is
     // never renamed in its place. What holds the name comes from the folder's listing, read
     // once for the whole operation rather than looked up for every file.
-    if (folders.entries(folder).value(from, EntryKind::File) != EntryKind::File)
+    if (folders.holdsOtherThanAFile(folder, from))
         return outcome(RenameResult::Refused, Refusal::NotAFile);
 
     const int error = renameInFolder(folder, from, to, oldName, newName);
