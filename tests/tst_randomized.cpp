@@ -102,6 +102,7 @@ QByteArray raw(const QString& path)
 struct RawEntry
 {
     bool shownKind = false; // a file or a folder, or a link to one
+    bool file = false; // a file, or a link to one
 };
 
 QMap<QByteArray, RawEntry> rawEntries(const QByteArray& folder)
@@ -116,7 +117,9 @@ QMap<QByteArray, RawEntry> rawEntries(const QByteArray& folder)
             continue;
         struct stat status;
         const bool found = ::stat((folder + '/' + name).constData(), &status) == 0;
-        entries.insert(name, RawEntry {found && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))});
+        entries.insert(
+            name,
+            RawEntry {found && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)), found && S_ISREG(status.st_mode)});
     }
     ::closedir(listing);
     return entries;
@@ -837,6 +840,9 @@ Prediction Sequence::predict(const Row& row, const QString& newPath, Picture& pi
         return {Outcome::Refused, testsupport::reasons::impossibleName};
     if (picture.listedKeys.contains(keyOf(row.folder, newPath)))
         return {Outcome::Refused, testsupport::reasons::listedElsewhere};
+    // A row names a file: a folder that took its name is not renamed in its place.
+    if (!names.value(raw(oldParts.fileName)).file)
+        return {Outcome::Refused, testsupport::reasons::fileReplaced};
     if (names.contains(newRaw))
         return {Outcome::Refused, testsupport::reasons::hiddenNameTaken};
     if (newRaw.size() > 255)
