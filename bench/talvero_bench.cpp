@@ -609,7 +609,7 @@ int main(int argc, char* argv[])
         {QStringLiteral("redo"), QStringLiteral("redo the Serialization")},
         {QStringLiteral("preview"), QStringLiteral("switch the preview on, every row selected")},
         {QStringLiteral("preview gap"), QStringLiteral("longest unanswered time during the preview")},
-        {QStringLiteral("move"), QStringLiteral("preview on, move every row down and up (baseline: off)")},
+        {QStringLiteral("move"), QStringLiteral("move down and up, preview on (base: off)")},
         {QStringLiteral("refused"), QStringLiteral("select all, Rename, every name taken")},
         {QStringLiteral("delete"), QStringLiteral("select all, Delete From Disk")},
         {QStringLiteral("delete gap"), QStringLiteral("longest unanswered time during the deletion")},

@@ -70,6 +70,27 @@ bool OpenFolders::listingShows(OpenFolder& folder, const QByteArray& name)
     return kind == EntryKind::File || kind == EntryKind::Folder;
 }
 
+bool OpenFolders::holdsOtherThanAFile(OpenFolder& folder, const QByteArray& name)
+{
+    // Once the whole listing is kept, it is the one in step with the operation's renames.
+    // Until then, only the few names that are not files are kept, so that a rename that works
+    // costs no more than its system call.
+    if (*folder.entries)
+        return (*folder.entries)->value(name, EntryKind::File) != EntryKind::File;
+    if (!folder.otherThanFiles) {
+        FolderEntries listed;
+        if (folder.isOpen())
+            calls.listFolder(folder.handle, &listed);
+        QSet<QByteArray> names;
+        for (const FolderEntry& entry : std::as_const(listed)) {
+            if (entry.kind != EntryKind::File)
+                names.insert(entry.name);
+        }
+        folder.otherThanFiles = std::move(names);
+    }
+    return folder.otherThanFiles->contains(name);
+}
+
 bool OpenFolders::holdsOtherCaseOf(OpenFolder& folder, QStringView name)
 {
     const QHash<QByteArray, EntryKind>& all = entries(folder);

@@ -4,6 +4,7 @@
 #include "engine/systemcalls.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -22,6 +23,9 @@ struct OpenFolder
     // the operation's own renames. One folder reached by two paths (through a link) shares
     // one listing, so that a rename made through either path shows in both.
     std::shared_ptr<std::optional<QHash<QByteArray, EntryKind>>> entries;
+    // The names of the entries that are not files (folders, pipes, links to nothing), read
+    // once: the operation never renames one of them, nor gives one's name to a file.
+    std::optional<QSet<QByteArray>> otherThanFiles;
     // Asked for only where no rename call can be trusted to refuse a name the drive does not take.
     std::optional<NameLimit> nameLimit;
 
@@ -48,6 +52,8 @@ public:
     // Whether a plain listing of the folder shows the name: files and folders (and links to
     // them) that are not hidden, and "." and "..".
     bool listingShows(OpenFolder& folder, const QByteArray& name);
+    // Whether something other than a file, or a link to one, holds the name.
+    bool holdsOtherThanAFile(OpenFolder& folder, const QByteArray& name);
     // Whether some entry's name equals this one but for letter case.
     bool holdsOtherCaseOf(OpenFolder& folder, QStringView name);
 

@@ -83,8 +83,12 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request)
     // A folder (or a pipe, a link to nothing) that took the file's name since it was listed is
     // never renamed in its place. What holds the name comes from the folder's listing, read
     // once for the whole operation rather than looked up for every file.
-    if (folders.entries(folder).value(from, EntryKind::File) != EntryKind::File)
+    if (folders.holdsOtherThanAFile(folder, from)) {
+        // A name a listing shows is taken first, whatever else is wrong.
+        if (folders.listingShows(folder, to))
+            return outcome(RenameResult::NameTaken);
         return outcome(RenameResult::Refused, Refusal::NotAFile);
+    }
     // Taken before the rename, so that whatever happens to the name meanwhile, the identity is
     // never that of a file the rename did not move.
     FileIdentity file;

@@ -857,6 +857,9 @@ Prediction Sequence::predict(const Row& row, const QString& newPath, Picture& pi
         return {Outcome::Refused, testsupport::reasons::impossibleName};
     if (picture.listedKeys.contains(keyOf(row.folder, newPath)))
         return {Outcome::Refused, testsupport::reasons::listedElsewhere};
+    // A row names a file: a folder that took its name is not renamed in its place.
+    if (!names.value(raw(oldParts.fileName)).file)
+        return {Outcome::Refused, testsupport::reasons::fileReplaced};
     if (names.contains(newRaw))
         return {Outcome::Refused, testsupport::reasons::hiddenNameTaken};
     if (newRaw.size() > 255)
