@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace talvero {
@@ -53,47 +54,101 @@ bool BatchRun::folderIgnoresCase(QStringView folderPath, const QList<RenameReque
     return ignores;
 }
 
-RenameOutcome BatchRun::moveAside(const RenameRequest& request, QString* temporaryPath)
+QList<RenameRequest> BatchRun::withIdentities(const QList<RenameRequest>& requests)
+{
+    QList<RenameRequest> noted = requests;
+    QStringView lastFolder;
+    FolderHandle folder = noFolder;
+    for (RenameRequest& request : noted) {
+        if (request.file.known)
+            continue;
+        // The files of one folder usually follow each other.
+        const QStringView folderPath = directoryView(request.oldPath);
+        if (lastFolder.isNull() || folderPath != lastFolder) {
+            if (folder != noFolder)
+                disk.closeFolder(folder);
+            folder = noFolder;
+            lastFolder = folderPath;
+            if (disk.openFolder(encodedName(folderPath), &folder) != 0)
+                folder = noFolder;
+        }
+        EntryStatus status;
+        if (folder != noFolder && disk.entryStatus(folder, encodedName(fileNameView(request.oldPath)), &status) == 0
+            && status.kind == EntryKind::File)
+            request.file = status.identity;
+    }
+    if (folder != noFolder)
+        disk.closeFolder(folder);
+    return noted;
+}
+
+QString BatchRun::temporaryPrefix()
 {
     if (temporaryStamp == 0)
         temporaryStamp = QRandomGenerator::system()->generate64() | 1;
+    return QStringLiteral(".talvero-%1-").arg(temporaryStamp, 16, 16, QLatin1Char('0'));
+}
+
+void BatchRun::tell(qsizetype request, BatchStep step, int temporaryNumber)
+{
+    if (journal)
+        journal->moved(request, step, temporaryNumber);
+}
+
+RenameOutcome BatchRun::moveAside(qsizetype index, const RenameRequest& request, QString* temporaryPath)
+{
     const QString folder = directoryOf(request.oldPath);
+    const QString prefix = temporaryPrefix();
     RenameOutcome outcome;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        *temporaryPath = joinDirectory(
-            folder,
-            QStringLiteral(".talvero-%1-%2").arg(temporaryStamp, 16, 16, QLatin1Char('0')).arg(++temporaryCount));
+        *temporaryPath = joinDirectory(folder, prefix + QString::number(++temporaryCount));
         RenameRequest aside = request;
         aside.newPath = *temporaryPath;
         outcome = engine.rename(aside);
+        if (outcome.renamed())
+            tell(index, BatchStep::AtTemporary, temporaryCount);
         if (!temporaryTaken(outcome))
             return outcome;
     }
     return outcome;
 }
 
-bool BatchRun::run(const QList<RenameRequest>& requests, const std::function<bool()>& stop, const Decided& decided)
+bool BatchRun::run(const QList<RenameRequest>& given, const std::function<bool()>& stop, const Decided& decided)
 {
     const QList<BatchMove> moves
-        = orderBatch(requests, [&](QStringView folderPath) { return folderIgnoresCase(folderPath, requests); });
+        = orderBatch(given, [&](QStringView folderPath) { return folderIgnoresCase(folderPath, given); });
+    // With a journal, every move asks for the very file the plan recorded.
+    const QList<RenameRequest> requests = journal ? withIdentities(given) : given;
+    if (journal) {
+        const bool usesTemporaryNames = std::any_of(
+            moves.cbegin(), moves.cend(), [](const BatchMove& move) { return move.kind == BatchMove::ToTemporary; });
+        journal->planned(requests, temporaryPrefix(), usesTemporaryNames);
+    }
     // A cycle is told only once it is closed, or put back as it was.
     QList<std::pair<qsizetype, RenameOutcome>> cycle;
     QString temporaryPath;
     bool aside = false;
     for (const BatchMove& move : moves) {
-        if ((!move.insideCycle || move.kind == BatchMove::ToTemporary) && stop())
+        if ((!move.insideCycle || move.kind == BatchMove::ToTemporary) && stop()) {
+            if (journal)
+                journal->ended(true);
             return false;
+        }
         const RenameRequest& request = requests.at(move.request);
         switch (move.kind) {
-        case BatchMove::Direct:
+        case BatchMove::Direct: {
+            const RenameOutcome outcome = engine.rename(request);
+            if (outcome.renamed())
+                tell(move.request, BatchStep::AtNewName);
             if (move.insideCycle)
-                cycle.append({move.request, engine.rename(request)});
+                cycle.append({move.request, outcome});
             else
-                decided(move.request, engine.rename(request));
+                decided(move.request, outcome);
             break;
+        }
         case BatchMove::ToTemporary: {
             cycle.clear();
-            const RenameOutcome outcome = moveAside(request, &temporaryPath);
+            const RenameOutcome outcome = moveAside(move.request, request, &temporaryPath);
             aside = outcome.renamed();
             if (!aside)
                 cycle.append({move.request, outcome});
@@ -108,6 +163,8 @@ bool BatchRun::run(const QList<RenameRequest>& requests, const std::function<boo
             break;
         }
     }
+    if (journal)
+        journal->ended(false);
     return true;
 }
 
@@ -120,8 +177,10 @@ RenameOutcome BatchRun::closeCycle(const QList<RenameRequest>& requests,
     RenameRequest onward = request;
     onward.oldPath = temporaryPath;
     const RenameOutcome outcome = engine.rename(onward);
-    if (outcome.renamed())
+    if (outcome.renamed()) {
+        tell(aside, BatchStep::AtNewName);
         return outcome;
+    }
     // The cycle cannot be closed: its files go back to their old names, the last one first, so
     // that each finds its old name free again. Their new names stay held by the files that could
     // not move.
@@ -132,13 +191,17 @@ RenameOutcome BatchRun::closeCycle(const QList<RenameRequest>& requests,
         RenameRequest back = forward;
         back.oldPath = forward.newPath;
         back.newPath = forward.oldPath;
-        if (engine.rename(back).renamed())
+        if (engine.rename(back).renamed()) {
             done->second = RenameOutcome {RenameResult::NameTaken};
+            tell(done->first, BatchStep::BackAtOldName);
+        }
     }
     RenameRequest back = request;
     back.oldPath = temporaryPath;
     back.newPath = request.oldPath;
     const RenameOutcome restored = engine.rename(back);
+    if (restored.renamed())
+        tell(aside, BatchStep::BackAtOldName);
     return restored.renamed() ? outcome : restored;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/batchjournal.h"
 #include "engine/batchorder.h"
 #include "engine/renameengine.h"
 
@@ -21,7 +22,11 @@ class BatchRun final
 public:
     // The engine makes the moves; the disk is asked once per folder whether names there
     // differ only in letter case (a plan's engine works on a picture, which cannot tell).
-    BatchRun(RenameEngine& engine, SystemCalls& disk) : engine(engine), disk(disk) { }
+    // A journal, where given, is told the plan (with the identity of every file, asked of the
+    // disk first) before the first name changes, and every move after it is made.
+    BatchRun(RenameEngine& engine, SystemCalls& disk, BatchJournal* journal = nullptr)
+        : engine(engine), disk(disk), journal(journal)
+    { }
 
     using Decided = std::function<void(qsizetype request, const RenameOutcome& outcome)>;
 
@@ -30,8 +35,11 @@ public:
     bool run(const QList<RenameRequest>& requests, const std::function<bool()>& stop, const Decided& decided);
 
 private:
+    QList<RenameRequest> withIdentities(const QList<RenameRequest>& requests);
+    QString temporaryPrefix();
+    void tell(qsizetype request, BatchStep step, int temporaryNumber = 0);
     bool folderIgnoresCase(QStringView folderPath, const QList<RenameRequest>& requests);
-    RenameOutcome moveAside(const RenameRequest& request, QString* temporaryPath);
+    RenameOutcome moveAside(qsizetype index, const RenameRequest& request, QString* temporaryPath);
     RenameOutcome closeCycle(const QList<RenameRequest>& requests,
                              qsizetype aside,
                              const QString& temporaryPath,
@@ -39,6 +47,7 @@ private:
 
     RenameEngine& engine;
     SystemCalls& disk;
+    BatchJournal* journal;
     // A name of the batch with a letter in each folder, to ask the disk about letter case.
     QHash<QString, QString> samples;
     bool samplesFound = false;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/renameengine.h"
+
+#include <QList>
+#include <QString>
+
+namespace talvero {
+
+// Where a file of a batch is now, as the batch tells its record.
+enum class BatchStep : quint8 {
+    AtTemporary, // moved aside to break a cycle, under the temporary name numbered
+    AtNewName,
+    BackAtOldName, // a cycle that could not be closed put it back
+};
+
+// What a batch tells the record kept of it while it runs, so that a batch cut short (the
+// program killed, the machine switched off) can still be finished or taken back: the whole
+// plan before the first name changes, then each move as it is made.
+class BatchJournal
+{
+public:
+    virtual ~BatchJournal() = default;
+
+    // Every request of the batch, each with the identity of its file where the file was found;
+    // the hidden temporary names of the batch start with the prefix. Durable asks for the plan
+    // to be on the disk itself before it returns, as a file under a temporary name would
+    // otherwise be lost to the user if the machine went off.
+    virtual void planned(const QList<RenameRequest>& requests, const QString& temporaryPrefix, bool durable) = 0;
+    virtual void moved(qsizetype request, BatchStep step, int temporaryNumber = 0) = 0;
+    // The batch is over: every request was decided, or it was stopped between two of them.
+    virtual void ended(bool stopped) = 0;
+};
+
+} // namespace talvero

@@ -1,0 +1,316 @@
+#include "history/batchrecord.h"
+
+#include "names/nameparts.h"
+
+#include <QDataStream>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <array>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace talvero {
+
+namespace {
+
+constexpr char magic[] = "TLVRREC1";
+constexpr qsizetype magicSize = 8;
+constexpr quint32 version = 1;
+constexpr qsizetype headerSize = magicSize + 4 + 8;
+constexpr qsizetype moveSize = 16;
+constexpr quint32 endOfBatch = 0xffffffffu;
+constexpr quint8 endStep = 0xff;
+
+quint32 crc32(const char* data, qsizetype size)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> entries {};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    quint32 c = 0xffffffffu;
+    for (qsizetype i = 0; i < size; ++i)
+        c = table[(c ^ quint8(data[i])) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+}
+
+void writeIdentity(QDataStream& out, const FileIdentity& identity)
+{
+    out << identity.device << identity.inode << identity.born << identity.known;
+}
+
+FileIdentity readIdentity(QDataStream& in)
+{
+    FileIdentity identity;
+    in >> identity.device >> identity.inode >> identity.born >> identity.known;
+    return identity;
+}
+
+QByteArray planBytes(RecordPurpose purpose,
+                     OperationKind kind,
+                     const QString& temporaryPrefix,
+                     const QList<RenameRequest>& requests)
+{
+    // Each folder once: a batch often renames thousands of files of one folder.
+    QHash<std::pair<QString, FileIdentity>, quint32> folderNumbers;
+    QList<std::pair<QString, FileIdentity>> folders;
+    QList<quint32> folderOf;
+    folderOf.reserve(requests.size());
+    for (const RenameRequest& request : requests) {
+        std::pair<QString, FileIdentity> folder {directoryOf(request.oldPath), request.folder};
+        auto known = folderNumbers.constFind(folder);
+        if (known == folderNumbers.cend()) {
+            known = folderNumbers.insert(folder, quint32(folders.size()));
+            folders.append(folder);
+        }
+        folderOf.append(*known);
+    }
+
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << quint8(purpose) << quint8(kind) << temporaryPrefix << quint32(folders.size());
+    for (const auto& [path, identity] : std::as_const(folders)) {
+        out << path;
+        writeIdentity(out, identity);
+    }
+    out << quint64(requests.size());
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        const RenameRequest& request = requests.at(i);
+        out << folderOf.at(i);
+        writeIdentity(out, request.file);
+        out << fileNameView(request.oldPath).toString() << fileNameView(request.newPath).toString();
+    }
+    return bytes;
+}
+
+QByteArray headerAndPlan(const QByteArray& plan)
+{
+    QByteArray bytes(magic, magicSize);
+    bytes.resize(headerSize);
+    qToLittleEndian(version, bytes.data() + magicSize);
+    qToLittleEndian(quint64(plan.size()), bytes.data() + magicSize + 4);
+    bytes.append(plan);
+    char checksum[4];
+    qToLittleEndian(crc32(plan.constData(), plan.size()), checksum);
+    bytes.append(checksum, 4);
+    return bytes;
+}
+
+void appendMove(QByteArray& bytes, quint32 request, quint8 step, quint32 number)
+{
+    char move[moveSize] = {};
+    qToLittleEndian(request, move);
+    move[4] = char(step);
+    qToLittleEndian(number, move + 8);
+    qToLittleEndian(crc32(move, 12), move + 12);
+    bytes.append(move, moveSize);
+}
+
+bool readPlan(const QByteArray& plan, RecordedBatch* batch)
+{
+    QDataStream in(plan);
+    in.setVersion(QDataStream::Qt_6_4);
+    quint8 purpose = 0;
+    quint8 kind = 0;
+    quint32 folderCount = 0;
+    in >> purpose >> kind >> batch->temporaryPrefix >> folderCount;
+    if (in.status() != QDataStream::Ok || purpose > quint8(RecordPurpose::Replay) || kind > quint8(OperationKind::Edit))
+        return false;
+    batch->purpose = RecordPurpose(purpose);
+    batch->kind = OperationKind(kind);
+    QList<std::pair<QString, FileIdentity>> folders;
+    for (quint32 i = 0; i < folderCount && in.status() == QDataStream::Ok; ++i) {
+        QString path;
+        in >> path;
+        folders.append({path, readIdentity(in)});
+    }
+    quint64 fileCount = 0;
+    in >> fileCount;
+    if (in.status() != QDataStream::Ok || fileCount > quint64(plan.size()))
+        return false;
+    batch->requests.reserve(qsizetype(fileCount));
+    for (quint64 i = 0; i < fileCount; ++i) {
+        quint32 folder = 0;
+        in >> folder;
+        const FileIdentity file = readIdentity(in);
+        QString oldName;
+        QString newName;
+        in >> oldName >> newName;
+        if (in.status() != QDataStream::Ok || folder >= quint32(folders.size()))
+            return false;
+        const auto& [path, identity] = folders.at(folder);
+        batch->requests.append(
+            RenameRequest {joinDirectory(path, oldName), joinDirectory(path, newName), identity, file});
+    }
+    return in.atEnd();
+}
+
+} // namespace
+
+RenameRecord RecordedBatch::renamed() const
+{
+    // Where each file ended, and the move that took it there.
+    QList<qsizetype> lastMove(requests.size(), -1);
+    for (qsizetype i = 0; i < moves.size(); ++i)
+        lastMove[moves.at(i).request] = i;
+    QList<RenameRequest> files;
+    for (qsizetype i = 0; i < moves.size(); ++i) {
+        const RecordedMove& move = moves.at(i);
+        if (move.step == BatchStep::AtNewName && lastMove.at(move.request) == i)
+            files.append(requests.at(move.request));
+    }
+    return RenameRecord::of(files);
+}
+
+BatchRecordFile::BatchRecordFile(const QString& path, RecordPurpose purpose, OperationKind kind)
+    : file(path), purpose(purpose), kind(kind)
+{ }
+
+BatchRecordFile::~BatchRecordFile() = default;
+
+void BatchRecordFile::planned(const QList<RenameRequest>& requests, const QString& temporaryPrefix, bool durable)
+{
+    // Unbuffered: what the record says must reach the system as it is said, whatever becomes
+    // of the program afterwards.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray bytes = headerAndPlan(planBytes(purpose, kind, temporaryPrefix, requests));
+    written = file.write(bytes) == bytes.size() && (!durable || makeDurable(file));
+}
+
+void BatchRecordFile::moved(qsizetype request, BatchStep step, int temporaryNumber)
+{
+    append(quint32(request), quint8(step), quint32(temporaryNumber));
+    // Moves are told in bunches: a file is found by its identity, whatever the record last
+    // said of it, so a move the record missed loses nothing.
+    if (pending.size() >= 256 * moveSize)
+        flush();
+}
+
+void BatchRecordFile::ended(bool stopped)
+{
+    append(endOfBatch, endStep, stopped ? 1 : 0);
+    flush();
+    file.close();
+}
+
+void BatchRecordFile::append(quint32 request, quint8 step, quint32 number)
+{
+    if (written)
+        appendMove(pending, request, step, number);
+}
+
+void BatchRecordFile::flush()
+{
+    if (!written || pending.isEmpty())
+        return;
+    written = file.write(pending) == pending.size();
+    pending.clear();
+}
+
+bool BatchRecordFile::writeStep(const QString& path, OperationKind kind, const RenameRecord& files)
+{
+    QList<RenameRequest> requests;
+    requests.reserve(files.size());
+    QByteArray moves;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const RenamedFile renamed = files.at(i);
+        requests.append(RenameRequest {joinDirectory(renamed.folderPath, renamed.oldName),
+                                       joinDirectory(renamed.folderPath, renamed.newName),
+                                       renamed.folder,
+                                       renamed.file});
+        appendMove(moves, quint32(i), quint8(BatchStep::AtNewName), 0);
+    }
+    appendMove(moves, endOfBatch, endStep, 0);
+    QSaveFile step(path);
+    if (!step.open(QIODevice::WriteOnly))
+        return false;
+    step.write(headerAndPlan(planBytes(RecordPurpose::NewStep, kind, QString(), requests)));
+    step.write(moves);
+    return step.commit();
+}
+
+std::optional<RecordedBatch> readBatchRecord(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < headerSize || !bytes.startsWith(QByteArrayView(magic, magicSize))
+        || qFromLittleEndian<quint32>(bytes.constData() + magicSize) != version)
+        return std::nullopt;
+    const quint64 planSize = qFromLittleEndian<quint64>(bytes.constData() + magicSize + 4);
+    if (planSize > quint64(bytes.size() - headerSize - 4))
+        return std::nullopt;
+    const QByteArray plan = bytes.mid(headerSize, qsizetype(planSize));
+    const qsizetype movesStart = headerSize + qsizetype(planSize) + 4;
+    if (qFromLittleEndian<quint32>(bytes.constData() + movesStart - 4) != crc32(plan.constData(), plan.size()))
+        return std::nullopt;
+    RecordedBatch batch;
+    if (!readPlan(plan, &batch))
+        return std::nullopt;
+    // A move torn by a crash ends the moves read; the files are found by identity anyway.
+    for (qsizetype at = movesStart; at + moveSize <= bytes.size() && !batch.ended; at += moveSize) {
+        const char* move = bytes.constData() + at;
+        if (qFromLittleEndian<quint32>(move + 12) != crc32(move, 12))
+            break;
+        const auto request = qFromLittleEndian<quint32>(move);
+        const auto step = quint8(move[4]);
+        const auto number = qFromLittleEndian<quint32>(move + 8);
+        if (request == endOfBatch && step == endStep) {
+            batch.ended = true;
+            batch.stopped = number != 0;
+        } else if (request < quint32(batch.requests.size()) && step <= quint8(BatchStep::BackAtOldName)) {
+            batch.moves.append(RecordedMove {qsizetype(request), BatchStep(step), int(number)});
+        } else {
+            break;
+        }
+    }
+    return batch;
+}
+
+bool batchRecordEnded(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < headerSize + 4 + moveSize
+        || !file.seek(file.size() - moveSize))
+        return false;
+    const QByteArray move = file.read(moveSize);
+    return move.size() == moveSize && qFromLittleEndian<quint32>(move.constData() + 12) == crc32(move.constData(), 12)
+        && qFromLittleEndian<quint32>(move.constData()) == endOfBatch && quint8(move.at(4)) == endStep;
+}
+
+bool makeDurable(QFile& file)
+{
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0)
+        return false;
+    // The file's name is in its folder: a new file is only found after a power cut once the
+    // folder is on the disk too.
+    const QByteArray folder = QFile::encodeName(QFileInfo(file.fileName()).absolutePath());
+    const int handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    const bool synced = ::fsync(handle) == 0;
+    ::close(handle);
+    return synced;
+#else
+    return true;
+#endif
+}
+
+} // namespace talvero

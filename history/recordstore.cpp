@@ -1,0 +1,268 @@
+#include "history/recordstore.h"
+
+#include "history/replay.h"
+
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+
+namespace talvero {
+
+namespace {
+
+const QString recordSuffix = QStringLiteral(".record");
+const QString historySuffix = QStringLiteral(".history");
+const QString lockSuffix = QStringLiteral(".lock");
+const QString setAsideSuffix = QStringLiteral(".unreadable");
+// Held only while the folder's files are looked over or changed, never for long.
+const QString storeLock = QStringLiteral("store.lock");
+const QByteArray historyMagic("TLVRHST1");
+constexpr quint32 historyVersion = 1;
+
+// A run's name sorts by the time it started.
+QString newRunName()
+{
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"))
+        + QStringLiteral("-%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+bool readHistory(const QString& path, QStringList* steps, int* index)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_6_4);
+    QByteArray magic;
+    quint32 version = 0;
+    qint32 done = 0;
+    in >> magic >> version >> done >> *steps;
+    *index = done;
+    return in.status() == QDataStream::Ok && magic == historyMagic && version == historyVersion;
+}
+
+} // namespace
+
+RecordStore::RecordStore(const QString& folder) : folderPath(folder), run(newRunName())
+{
+    if (!QDir().mkpath(folderPath))
+        return;
+    runLock = std::make_unique<QLockFile>(QDir(folderPath).filePath(run + lockSuffix));
+    runLock->setStaleLockTime(0);
+    open = runLock->tryLock(0);
+}
+
+RecordStore::~RecordStore() = default;
+
+QString RecordStore::pathOf(const QString& record) const
+{
+    return QDir(folderPath).filePath(record);
+}
+
+QString RecordStore::nameOf(const QString& recordPath)
+{
+    return QFileInfo(recordPath).fileName();
+}
+
+QString RecordStore::newRecordPath()
+{
+    return pathOf(QStringLiteral("%1_%2%3").arg(run).arg(++nextRecord, 6, 10, QLatin1Char('0')).arg(recordSuffix));
+}
+
+QString RecordStore::runOf(const QString& fileName) const
+{
+    const qsizetype end = fileName.indexOf(QLatin1Char('_'));
+    if (end >= 0)
+        return fileName.left(end);
+    return fileName.left(fileName.lastIndexOf(QLatin1Char('.')));
+}
+
+bool RecordStore::isLive(const QString& other) const
+{
+    if (other == run)
+        return true;
+    const QString lockPath = pathOf(other + lockSuffix);
+    if (!QFileInfo::exists(lockPath))
+        return false;
+    // A lock whose run is gone is taken over, and let go of again at once.
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0))
+        return true;
+    lock.unlock();
+    return false;
+}
+
+std::unique_ptr<BatchRecordFile> RecordStore::beginBatch(RecordPurpose purpose, OperationKind kind)
+{
+    if (!open)
+        return nullptr;
+    return std::make_unique<BatchRecordFile>(newRecordPath(), purpose, kind);
+}
+
+QString RecordStore::writeStep(OperationKind kind, const RenameRecord& files)
+{
+    if (!open)
+        return QString();
+    const QString path = newRecordPath();
+    return BatchRecordFile::writeStep(path, kind, files) ? nameOf(path) : QString();
+}
+
+void RecordStore::remove(const QString& record)
+{
+    if (!record.isEmpty())
+        QFile::remove(pathOf(record));
+}
+
+QStringList RecordStore::unfinished()
+{
+    QStringList records;
+    if (!open)
+        return records;
+    QLockFile lock(pathOf(storeLock));
+    lock.lock();
+    const QStringList names
+        = QDir(folderPath).entryList({QLatin1Char('*') + recordSuffix}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& name : names) {
+        if (!isLive(runOf(name)) && !batchRecordEnded(pathOf(name)))
+            records.append(name);
+    }
+    return records;
+}
+
+void RecordStore::setAside(const QString& record)
+{
+    QFile::rename(pathOf(record), pathOf(record + setAsideSuffix));
+}
+
+QList<RecordStore::OtherHistory> RecordStore::otherHistories() const
+{
+    QList<OtherHistory> histories;
+    const QStringList names
+        = QDir(folderPath).entryList({QLatin1Char('*') + historySuffix}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& name : names) {
+        const QString owner = runOf(name);
+        if (owner == run)
+            continue;
+        OtherHistory history {name, owner, {}, isLive(owner)};
+        int index = 0;
+        readHistory(pathOf(name), &history.steps, &index);
+        histories.append(history);
+    }
+    return histories;
+}
+
+SavedHistory RecordStore::takeOverHistory()
+{
+    SavedHistory saved;
+    if (!open)
+        return saved;
+    QLockFile lock(pathOf(storeLock));
+    lock.lock();
+    QList<OtherHistory> histories = otherHistories();
+    // The run that ended last wrote its history last.
+    const OtherHistory* last = nullptr;
+    QDateTime lastWritten;
+    for (const OtherHistory& history : std::as_const(histories)) {
+        const QDateTime written = QFileInfo(pathOf(history.file)).lastModified();
+        if (!history.live && (!last || written > lastWritten)) {
+            last = &history;
+            lastWritten = written;
+        }
+    }
+    QStringList held;
+    if (last) {
+        QStringList steps;
+        int index = 0;
+        readHistory(pathOf(last->file), &steps, &index);
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            const std::optional<RecordedBatch> batch = readBatchRecord(pathOf(steps.at(i)));
+            if (batch && batch->ended && batch->purpose == RecordPurpose::NewStep) {
+                RenameRecord files = batch->renamed();
+                if (!files.isEmpty()) {
+                    saved.steps.append(SavedStep {steps.at(i), batch->kind, std::move(files)});
+                    if (i < index)
+                        ++saved.index;
+                }
+            }
+        }
+        for (const SavedStep& step : std::as_const(saved.steps))
+            held.append(step.record);
+    }
+    writeHistory(held, saved.index);
+    for (const OtherHistory& history : std::as_const(histories)) {
+        if (!history.live)
+            QFile::remove(pathOf(history.file));
+    }
+    removeUnheld(held);
+    return saved;
+}
+
+void RecordStore::saveHistory(const QStringList& steps, int index)
+{
+    if (!open)
+        return;
+    QLockFile lock(pathOf(storeLock));
+    lock.lock();
+    // What other runs hold counts against the limits too.
+    qsizetype othersSteps = 0;
+    qint64 othersSize = 0;
+    for (const OtherHistory& history : otherHistories()) {
+        othersSteps += history.steps.size();
+        for (const QString& step : history.steps)
+            othersSize += QFileInfo(pathOf(step)).size();
+    }
+    // The newest steps stay.
+    qsizetype kept = 0;
+    qint64 size = othersSize;
+    for (qsizetype i = steps.size() - 1; i >= 0; --i) {
+        size += QFileInfo(pathOf(steps.at(i))).size();
+        if (othersSteps + kept + 1 > historyLimit || size > sizeLimit)
+            break;
+        ++kept;
+    }
+    const qsizetype dropped = steps.size() - kept;
+    const QStringList held = steps.mid(dropped);
+    writeHistory(held, std::max(0, index - int(dropped)));
+    removeUnheld(held);
+}
+
+void RecordStore::writeHistory(const QStringList& steps, int index)
+{
+    QSaveFile file(pathOf(run + historySuffix));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << historyMagic << historyVersion << qint32(index) << steps;
+    file.commit();
+}
+
+// A record is removed once no history holds it: this run's at once, another run's only when
+// that run has ended and its batch with it (an unfinished one waits to be recovered).
+void RecordStore::removeUnheld(const QStringList& held)
+{
+    QSet<QString> holding(held.cbegin(), held.cend());
+    for (const OtherHistory& history : otherHistories()) {
+        for (const QString& step : history.steps)
+            holding.insert(step);
+    }
+    const QStringList names
+        = QDir(folderPath).entryList({QLatin1Char('*') + recordSuffix}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& name : names) {
+        if (holding.contains(name))
+            continue;
+        const QString owner = runOf(name);
+        if (owner == run || (!isLive(owner) && batchRecordEnded(pathOf(name))))
+            QFile::remove(pathOf(name));
+    }
+}
+
+} // namespace talvero

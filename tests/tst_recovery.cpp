@@ -1,0 +1,453 @@
+// The record a batch keeps of itself, and what a later run does with it: a batch cut short at
+// any call is finished or taken back with no file lost, doubled or left under a temporary name;
+// a record that cannot be read is never acted on; the history outlives its run. No widget is
+// involved.
+
+#include "engine/batchrun.h"
+#include "history/batchrecord.h"
+#include "history/recordstore.h"
+#include "history/recovery.h"
+#include "history/replay.h"
+#include "tests/support/files.h"
+#include "tests/support/recordingsystemcalls.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+namespace {
+
+// A program killed at some instant: nothing after it happens, in the batch or its record.
+struct SimulatedCrash
+{ };
+
+// The record of a batch that is killed before it tells its record a given move.
+class CrashingJournal final : public talvero::BatchJournal
+{
+public:
+    CrashingJournal(talvero::BatchJournal& record, int crashBeforeMove) : record(record), movesLeft(crashBeforeMove) { }
+
+    void planned(const QList<talvero::RenameRequest>& requests, const QString& prefix, bool durable) override
+    {
+        record.planned(requests, prefix, durable);
+    }
+    void moved(qsizetype request, talvero::BatchStep step, int number) override
+    {
+        if (movesLeft-- == 0)
+            throw SimulatedCrash();
+        record.moved(request, step, number);
+    }
+    void ended(bool stopped) override { record.ended(stopped); }
+
+private:
+    talvero::BatchJournal& record;
+    int movesLeft;
+};
+
+// Shifts, a swap, a rotation, a plain rename and one refused for a name held outside the batch.
+const QStringList files {"1.txt", "2.txt", "x.txt", "y.txt", "p", "q", "r", "solo.txt", "z.txt", "taken.txt"};
+const QStringList renames {"1.txt>2.txt",
+                           "2.txt>3.txt",
+                           "x.txt>y.txt",
+                           "y.txt>x.txt",
+                           "p>q",
+                           "q>r",
+                           "r>p",
+                           "solo.txt>alone.txt",
+                           "z.txt>taken.txt"};
+
+QList<talvero::RenameRequest> requestsIn(const QString& folder)
+{
+    QList<talvero::RenameRequest> requests;
+    for (const QString& rename : renames) {
+        const QStringList names = rename.split(QLatin1Char('>'));
+        requests.append(talvero::RenameRequest {
+            folder + QLatin1Char('/') + names.at(0), folder + QLatin1Char('/') + names.at(1), talvero::FileIdentity()});
+    }
+    return requests;
+}
+
+// The folder as "name <- original name", once the batch is finished or taken back.
+QStringList finished()
+{
+    return {"2.txt <- 1.txt",
+            "3.txt <- 2.txt",
+            "alone.txt <- solo.txt",
+            "p <- r",
+            "q <- p",
+            "r <- q",
+            "taken.txt <- taken.txt",
+            "x.txt <- y.txt",
+            "y.txt <- x.txt",
+            "z.txt <- z.txt"};
+}
+
+QStringList takenBack()
+{
+    QStringList contents;
+    for (const QString& file : files)
+        contents.append(file + QStringLiteral(" <- ") + file);
+    return testsupport::sorted(contents);
+}
+
+// Every original file is on the disk exactly once, under a name of the record or a temporary one.
+void verifyNothingLost(const QString& folder)
+{
+    QStringList held;
+    for (const QByteArray& content : testsupport::snapshot(folder))
+        held.append(QString::fromUtf8(content));
+    held.removeDuplicates();
+    QCOMPARE(testsupport::sorted(held), testsupport::sorted(files));
+}
+
+enum class Crash {
+    BeforeCall, // the system call at the index is never made
+    BeforeRecordingMove, // the move at the index is made, but the record never hears of it
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(talvero::RecoveryAim)
+Q_DECLARE_METATYPE(Crash)
+
+class TestRecovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void crashAtEveryInstantIsRecovered_data();
+    void crashAtEveryInstantIsRecovered();
+    void recoveryLeavesAloneWhatIsNoLongerTheFile();
+    void recordReadBackAsWritten();
+    void unreadableRecordIsNeverActedOn_data();
+    void unreadableRecordIsNeverActedOn();
+    void unfinishedRecordsOfEndedRunsOnly();
+    void historyOutlivesItsRun();
+    void historyKeepsToItsLimits();
+    void twoRunsKeepEachOthersRecords();
+};
+
+void TestRecovery::crashAtEveryInstantIsRecovered_data()
+{
+    QTest::addColumn<bool>("throughLinks");
+    QTest::addColumn<Crash>("crash");
+    QTest::addColumn<talvero::RecoveryAim>("aim");
+    for (const bool links : {false, true}) {
+        for (const Crash crash : {Crash::BeforeCall, Crash::BeforeRecordingMove}) {
+            for (const talvero::RecoveryAim aim : {talvero::RecoveryAim::Finish, talvero::RecoveryAim::TakeBack}) {
+                QTest::addRow("%s, %s, %s",
+                              links ? "a drive renaming through hard links" : "no-replace renames",
+                              crash == Crash::BeforeCall ? "killed before a call" : "killed before a move is recorded",
+                              aim == talvero::RecoveryAim::Finish ? "finished" : "taken back")
+                    << links << crash << aim;
+            }
+        }
+    }
+}
+
+void TestRecovery::crashAtEveryInstantIsRecovered()
+{
+    QFETCH(bool, throughLinks);
+    QFETCH(Crash, crash);
+    QFETCH(talvero::RecoveryAim, aim);
+
+    for (int instant = 0;; ++instant) {
+        QTemporaryDir folder;
+        QTemporaryDir records;
+        QVERIFY(folder.isValid() && records.isValid());
+        testsupport::createFiles(folder.path(), files);
+
+        testsupport::RecordingSystemCalls calls;
+        int callsLeft = crash == Crash::BeforeCall ? instant : -1;
+        calls.fault = [&](const QString& call, const QByteArray&) {
+            if (callsLeft-- == 0)
+                throw SimulatedCrash();
+            // A drive that cannot promise a rename never replaces: the engine links and unlinks.
+            return throughLinks && call == QLatin1String("renameNoReplace") ? EINVAL : 0;
+        };
+        const QString recordPath = records.filePath(QStringLiteral("batch.record"));
+        bool crashed = false;
+        {
+            talvero::BatchRecordFile record(
+                recordPath, talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
+            CrashingJournal journal(record, crash == Crash::BeforeRecordingMove ? instant : -1);
+            talvero::RenameEngine engine(calls);
+            try {
+                talvero::BatchRun(engine, calls, &journal)
+                    .run(
+                        requestsIn(folder.path()),
+                        [] { return false; },
+                        [](qsizetype, const talvero::RenameOutcome&) {});
+            } catch (const SimulatedCrash&) {
+                crashed = true;
+            }
+        }
+        if (!crashed) {
+            // Past the batch's last instant: it ended, and says so.
+            QVERIFY2(instant >= 8, "the batch ended before it made its moves");
+            QCOMPARE(testsupport::folderContents(folder.path()), finished());
+            QVERIFY(talvero::batchRecordEnded(recordPath));
+            return;
+        }
+        const QString at = QStringLiteral("killed at instant %1").arg(instant);
+        verifyNothingLost(folder.path());
+
+        QVERIFY2(!talvero::batchRecordEnded(recordPath), qPrintable(at));
+        const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(recordPath);
+        if (!batch) {
+            // Killed before the plan was written: nothing has moved yet.
+            QCOMPARE(testsupport::folderContents(folder.path()), takenBack());
+            continue;
+        }
+        QCOMPARE(batch->requests.size(), renames.size());
+
+        talvero::Recovery recovery(*batch, talvero::nativeSystemCalls());
+        talvero::BatchRecordFile recoveryRecord(records.filePath(QStringLiteral("recovery.record")),
+                                                talvero::RecordPurpose::Replay,
+                                                talvero::OperationKind::Insert);
+        const talvero::RecoveryReport report = recovery.carryOut(aim, &recoveryRecord);
+
+        const bool finish = aim == talvero::RecoveryAim::Finish;
+        QCOMPARE(testsupport::folderContents(folder.path()), finish ? finished() : takenBack());
+        // Only the rename refused for a name held outside the batch is left.
+        QCOMPARE(report.done, renames.size() - (finish ? 1 : 0));
+        QCOMPARE(report.nameTaken, finish ? 1 : 0);
+        QCOMPARE(report.left(), finish ? 1 : 0);
+        QVERIFY(talvero::batchRecordEnded(recoveryRecord.path()));
+    }
+}
+
+void TestRecovery::recoveryLeavesAloneWhatIsNoLongerTheFile()
+{
+    QTemporaryDir folder;
+    QTemporaryDir records;
+    testsupport::createFiles(folder.path(), {"a.txt", "b.txt"});
+    const QString recordPath = records.filePath(QStringLiteral("batch.record"));
+    {
+        talvero::BatchRecordFile record(recordPath, talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
+        // The first file is renamed, and the batch killed before it records that.
+        CrashingJournal journal(record, 0);
+        talvero::RenameEngine engine(talvero::nativeSystemCalls());
+        QVERIFY_THROWS_EXCEPTION(SimulatedCrash,
+                                 talvero::BatchRun(engine, talvero::nativeSystemCalls(), &journal)
+                                     .run(
+                                         {{folder.filePath("a.txt"), folder.filePath("xa.txt"), {}},
+                                          {folder.filePath("b.txt"), folder.filePath("xb.txt"), {}}},
+                                         [] { return false; },
+                                         [](qsizetype, const talvero::RenameOutcome&) {}));
+    }
+    // Meanwhile the renamed file went elsewhere and another file took its name; the file not
+    // yet renamed was replaced by another one.
+    QVERIFY(QFile::rename(folder.filePath("xa.txt"), folder.filePath("moved.txt")));
+    QVERIFY(QFile::rename(folder.filePath("b.txt"), folder.filePath("kept.txt")));
+    testsupport::createFiles(folder.path(), {"xa.txt", "b.txt"});
+    const QStringList before = testsupport::folderContents(folder.path());
+
+    const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(recordPath);
+    QVERIFY(batch);
+    talvero::Recovery recovery(*batch, talvero::nativeSystemCalls());
+    QCOMPARE(recovery.atNewNames(), 0);
+    const talvero::RecoveryReport report = recovery.carryOut(talvero::RecoveryAim::TakeBack);
+    QCOMPARE(report.notFound, 2);
+    QCOMPARE(report.done, 0);
+    QCOMPARE(testsupport::folderContents(folder.path()), before);
+}
+
+void TestRecovery::recordReadBackAsWritten()
+{
+    QTemporaryDir records;
+    const QString path = records.filePath(QStringLiteral("r.record"));
+    const QList<talvero::RenameRequest> requests {
+        {"/a/1", "/a/2", {1, 2, 3, true}, {1, 10, 11, true}},
+        {"/a/2", "/a/3", {1, 2, 3, true}, {1, 12, 13, true}},
+        {QString::fromUtf8("/б/дан"), QStringLiteral("/б/\xd800x"), {4, 5, 0, true}, {4, 14, 0, true}},
+    };
+    {
+        talvero::BatchRecordFile record(path, talvero::RecordPurpose::Replay, talvero::OperationKind::Case);
+        record.planned(requests, QStringLiteral(".talvero-1-"), true);
+        QVERIFY(record.isWritten());
+        record.moved(1, talvero::BatchStep::AtNewName);
+        record.moved(0, talvero::BatchStep::AtTemporary, 7);
+        record.moved(2, talvero::BatchStep::AtNewName);
+        record.moved(0, talvero::BatchStep::AtNewName);
+        record.moved(2, talvero::BatchStep::BackAtOldName);
+        QVERIFY(!talvero::batchRecordEnded(path));
+        record.ended(true);
+    }
+    QVERIFY(talvero::batchRecordEnded(path));
+    const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(path);
+    QVERIFY(batch);
+    QCOMPARE(batch->purpose, talvero::RecordPurpose::Replay);
+    QCOMPARE(batch->kind, talvero::OperationKind::Case);
+    QCOMPARE(batch->temporaryPrefix, QStringLiteral(".talvero-1-"));
+    QVERIFY(batch->ended && batch->stopped);
+    QCOMPARE(batch->requests.size(), requests.size());
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        QCOMPARE(batch->requests.at(i).oldPath, requests.at(i).oldPath);
+        QCOMPARE(batch->requests.at(i).newPath, requests.at(i).newPath);
+        QVERIFY(batch->requests.at(i).folder == requests.at(i).folder);
+        QVERIFY(batch->requests.at(i).file == requests.at(i).file);
+    }
+    QCOMPARE(batch->moves.size(), 5);
+    QCOMPARE(batch->moves.at(1).temporaryNumber, 7);
+    // The files at their new names, in the order they got them: the third went back.
+    const talvero::RenameRecord renamed = batch->renamed();
+    QCOMPARE(renamed.size(), 2);
+    QCOMPARE(renamed.at(0).newName, QStringLiteral("3"));
+    QCOMPARE(renamed.at(1).newName, QStringLiteral("2"));
+}
+
+void TestRecovery::unreadableRecordIsNeverActedOn_data()
+{
+    QTest::addColumn<int>("cutAt"); // bytes kept of the record; -1 keeps it whole
+    QTest::addColumn<QByteArray>("replace"); // written over the start of the record
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<int>("moves");
+    QTest::addRow("whole") << -1 << QByteArray() << true << 256;
+    QTest::addRow("a move torn by the crash") << -8 << QByteArray() << true << 255;
+    QTest::addRow("plan cut short") << 40 << QByteArray() << false << 0;
+    QTest::addRow("another version") << -1 << QByteArray("TLVRREC1\x09\0\0\0", 12) << false << 0;
+    QTest::addRow("garbage") << -1 << QByteArray("not a record at all") << false << 0;
+    QTest::addRow("empty") << 0 << QByteArray() << false << 0;
+}
+
+void TestRecovery::unreadableRecordIsNeverActedOn()
+{
+    QFETCH(int, cutAt);
+    QFETCH(QByteArray, replace);
+    QFETCH(bool, readable);
+    QFETCH(int, moves);
+
+    QTemporaryDir records;
+    const QString path = records.filePath(QStringLiteral("r.record"));
+    {
+        talvero::BatchRecordFile record(path, talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
+        record.planned({{"/a/1", "/a/2", {}, {1, 2, 0, true}}, {"/a/3", "/a/4", {}, {1, 3, 0, true}}},
+                       QStringLiteral(".t-"),
+                       false);
+        // The moves are written in bunches: enough for one.
+        for (int i = 0; i < 150; ++i) {
+            record.moved(0, talvero::BatchStep::AtNewName);
+            record.moved(1, talvero::BatchStep::AtNewName);
+        }
+        // Cut short: never ended.
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    if (!replace.isEmpty())
+        file.write(replace);
+    if (cutAt >= 0)
+        file.resize(cutAt);
+    else if (cutAt < -1)
+        file.resize(file.size() + cutAt);
+    file.close();
+
+    const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(path);
+    QCOMPARE(bool(batch), readable);
+    if (batch)
+        QCOMPARE(batch->moves.size(), moves);
+    QVERIFY(!talvero::batchRecordEnded(path));
+}
+
+void TestRecovery::unfinishedRecordsOfEndedRunsOnly()
+{
+    QTemporaryDir records;
+    QString unfinished;
+    {
+        talvero::RecordStore earlier(records.path());
+        QVERIFY(earlier.isOpen());
+        std::unique_ptr<talvero::BatchRecordFile> cutShort
+            = earlier.beginBatch(talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
+        cutShort->planned({{"/a/1", "/a/2", {}, {1, 2, 0, true}}}, QStringLiteral(".t-"), false);
+        unfinished = talvero::RecordStore::nameOf(cutShort->path());
+        std::unique_ptr<talvero::BatchRecordFile> whole
+            = earlier.beginBatch(talvero::RecordPurpose::Replay, talvero::OperationKind::Insert);
+        whole->planned({{"/a/1", "/a/2", {}, {1, 2, 0, true}}}, QStringLiteral(".t-"), false);
+        whole->ended(false);
+
+        // While the run that wrote it runs, its batch is its own.
+        talvero::RecordStore meanwhile(records.path());
+        QCOMPARE(meanwhile.unfinished(), QStringList());
+    }
+    talvero::RecordStore next(records.path());
+    QCOMPARE(next.unfinished(), QStringList {unfinished});
+    next.setAside(unfinished);
+    QCOMPARE(next.unfinished(), QStringList());
+    QVERIFY(QFileInfo::exists(records.filePath(unfinished + ".unreadable")));
+}
+
+void TestRecovery::historyOutlivesItsRun()
+{
+    QTemporaryDir records;
+    const auto stepOf = [](const QString& oldName, const QString& newName, quint64 inode) {
+        return talvero::RenameRecord::of({{"/f/" + oldName, "/f/" + newName, {1, 2, 0, true}, {1, inode, 0, true}}});
+    };
+    {
+        talvero::RecordStore first(records.path());
+        QCOMPARE(first.takeOverHistory().steps.size(), 0);
+        QStringList steps;
+        steps.append(first.writeStep(talvero::OperationKind::Insert, stepOf("a", "xa", 10)));
+        steps.append(first.writeStep(talvero::OperationKind::Case, stepOf("b", "B", 11)));
+        // A step written and then dropped from the history does not stay.
+        const QString dropped = first.writeStep(talvero::OperationKind::Edit, stepOf("c", "d", 12));
+        first.saveHistory(steps, 1);
+        QVERIFY(!QFileInfo::exists(first.pathOf(dropped)));
+    }
+    talvero::RecordStore second(records.path());
+    const talvero::SavedHistory history = second.takeOverHistory();
+    QCOMPARE(history.steps.size(), 2);
+    QCOMPARE(history.index, 1);
+    QCOMPARE(history.steps.at(0).kind, talvero::OperationKind::Insert);
+    QCOMPARE(history.steps.at(1).kind, talvero::OperationKind::Case);
+    QVERIFY(history.steps.at(1).files.at(0) == stepOf("b", "B", 11).at(0));
+    // Taken over once: a third run finds the history with the second, still running.
+    talvero::RecordStore third(records.path());
+    QCOMPARE(third.takeOverHistory().steps.size(), 0);
+}
+
+void TestRecovery::historyKeepsToItsLimits()
+{
+    QTemporaryDir records;
+    talvero::RecordStore store(records.path());
+    QStringList steps;
+    for (int i = 0; i < talvero::historyLimit + 10; ++i) {
+        steps.append(store.writeStep(talvero::OperationKind::Insert,
+                                     talvero::RenameRecord::of({{QStringLiteral("/f/%1").arg(i),
+                                                                 QStringLiteral("/f/x%1").arg(i),
+                                                                 {1, 2, 0, true},
+                                                                 {1, quint64(100 + i), 0, true}}})));
+    }
+    store.saveHistory(steps, int(steps.size()));
+    const QStringList kept = QDir(records.path()).entryList({"*.record"}, QDir::Files, QDir::Name);
+    QCOMPARE(kept.size(), talvero::historyLimit);
+    // The oldest gave way.
+    QCOMPARE(kept.first(), steps.at(10));
+    QCOMPARE(kept.last(), steps.last());
+}
+
+void TestRecovery::twoRunsKeepEachOthersRecords()
+{
+    QTemporaryDir records;
+    talvero::RecordStore one(records.path());
+    talvero::RecordStore two(records.path());
+    const talvero::RenameRecord files = talvero::RenameRecord::of({{"/f/a", "/f/b", {1, 2, 0, true}, {1, 3, 0, true}}});
+    const QString ofOne = one.writeStep(talvero::OperationKind::Insert, files);
+    one.saveHistory({ofOne}, 1);
+    // A batch the other run has under way.
+    std::unique_ptr<talvero::BatchRecordFile> running
+        = one.beginBatch(talvero::RecordPurpose::Replay, talvero::OperationKind::Insert);
+    running->planned({{"/f/b", "/f/a", {}, {1, 3, 0, true}}}, QStringLiteral(".t-"), false);
+
+    const QString ofTwo = two.writeStep(talvero::OperationKind::Insert, files);
+    two.saveHistory({ofTwo}, 1);
+    QVERIFY(QFileInfo::exists(one.pathOf(ofOne)));
+    QVERIFY(QFileInfo::exists(running->path()));
+    QVERIFY(QFileInfo::exists(two.pathOf(ofTwo)));
+    QCOMPARE(two.unfinished(), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestRecovery)
+#include "tst_recovery.moc"
