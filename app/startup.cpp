@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace talvero {
 
@@ -17,6 +18,12 @@ QString chosenLanguage()
     setApplicationIdentity();
     const QSettings settings;
     return startupLanguage(settings, systemLanguage());
+}
+
+// Where the records of renames are kept: deleting the folder forgets the history.
+QString recordsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/records");
 }
 
 } // namespace
@@ -42,7 +49,10 @@ Startup::Startup(const QList<QByteArray>& arguments) : catalogues(chosenLanguage
         return;
     }
     mainWindow.emplace();
+    mainWindow->keepRecordsIn(std::make_shared<RecordStore>(recordsFolder()));
     mainWindow->show();
+    // Files named on the command line are listed as they are once a rename cut short is settled.
+    mainWindow->offerUnfinishedRenames();
     mainWindow->listLocalPaths(commandLine.paths);
 }
 

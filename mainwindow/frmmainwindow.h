@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/operations.h"
+#include "history/batchrecord.h"
+#include "history/recordstore.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QKeyEvent;
@@ -29,6 +32,12 @@ public:
     // Lists files and folders given as local paths in the system's encoding, as a drop on
     // the list does.
     void listLocalPaths(const QList<QByteArray>& localPaths);
+    // Keeps a record of every rename in the store, and the history with it: the history of the
+    // run that ended last comes back.
+    void keepRecordsIn(std::shared_ptr<talvero::RecordStore> store);
+    // Asks, for each rename an earlier run left unfinished, whether to finish it, take it back
+    // or leave it for later; once the window shows.
+    void offerUnfinishedRenames();
 
 signals:
     void ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, int pozicija);
@@ -76,10 +85,12 @@ private:
     void centreOnPrimaryScreen();
     void setUpInputRule();
     QWidget* nextFieldOnEnter() const;
+    void offerUnfinishedRename(const QString& name, const talvero::RecordedBatch& batch);
 
     Ui::frmMainWindow* ui;
     QString lastOpenDir;
     Tabela* fileTable;
     QToolButton* tbRename;
     bool closeWhenIdle = false;
+    std::shared_ptr<talvero::RecordStore> records;
 };

@@ -40,7 +40,7 @@ void splitStep(QUndoStack& history, int step, const QList<StepRecord>& parts, in
         if (i == step)
             records.append(parts);
         else
-            records.append(StepRecord {command->kind, command->files});
+            records.append(StepRecord {command->kind, command->files, command->record});
     }
     int firstPart = step;
     while (records.size() > talvero::historyLimit) {
@@ -55,20 +55,26 @@ void splitStep(QUndoStack& history, int step, const QList<StepRecord>& parts, in
     }
     // The steps do nothing themselves, so the history can be built anew.
     history.clear();
-    for (const StepRecord& record : std::as_const(records))
-        history.push(new RenameStep(record.kind, record.files));
+    for (const StepRecord& record : std::as_const(records)) {
+        auto* command = new RenameStep(record.kind, record.files);
+        command->record = record.record;
+        history.push(command);
+    }
     history.setIndex(index - (int(records.size()) - history.count()));
 }
 
-void splitCancelledStep(QUndoStack& history, int step, talvero::Replay replay, const QList<bool>& handled)
+void splitCancelledStep(
+    QUndoStack& history, int step, talvero::Replay replay, const QList<bool>& handled, talvero::RecordStore* records)
 {
     const auto* command = static_cast<const RenameStep*>(history.command(step));
     const talvero::OperationKind kind = command->kind;
     const talvero::SplitRecord split = talvero::splitAfterCancel(command->files, replay, handled);
+    const auto recordOf
+        = [&](const talvero::RenameRecord& files) { return records ? records->writeStep(kind, files) : QString(); };
     QList<StepRecord> parts;
     if (!split.done.isEmpty())
-        parts.append({kind, split.done});
+        parts.append({kind, split.done, recordOf(split.done)});
     if (!split.undone.isEmpty())
-        parts.append({kind, split.undone});
+        parts.append({kind, split.undone, recordOf(split.undone)});
     splitStep(history, step, parts, step + (split.done.isEmpty() ? 0 : 1));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/operations.h"
+#include "history/recordstore.h"
 #include "history/renamerecord.h"
 #include "history/replay.h"
 
@@ -25,6 +26,8 @@ public:
 
     const talvero::OperationKind kind;
     const talvero::RenameRecord files;
+    // Where the step is kept from one run to the next: its record's name in the store.
+    QString record;
 
     // "Insert of 120 files", "Edit of one file".
     static QString describe(talvero::OperationKind kind, qsizetype count);
@@ -35,6 +38,7 @@ struct StepRecord
 {
     talvero::OperationKind kind;
     talvero::RenameRecord files;
+    QString record;
 };
 
 // Replaces the step at the index by the parts, in order, and sets the history's index. When
@@ -42,5 +46,10 @@ struct StepRecord
 void splitStep(QUndoStack& history, int step, const QList<StepRecord>& parts, int index);
 
 // An undo or redo of the step cancelled after some files leaves the part it did and the part
-// it did not as two steps, with the history's index between them.
-void splitCancelledStep(QUndoStack& history, int step, talvero::Replay replay, const QList<bool>& handled);
+// it did not as two steps, with the history's index between them. Where a store keeps the
+// history, each part gets a record of its own.
+void splitCancelledStep(QUndoStack& history,
+                        int step,
+                        talvero::Replay replay,
+                        const QList<bool>& handled,
+                        talvero::RecordStore* records = nullptr);

@@ -6,6 +6,8 @@
 #include "engine/renameengine.h"
 #include "engine/renameplan.h"
 #include "engine/renamewalk.h"
+#include "history/batchrecord.h"
+#include "history/recordstore.h"
 #include "history/renamerecord.h"
 #include "history/replay.h"
 #include "table/previewstate.h"
@@ -17,6 +19,7 @@
 #include <QTableWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class BackgroundWork;
@@ -60,9 +63,14 @@ public:
     void sortAscending();
     void sortDescending();
 
+    // Keeps the record of every batch in the store, and the history with it, so that a batch cut
+    // short can be recovered and a rename undone after a restart; the history of the run that
+    // ended last comes back at once.
+    void keepRecordsIn(std::shared_ptr<talvero::RecordStore> store);
+
     // The renames made through the list, one step per press of "Rename" and per name typed,
-    // while the program runs. Undo puts the files of the last step back, the last one first;
-    // redo renames them again. Both follow files whose rows were moved, sorted or removed.
+    // kept from one run to the next where the list keeps records. Undo puts the files of the last step back, the last
+    // one first; redo renames them again. Both follow files whose rows were moved, sorted or removed.
     QUndoStack* renameHistory() const { return history; }
     void undoRename();
     void redoRename();
@@ -168,8 +176,15 @@ private:
         QList<talvero::RenameRequest> renamed;
     };
     // Makes the renames on the worker thread, in order, and shows each outcome on its row.
-    RenamesDone runRenames(const QString& title, const std::function<QList<RowRename>()>& requests);
-    void recordStep(talvero::OperationKind kind, const QList<talvero::RenameRequest>& renamed);
+    RenamesDone runRenames(const QString& title,
+                           const std::function<QList<RowRename>()>& requests,
+                           const std::shared_ptr<talvero::BatchRecordFile>& record);
+    std::shared_ptr<talvero::BatchRecordFile> beginBatch(talvero::RecordPurpose purpose, talvero::OperationKind kind);
+    // A new step of the history, by the record of the batch that made it where there is one.
+    void recordStep(talvero::OperationKind kind,
+                    const QList<talvero::RenameRequest>& renamed,
+                    const std::shared_ptr<talvero::BatchRecordFile>& record = nullptr);
+    void saveHistory();
     // Undoes or redoes the step's files, following them to their rows wherever these are now.
     RenamesDone replayStep(const talvero::RenameRecord& files, talvero::Replay replay);
     void replayHistoryStep(int step, talvero::Replay replay);
@@ -211,6 +226,7 @@ private:
     BackgroundWork* work = nullptr;
     int pendingDrops = 0;
     QUndoStack* history = nullptr;
+    std::shared_ptr<talvero::RecordStore> records;
 
     PreviewState preview;
 };

@@ -22,7 +22,14 @@ Tabela::RenamesDone Tabela::replayStep(const talvero::RenameRecord& files, talve
             RowRename {row, row < 0 ? request : talvero::inFolder(request, talvero::directoryOf(filePaths.at(row)))});
     }
     const bool back = replay == talvero::Replay::TakeBack;
-    return runRenames(back ? tr("Undoing renames") : tr("Redoing renames"), [renames] { return renames; });
+    const std::shared_ptr<talvero::BatchRecordFile> record
+        = beginBatch(talvero::RecordPurpose::Replay, talvero::OperationKind::Edit);
+    const RenamesDone done = runRenames(
+        back ? tr("Undoing renames") : tr("Redoing renames"), [renames] { return renames; }, record);
+    // An undo or redo is kept in the history's steps, not in a record of its own.
+    if (record)
+        records->remove(talvero::RecordStore::nameOf(record->path()));
+    return done;
 }
 
 void Tabela::undoRename()
@@ -46,9 +53,35 @@ void Tabela::replayHistoryStep(int step, talvero::Replay replay)
     const talvero::RenameRecord files = static_cast<const RenameStep*>(history->command(step))->files;
     const RenamesDone done = replayStep(files, replay);
     if (done.handled < files.size())
-        splitCancelledStep(*history, step, replay, done.decided);
+        splitCancelledStep(*history, step, replay, done.decided, records.get());
     else if (replay == talvero::Replay::TakeBack)
         history->undo();
     else
         history->redo();
+    saveHistory();
+}
+
+void Tabela::keepRecordsIn(std::shared_ptr<talvero::RecordStore> store)
+{
+    records = std::move(store);
+    if (!records)
+        return;
+    const talvero::SavedHistory saved = records->takeOverHistory();
+    history->clear();
+    for (const talvero::SavedStep& saved : saved.steps) {
+        auto* step = new RenameStep(saved.kind, saved.files);
+        step->record = saved.record;
+        history->push(step);
+    }
+    history->setIndex(saved.index);
+}
+
+void Tabela::saveHistory()
+{
+    if (!records)
+        return;
+    QStringList steps;
+    for (int i = 0; i < history->count(); ++i)
+        steps.append(static_cast<const RenameStep*>(history->command(i))->record);
+    records->saveHistory(steps, history->index());
 }

@@ -24,14 +24,16 @@ struct DecidedRename
 
 } // namespace
 
-Tabela::RenamesDone Tabela::runRenames(const QString& title, const std::function<QList<RowRename>()>& requests)
+Tabela::RenamesDone Tabela::runRenames(const QString& title,
+                                       const std::function<QList<RowRename>()>& requests,
+                                       const std::shared_ptr<talvero::BatchRecordFile>& record)
 {
     const auto made = std::make_shared<QList<RowRename>>();
     const auto decided = std::make_shared<talvero::ResultQueue<DecidedRename>>();
     BackgroundWork::Task task;
     task.title = title;
-    task.work = [requests, made, listed = listedEntries, decided](const std::atomic_bool& cancel,
-                                                                  BackgroundWork::Progress& progress) mutable {
+    task.work = [requests, made, listed = listedEntries, decided, record](const std::atomic_bool& cancel,
+                                                                          BackgroundWork::Progress& progress) mutable {
         *made = requests();
         progress.total = made->size();
         QList<talvero::RenameRequest> batch;
@@ -39,7 +41,7 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title, const std::function
         for (const RowRename& rename : std::as_const(*made))
             batch.append(rename.request);
         talvero::RenameEngine engine(talvero::systemCalls(), &listed, talvero::RenameEngine::Identities::Noted);
-        return talvero::BatchRun(engine, talvero::systemCalls())
+        return talvero::BatchRun(engine, talvero::systemCalls(), record.get())
             .run(
                 batch,
                 [&cancel] { return bool(cancel); },
@@ -97,21 +99,48 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
     for (int row : rows)
         files.append(talvero::ListedFile {filePaths.at(row), folderOf(row)});
 
-    const RenamesDone done = runRenames(tr("Renaming files"), [rows, files, rule = operation.rule] {
-        QList<talvero::PlannedRename> planned = talvero::renamesOf(files, rule);
-        QList<RowRename> renames;
-        renames.reserve(planned.size());
-        for (talvero::PlannedRename& rename : planned)
-            renames.append(RowRename {rows.at(rename.position), std::move(rename.request)});
-        return renames;
-    });
-    recordStep(operation.kind, done.renamed);
+    const std::shared_ptr<talvero::BatchRecordFile> record
+        = beginBatch(talvero::RecordPurpose::NewStep, operation.kind);
+    const RenamesDone done = runRenames(
+        tr("Renaming files"),
+        [rows, files, rule = operation.rule] {
+            QList<talvero::PlannedRename> planned = talvero::renamesOf(files, rule);
+            QList<RowRename> renames;
+            renames.reserve(planned.size());
+            for (talvero::PlannedRename& rename : planned)
+                renames.append(RowRename {rows.at(rename.position), std::move(rename.request)});
+            return renames;
+        },
+        record);
+    recordStep(operation.kind, done.renamed, record);
 }
 
-void Tabela::recordStep(talvero::OperationKind kind, const QList<talvero::RenameRequest>& renamed)
+std::shared_ptr<talvero::BatchRecordFile> Tabela::beginBatch(talvero::RecordPurpose purpose,
+                                                             talvero::OperationKind kind)
 {
-    if (!renamed.isEmpty())
-        history->push(new RenameStep(kind, talvero::RenameRecord::of(renamed)));
+    return records ? std::shared_ptr<talvero::BatchRecordFile>(records->beginBatch(purpose, kind)) : nullptr;
+}
+
+void Tabela::recordStep(talvero::OperationKind kind,
+                        const QList<talvero::RenameRequest>& renamed,
+                        const std::shared_ptr<talvero::BatchRecordFile>& record)
+{
+    if (renamed.isEmpty()) {
+        if (record)
+            records->remove(talvero::RecordStore::nameOf(record->path()));
+        return;
+    }
+    auto* step = new RenameStep(kind, talvero::RenameRecord::of(renamed));
+    if (record && record->isWritten()) {
+        step->record = talvero::RecordStore::nameOf(record->path());
+    } else if (records) {
+        // A batch whose record could not be written keeps its step all the same.
+        if (record)
+            records->remove(talvero::RecordStore::nameOf(record->path()));
+        step->record = records->writeStep(kind, step->files);
+    }
+    history->push(step);
+    saveHistory();
 }
 
 void Tabela::runOperation(const std::optional<talvero::Operation>& operation)

@@ -10,6 +10,9 @@
 // TALVERO_RANDOM_STEPS the length of the run; a failure names the seed that reproduces it.
 
 #include "engine/batchorder.h"
+#include "engine/batchrun.h"
+#include "history/batchrecord.h"
+#include "history/recovery.h"
 #include "mainwindow/frmmainwindow.h"
 #include "names/filenameorder.h"
 #include "names/nameparts.h"
@@ -59,8 +62,13 @@ int environmentNumber(const char* name, int fallback)
     return ok ? value : fallback;
 }
 
-// Operations a cancel stopped halfway, over the whole run.
+// A program killed in the middle of a batch.
+struct SimulatedCrash
+{ };
+
+// Operations a cancel stopped halfway, and batches killed and recovered, over the whole run.
 int cutsSeen = 0;
+int crashesRecovered = 0;
 
 bool isMarked(const QTableWidgetItem* item)
 {
@@ -243,6 +251,7 @@ private:
     void editName();
     void clickRow();
     void faultBehindTheList();
+    void interruptedThenRecovered();
 
     // Model and checks
     QList<int> selectRandomRows();
@@ -324,6 +333,8 @@ private:
     testsupport::RecordingSystemCalls calls;
     std::atomic_int cancelAfter {0};
     std::atomic_bool cancelFired {false};
+    // Kills a batch the test runs itself at the given call: nothing after it is made.
+    int crashAfter = 0;
 
     QList<QList<Record>> history;
     int historyIndex = 0;
@@ -440,6 +451,8 @@ void Sequence::run()
         return;
 
     calls.fault = [this](const QString&, const QByteArray&) {
+        if (crashAfter > 0 && --crashAfter == 0)
+            throw SimulatedCrash();
         if (cancelAfter > 0 && --cancelAfter == 0) {
             cancelFired = true;
             table->cancelWork();
@@ -456,7 +469,7 @@ void Sequence::run()
     testsupport::actionOf(*window, QStringLiteral("actionPreview"))->setChecked(chance(50));
 
     for (step = 0; step < steps; ++step) {
-        const int choice = number(1, 110);
+        const int choice = number(1, 113);
         if (choice <= 8)
             addThroughOpenFiles();
         else if (choice <= 16)
@@ -483,8 +496,10 @@ void Sequence::run()
             undoOrRedo(true);
         else if (choice <= 108)
             undoOrRedo(false);
-        else
+        else if (choice <= 110)
             togglePreview();
+        else
+            interruptedThenRecovered();
         if (QTest::currentTestFailed())
             return;
         if (qEnvironmentVariableIsSet("TALVERO_RANDOM_TRACE"))
@@ -1474,6 +1489,86 @@ void Sequence::faultBehindTheList()
     }
 }
 
+// The listed files of one folder trade names (a rotation, or a shift onto a fresh name) in a
+// batch that is killed at a random system call; the next run finishes it or takes it back from
+// its record. Finished, every file has its new name; taken back, or put back afterwards by a
+// batch the other way, every file has the name its row shows.
+void Sequence::interruptedThenRecovered()
+{
+    command = QStringLiteral("interrupted then recovered");
+    QMap<QString, QList<int>> rowsOfFolder;
+    for (int row = 0; row < expected.size(); ++row) {
+        const Row& listed = expected.at(row);
+        if (folderIsAsListed(listed) && listed.file.known && identityOf(raw(listed.path), false) == listed.file
+            && QFileInfo(listed.path).isFile())
+            rowsOfFolder[talvero::directoryOf(listed.path)].append(row);
+    }
+    QList<QList<int>> groups;
+    for (const QList<int>& rows : std::as_const(rowsOfFolder)) {
+        if (rows.size() >= 2)
+            groups.append(rows);
+    }
+    if (groups.isEmpty())
+        return;
+    const QList<int> rows = pick(groups);
+    QMap<QString, QByteArray> contentOf;
+    for (const int row : rows)
+        contentOf.insert(expected.at(row).path, contentAt(expected.at(row).path));
+
+    QList<talvero::RenameRequest> forward;
+    const bool shift = chance(50);
+    const QString fresh
+        = talvero::directoryOf(expected.at(rows.first()).path) + QStringLiteral("/shifted %1").arg(++contentCounter);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QString& from = expected.at(rows.at(i)).path;
+        const QString to = shift && i == 0 ? fresh : expected.at(rows.at((i + rows.size() - 1) % rows.size())).path;
+        forward.append(talvero::RenameRequest {from, to, talvero::FileIdentity()});
+    }
+    QTemporaryDir records;
+    const QString recordPath = records.filePath(QStringLiteral("batch.record"));
+    crashAfter = number(1, int(rows.size()) * 6 + 10);
+    bool crashed = false;
+    {
+        talvero::BatchRecordFile record(recordPath, talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
+        talvero::RenameEngine engine(calls);
+        try {
+            talvero::BatchRun(engine, calls, &record)
+                .run(
+                    forward, [] { return false; }, [](qsizetype, const talvero::RenameOutcome&) {});
+        } catch (const SimulatedCrash&) {
+            crashed = true;
+        }
+    }
+    crashAfter = 0;
+    const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(recordPath);
+    const bool finish = chance(50);
+    if (crashed && batch) {
+        ++crashesRecovered;
+        talvero::Recovery(*batch, calls)
+            .carryOut(finish ? talvero::RecoveryAim::Finish : talvero::RecoveryAim::TakeBack);
+    } else if (!crashed) {
+        QVERIFY2(batch && batch->ended, qPrintable(where()));
+    }
+    const bool renamed = !crashed || (batch && finish);
+    if (renamed) {
+        for (const talvero::RenameRequest& request : std::as_const(forward))
+            QVERIFY2(contentAt(request.newPath) == contentOf.value(request.oldPath),
+                     qPrintable(where() + QStringLiteral(": not at its new name: ") + request.newPath));
+        // Put back by a batch the other way, so that the rows name their files again.
+        QList<talvero::RenameRequest> back;
+        for (const talvero::RenameRequest& request : std::as_const(forward))
+            back.append(talvero::RenameRequest {request.newPath, request.oldPath, talvero::FileIdentity()});
+        talvero::RenameEngine engine(calls);
+        talvero::BatchRun(engine, calls)
+            .run(
+                back, [] { return false; }, [](qsizetype, const talvero::RenameOutcome&) {});
+    }
+    for (auto file = contentOf.cbegin(); file != contentOf.cend(); ++file)
+        QVERIFY2(contentAt(file.key()) == *file,
+                 qPrintable(where() + QStringLiteral(": not under its own name again: ") + file.key()));
+    QVERIFY2(!QFileInfo::exists(fresh), qPrintable(where()));
+}
+
 void Sequence::checkInvariants()
 {
     // The rows and their paths.
@@ -1557,7 +1652,11 @@ void TestRandomized::sequences()
             return;
         }
     }
-    qInfo("%d sequences of %d steps passed, %d operations cancelled halfway", sequences, steps, cutsSeen);
+    qInfo("%d sequences of %d steps passed, %d operations cancelled halfway, %d batches killed and recovered",
+          sequences,
+          steps,
+          cutsSeen,
+          crashesRecovered);
 }
 
 QTEST_MAIN(TestRandomized)

@@ -476,6 +476,58 @@
         <source>F5</source>
         <translation>F5</translation>
     </message>
+    <message>
+        <source>Unfinished Rename</source>
+        <translation>Недовршено преименовање</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted rename cannot be read, so nothing was changed. It was kept as %1.</source>
+        <translation>Запис прекинутог преименовања не може да се прочита, па ништа није промењено. Сачуван је као %1.</translation>
+    </message>
+    <message>
+        <source>Talvero was stopped while it renamed %1 files; %2 of them have their new names.</source>
+        <translation>Талверо је заустављен док је преименовао датотеке (укупно: %1); нова имена има их %2.</translation>
+    </message>
+    <message>
+        <source>Finish It gives the other files their new names; Take It Back gives every file its old name again. Later leaves them as they are until the next start.</source>
+        <translation>„Доврши” даје осталим датотекама нова имена; „Врати” враћа свакој датотеци старо име. „Касније” их оставља како јесу до следећег покретања.</translation>
+    </message>
+    <message>
+        <source>Finish It</source>
+        <translation>Доврши</translation>
+    </message>
+    <message>
+        <source>Take It Back</source>
+        <translation>Врати</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Касније</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files have their new names.</source>
+        <translation>Нова имена има %1 од %2 датотека.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files have their old names.</source>
+        <translation>Стара имена има %1 од %2 датотека.</translation>
+    </message>
+    <message>
+        <source>Not found where the rename left them: %1</source>
+        <translation>Нису нађене тамо где их је преименовање оставило: %1</translation>
+    </message>
+    <message>
+        <source>The name is held by another file or folder: %1</source>
+        <translation>Име држи друга датотека или фасцикла: %1</translation>
+    </message>
+    <message>
+        <source>The system refused: %1</source>
+        <translation>Систем је одбио: %1</translation>
+    </message>
+    <message>
+        <source>Left as they are:</source>
+        <translation>Остављене су како јесу:</translation>
+    </message>
 </context>
 <context>
     <name>talvero::CommandLine</name>

@@ -476,6 +476,58 @@
         <source>F5</source>
         <translation>F5</translation>
     </message>
+    <message>
+        <source>Unfinished Rename</source>
+        <translation>Nedovršeno preimenovanje</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted rename cannot be read, so nothing was changed. It was kept as %1.</source>
+        <translation>Zapis prekinutog preimenovanja ne može da se pročita, pa ništa nije promenjeno. Sačuvan je kao %1.</translation>
+    </message>
+    <message>
+        <source>Talvero was stopped while it renamed %1 files; %2 of them have their new names.</source>
+        <translation>Talvero je zaustavljen dok je preimenovao datoteke (ukupno: %1); nova imena ima ih %2.</translation>
+    </message>
+    <message>
+        <source>Finish It gives the other files their new names; Take It Back gives every file its old name again. Later leaves them as they are until the next start.</source>
+        <translation>„Dovrši” daje ostalim datotekama nova imena; „Vrati” vraća svakoj datoteci staro ime. „Kasnije” ih ostavlja kako jesu do sledećeg pokretanja.</translation>
+    </message>
+    <message>
+        <source>Finish It</source>
+        <translation>Dovrši</translation>
+    </message>
+    <message>
+        <source>Take It Back</source>
+        <translation>Vrati</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Kasnije</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files have their new names.</source>
+        <translation>Nova imena ima %1 od %2 datoteka.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files have their old names.</source>
+        <translation>Stara imena ima %1 od %2 datoteka.</translation>
+    </message>
+    <message>
+        <source>Not found where the rename left them: %1</source>
+        <translation>Nisu nađene tamo gde ih je preimenovanje ostavilo: %1</translation>
+    </message>
+    <message>
+        <source>The name is held by another file or folder: %1</source>
+        <translation>Ime drži druga datoteka ili fascikla: %1</translation>
+    </message>
+    <message>
+        <source>The system refused: %1</source>
+        <translation>Sistem je odbio: %1</translation>
+    </message>
+    <message>
+        <source>Left as they are:</source>
+        <translation>Ostavljene su kako jesu:</translation>
+    </message>
 </context>
 <context>
     <name>talvero::CommandLine</name>
