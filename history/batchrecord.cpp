@@ -281,6 +281,20 @@ std::optional<RecordedBatch> readBatchRecord(const QString& path)
     return batch;
 }
 
+bool batchRecordCutBeforePlan(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(headerSize);
+    if (header.size() < headerSize)
+        return QByteArrayView(magic, magicSize).startsWith(header.left(magicSize));
+    return header.startsWith(QByteArrayView(magic, magicSize))
+        && qFromLittleEndian<quint32>(header.constData() + magicSize) == version
+        && quint64(file.size())
+        < quint64(headerSize) + qFromLittleEndian<quint64>(header.constData() + magicSize + 4) + 4;
+}
+
 bool batchRecordEnded(const QString& path)
 {
     QFile file(path);

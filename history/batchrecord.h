@@ -86,6 +86,10 @@ private:
 // The record at the path; nothing when it is not a record this version can read in full.
 std::optional<RecordedBatch> readBatchRecord(const QString& path);
 
+// Whether the record was cut short while its plan was written: the batch was killed before it
+// moved any file, as it writes the whole plan before the first move.
+bool batchRecordCutBeforePlan(const QString& path);
+
 // Whether the record says, in its last move, that its batch is over; reads only that move.
 bool batchRecordEnded(const QString& path);
 

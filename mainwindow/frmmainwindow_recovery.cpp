@@ -34,6 +34,11 @@ void frmMainWindow::offerUnfinishedRenames()
     for (const QString& name : records->unfinished()) {
         const QString path = records->pathOf(name);
         const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(path);
+        if (!batch && talvero::batchRecordCutBeforePlan(path)) {
+            // Killed before its first move: nothing to offer.
+            records->remove(name);
+            continue;
+        }
         if (!batch) {
             // Told once: set aside, the record is not offered again.
             records->setAside(name);

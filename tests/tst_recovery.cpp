@@ -306,12 +306,16 @@ void TestRecovery::unreadableRecordIsNeverActedOn_data()
     QTest::addColumn<QByteArray>("replace"); // written over the start of the record
     QTest::addColumn<bool>("readable");
     QTest::addColumn<int>("moves");
-    QTest::addRow("whole") << -1 << QByteArray() << true << 256;
-    QTest::addRow("a move torn by the crash") << -8 << QByteArray() << true << 255;
-    QTest::addRow("plan cut short") << 40 << QByteArray() << false << 0;
-    QTest::addRow("another version") << -1 << QByteArray("TLVRREC1\x09\0\0\0", 12) << false << 0;
-    QTest::addRow("garbage") << -1 << QByteArray("not a record at all") << false << 0;
-    QTest::addRow("empty") << 0 << QByteArray() << false << 0;
+    QTest::addColumn<bool>("cutBeforePlan");
+    QTest::addRow("whole") << -1 << QByteArray() << true << 256 << false;
+    QTest::addRow("a move torn by the crash") << -8 << QByteArray() << true << 255 << false;
+    QTest::addRow("plan cut short") << 40 << QByteArray() << false << 0 << true;
+    QTest::addRow("header cut short") << 5 << QByteArray() << false << 0 << true;
+    QTest::addRow("empty") << 0 << QByteArray() << false << 0 << true;
+    QTest::addRow("another version") << -1 << QByteArray("TLVRREC1\x09\0\0\0", 12) << false << 0 << false;
+    QTest::addRow("garbage") << -1 << QByteArray("not a record at all") << false << 0 << false;
+    QTest::addRow("garbage in the plan") << -1 << QByteArray("TLVRREC1\x01\0\0\0\x10\0\0\0\0\0\0\0xxxx", 24) << false
+                                         << 0 << false;
 }
 
 void TestRecovery::unreadableRecordIsNeverActedOn()
@@ -320,6 +324,7 @@ void TestRecovery::unreadableRecordIsNeverActedOn()
     QFETCH(QByteArray, replace);
     QFETCH(bool, readable);
     QFETCH(int, moves);
+    QFETCH(bool, cutBeforePlan);
 
     QTemporaryDir records;
     const QString path = records.filePath(QStringLiteral("r.record"));
@@ -349,6 +354,7 @@ void TestRecovery::unreadableRecordIsNeverActedOn()
     QCOMPARE(bool(batch), readable);
     if (batch)
         QCOMPARE(batch->moves.size(), moves);
+    QCOMPARE(talvero::batchRecordCutBeforePlan(path), cutBeforePlan);
     QVERIFY(!talvero::batchRecordEnded(path));
 }
 
