@@ -20,6 +20,25 @@ std::optional<Operation> replaceOperation(const QString& search, const QString& 
                       [=](const QString& fileName, int) { return replacedName(fileName, search, replacement); }};
 }
 
+std::optional<Operation> patternReplaceOperation(const QString& pattern, const QString& replacement)
+{
+    const QRegularExpression compiled = namePattern(pattern);
+    if (const auto error = patternError(compiled))
+        return Operation {OperationKind::Replace, [](const QString&, int) { return NewName(); }, error};
+    return Operation {OperationKind::Replace, [=](const QString& fileName, int) {
+                          const PatternReplacement replaced = patternReplacedName(fileName, compiled, replacement);
+                          switch (replaced.result) {
+                          case PatternResult::Replaced:
+                              return NewName(replaced.fileName);
+                          case PatternResult::GaveUp:
+                              return NewName::undecided();
+                          case PatternResult::NoMatch:
+                              break;
+                          }
+                          return NewName();
+                      }};
+}
+
 std::optional<Operation>
 deleteOperation(bool byText, const QString& text, bool byRange, int from, int count, bool untilEnd)
 {

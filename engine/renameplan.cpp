@@ -13,7 +13,10 @@ std::optional<QList<PlannedOutcome>> planRenames(const QList<ListedFile>& files,
 {
     PlannedSystemCalls planned(disk);
     RenameEngine engine(planned, &listed);
-    const QList<PlannedRename> renames = renamesOf(files, rule);
+    QList<int> undecided;
+    const QList<PlannedRename> renames = renamesOf(files, rule, &undecided, stop);
+    if (stop())
+        return std::nullopt;
     QList<RenameRequest> requests;
     requests.reserve(renames.size());
     QList<PlannedOutcome> outcomes;
@@ -31,6 +34,12 @@ std::optional<QList<PlannedOutcome>> planRenames(const QList<ListedFile>& files,
                   [&](qsizetype request, const RenameOutcome& outcome) { outcomes[request].outcome = outcome; });
     if (!ended)
         return std::nullopt;
+    for (int position : std::as_const(undecided)) {
+        const ListedFile& file = files.at(position);
+        outcomes.append(PlannedOutcome {position,
+                                        RenameRequest {file.path, file.path, file.folder},
+                                        RenameOutcome {RenameResult::Refused, Refusal::Undecided}});
+    }
     return outcomes;
 }
 

@@ -22,7 +22,8 @@ Tabela::RenamesDone Tabela::replayStep(const talvero::RenameRecord& files, talve
             RowRename {row, row < 0 ? request : talvero::inFolder(request, talvero::directoryOf(filePaths.at(row)))});
     }
     const bool back = replay == talvero::Replay::TakeBack;
-    return runRenames(back ? tr("Undoing renames") : tr("Redoing renames"), [renames] { return renames; });
+    return runRenames(back ? tr("Undoing renames") : tr("Redoing renames"),
+                      [renames](const std::atomic_bool&) { return renames; });
 }
 
 void Tabela::undoRename()

@@ -7,8 +7,10 @@
 #include "table/bulkrowchanges.h"
 #include "table/renamehistory.h"
 #include "table/tabela.h"
+#include "table/tooltips.h"
 #include "work/backgroundwork.h"
 
+#include <QMessageBox>
 #include <QUndoStack>
 
 #include <memory>
@@ -24,7 +26,8 @@ struct DecidedRename
 
 } // namespace
 
-Tabela::RenamesDone Tabela::runRenames(const QString& title, const std::function<QList<RowRename>()>& requests)
+Tabela::RenamesDone Tabela::runRenames(const QString& title,
+                                       const std::function<QList<RowRename>(const std::atomic_bool& cancel)>& requests)
 {
     const auto made = std::make_shared<QList<RowRename>>();
     const auto decided = std::make_shared<talvero::ResultQueue<DecidedRename>>();
@@ -32,7 +35,7 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title, const std::function
     task.title = title;
     task.work = [requests, made, listed = listedEntries, decided](const std::atomic_bool& cancel,
                                                                   BackgroundWork::Progress& progress) mutable {
-        *made = requests();
+        *made = requests(cancel);
         progress.total = made->size();
         QList<talvero::RenameRequest> batch;
         batch.reserve(made->size());
@@ -91,20 +94,42 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
     if (isBusy())
         return;
     commitOpenEditor();
+    if (operation.error) {
+        QMessageBox box(QMessageBox::Warning,
+                        tr("Message Talvero"),
+                        talvero::invalidPatternReason(*operation.error),
+                        QMessageBox::Ok,
+                        this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
     const QList<int> rows = selectedRowNumbers();
     QList<talvero::ListedFile> files;
     files.reserve(rows.size());
     for (int row : rows)
         files.append(talvero::ListedFile {filePaths.at(row), folderOf(row)});
 
-    const RenamesDone done = runRenames(tr("Renaming files"), [rows, files, rule = operation.rule] {
-        QList<talvero::PlannedRename> planned = talvero::renamesOf(files, rule);
-        QList<RowRename> renames;
-        renames.reserve(planned.size());
-        for (talvero::PlannedRename& rename : planned)
-            renames.append(RowRename {rows.at(rename.position), std::move(rename.request)});
-        return renames;
-    });
+    const auto undecided = std::make_shared<QList<int>>();
+    const RenamesDone done = runRenames(
+        tr("Renaming files"), [rows, files, rule = operation.rule, undecided](const std::atomic_bool& cancel) {
+            QList<talvero::PlannedRename> planned
+                = talvero::renamesOf(files, rule, undecided.get(), [&cancel] { return bool(cancel); });
+            QList<RowRename> renames;
+            if (cancel)
+                return renames;
+            renames.reserve(planned.size());
+            for (talvero::PlannedRename& rename : planned)
+                renames.append(RowRename {rows.at(rename.position), std::move(rename.request)});
+            return renames;
+        });
+    // A file the operation could not decide keeps its name, and its row tells why, as a refusal does.
+    for (int position : std::as_const(*undecided)) {
+        const int row = rows.at(position);
+        renameRow(talvero::RenameRequest {files.at(position).path, files.at(position).path, files.at(position).folder},
+                  talvero::RenameOutcome {talvero::RenameResult::Refused, talvero::Refusal::Undecided},
+                  row);
+    }
     recordStep(operation.kind, done.renamed);
 }
 
@@ -134,6 +159,11 @@ void Tabela::table_serijalizovanje(
 void Tabela::table_zamena(QString nadji, QString zameni)
 {
     runOperation(talvero::replaceOperation(nadji, zameni));
+}
+
+void Tabela::replaceByPattern(QString pattern, QString replacement)
+{
+    runOperation(talvero::patternReplaceOperation(pattern, replacement));
 }
 
 void Tabela::table_obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB)
