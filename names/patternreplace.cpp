@@ -26,12 +26,15 @@ patternReplacedName(const QString& fileName, const QRegularExpression& pattern, 
     // must stay as it is rather than take the replacements found before the break.
     QRegularExpressionMatchIterator matches = pattern.globalMatch(parts.baseName);
     bool matched = false;
+    bool emptyAtTheEnd = false;
     while (matches.hasNext()) {
-        matches.next();
+        const QRegularExpressionMatch match = matches.next();
         matched = true;
+        emptyAtTheEnd = match.capturedLength() == 0 && match.capturedEnd() == parts.baseName.size();
     }
-    // The walk ends on a match that is not valid only when the matcher gave up.
-    if (!matches.isValid())
+    // The walk ends on a match that is not valid where the matcher gave up, and also after a
+    // match of zero length at the very end, past which there is no place left to look.
+    if (!matches.isValid() && !emptyAtTheEnd)
         return PatternReplacement {PatternResult::GaveUp, fileName};
     if (!matched)
         return PatternReplacement {PatternResult::NoMatch, fileName};
