@@ -1,5 +1,6 @@
 #include "engine/operations.h"
 
+#include "names/forbiddencharacters.h"
 #include "names/namerules.h"
 
 namespace talvero {
@@ -29,9 +30,13 @@ std::optional<Operation> patternReplaceOperation(const QString& pattern, const Q
                           const PatternReplacement replaced = patternReplacedName(fileName, compiled, replacement);
                           switch (replaced.result) {
                           case PatternResult::Replaced:
+                              // The replacement may hold the backslash of a group reference that
+                              // matched no group, which no name may hold on every system.
+                              if (containsForbiddenCharacter(replaced.fileName))
+                                  return NewName::refused(Refusal::InvalidName, replaced.fileName);
                               return NewName(replaced.fileName);
                           case PatternResult::GaveUp:
-                              return NewName::undecided();
+                              return NewName::refused(Refusal::Undecided);
                           case PatternResult::NoMatch:
                               break;
                           }

@@ -32,7 +32,8 @@ struct Operation
 std::optional<Operation> insertOperation(const QString& text, bool prefix, bool suffix, bool atPosition, int position);
 std::optional<Operation> replaceOperation(const QString& search, const QString& replacement);
 // Replace with the search text read as a regular expression (see namePattern). A name the
-// matcher gave up on is left alone, undecided.
+// matcher gave up on is refused as Undecided, and a new name that holds a character no file
+// name may hold (see forbiddenCharacters) as InvalidName.
 std::optional<Operation> patternReplaceOperation(const QString& pattern, const QString& replacement);
 std::optional<Operation>
 deleteOperation(bool byText, const QString& text, bool byRange, int from, int count, bool untilEnd);

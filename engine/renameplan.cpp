@@ -13,8 +13,8 @@ std::optional<QList<PlannedOutcome>> planRenames(const QList<ListedFile>& files,
 {
     PlannedSystemCalls planned(disk);
     RenameEngine engine(planned, &listed);
-    QList<int> undecided;
-    const QList<PlannedRename> renames = renamesOf(files, rule, &undecided, stop);
+    QList<RefusedRename> refused;
+    const QList<PlannedRename> renames = renamesOf(files, rule, &refused, stop);
     if (stop())
         return std::nullopt;
     QList<RenameRequest> requests;
@@ -34,12 +34,9 @@ std::optional<QList<PlannedOutcome>> planRenames(const QList<ListedFile>& files,
                   [&](qsizetype request, const RenameOutcome& outcome) { outcomes[request].outcome = outcome; });
     if (!ended)
         return std::nullopt;
-    for (int position : std::as_const(undecided)) {
-        const ListedFile& file = files.at(position);
-        outcomes.append(PlannedOutcome {position,
-                                        RenameRequest {file.path, file.path, file.folder},
-                                        RenameOutcome {RenameResult::Refused, Refusal::Undecided}});
-    }
+    for (const RefusedRename& refusal : std::as_const(refused))
+        outcomes.append(
+            PlannedOutcome {refusal.position, refusal.request, RenameOutcome {RenameResult::Refused, refusal.refusal}});
     return outcomes;
 }
 

@@ -6,7 +6,7 @@ namespace talvero {
 
 QList<PlannedRename> renamesOf(const QList<ListedFile>& files,
                                const NameRule& rule,
-                               QList<int>* undecided,
+                               QList<RefusedRename>* refused,
                                const std::function<bool()>& stop)
 {
     QList<PlannedRename> renames;
@@ -17,9 +17,15 @@ QList<PlannedRename> renamesOf(const QList<ListedFile>& files,
         const ListedFile& file = files.at(position);
         const qsizetype nameStart = fileNameStart(file.path);
         const NewName answer = rule(file.path.mid(nameStart), position);
-        if (!answer.decided && undecided)
-            undecided->append(position);
         const std::optional<QString>& newName = answer.name;
+        if (answer.refusal != Refusal::None) {
+            if (refused) {
+                const QString newPath = newName ? file.path.left(nameStart) + *newName : file.path;
+                refused->append(
+                    RefusedRename {position, RenameRequest {file.path, newPath, file.folder}, answer.refusal});
+            }
+            continue;
+        }
         if (!newName)
             continue;
         QString newPath;

@@ -110,11 +110,11 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
     for (int row : rows)
         files.append(talvero::ListedFile {filePaths.at(row), folderOf(row)});
 
-    const auto undecided = std::make_shared<QList<int>>();
+    const auto refused = std::make_shared<QList<talvero::RefusedRename>>();
     const RenamesDone done = runRenames(
-        tr("Renaming files"), [rows, files, rule = operation.rule, undecided](const std::atomic_bool& cancel) {
+        tr("Renaming files"), [rows, files, rule = operation.rule, refused](const std::atomic_bool& cancel) {
             QList<talvero::PlannedRename> planned
-                = talvero::renamesOf(files, rule, undecided.get(), [&cancel] { return bool(cancel); });
+                = talvero::renamesOf(files, rule, refused.get(), [&cancel] { return bool(cancel); });
             QList<RowRename> renames;
             if (cancel)
                 return renames;
@@ -123,13 +123,11 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
                 renames.append(RowRename {rows.at(rename.position), std::move(rename.request)});
             return renames;
         });
-    // A file the operation could not decide keeps its name, and its row tells why, as a refusal does.
-    for (int position : std::as_const(*undecided)) {
-        const int row = rows.at(position);
-        renameRow(talvero::RenameRequest {files.at(position).path, files.at(position).path, files.at(position).folder},
-                  talvero::RenameOutcome {talvero::RenameResult::Refused, talvero::Refusal::Undecided},
-                  row);
-    }
+    // A file the operation itself refused keeps its name, and its row tells why.
+    for (const talvero::RefusedRename& refusal : std::as_const(*refused))
+        renameRow(refusal.request,
+                  talvero::RenameOutcome {talvero::RenameResult::Refused, refusal.refusal},
+                  rows.at(refusal.position));
     recordStep(operation.kind, done.renamed);
 }
 
