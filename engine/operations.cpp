@@ -31,8 +31,9 @@ std::optional<Operation> patternReplaceOperation(const QString& pattern, const Q
                           switch (replaced.result) {
                           case PatternResult::Replaced:
                               // The replacement may hold the backslash of a group reference that
-                              // matched no group, which no name may hold on every system.
-                              if (containsForbiddenCharacter(replaced.fileName))
+                              // matched no group, which no name may hold on every system. A name
+                              // that stays as it is stays so, whatever it holds.
+                              if (replaced.fileName != fileName && containsForbiddenCharacter(replaced.fileName))
                                   return NewName::refused(Refusal::InvalidName, replaced.fileName);
                               return NewName(replaced.fileName);
                           case PatternResult::GaveUp:
