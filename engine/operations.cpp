@@ -1,5 +1,6 @@
 #include "engine/operations.h"
 
+#include "names/forbiddencharacters.h"
 #include "names/namerules.h"
 
 namespace talvero {
@@ -18,6 +19,30 @@ std::optional<Operation> replaceOperation(const QString& search, const QString& 
 {
     return Operation {OperationKind::Replace,
                       [=](const QString& fileName, int) { return replacedName(fileName, search, replacement); }};
+}
+
+std::optional<Operation> patternReplaceOperation(const QString& pattern, const QString& replacement)
+{
+    const QRegularExpression compiled = namePattern(pattern);
+    if (const auto error = patternError(compiled))
+        return Operation {OperationKind::Replace, [](const QString&, int) { return NewName(); }, error};
+    return Operation {OperationKind::Replace, [=](const QString& fileName, int) {
+                          const PatternReplacement replaced = patternReplacedName(fileName, compiled, replacement);
+                          switch (replaced.result) {
+                          case PatternResult::Replaced:
+                              // The replacement may hold the backslash of a group reference that
+                              // matched no group, which no name may hold on every system. A name
+                              // that stays as it is stays so, whatever it holds.
+                              if (replaced.fileName != fileName && containsForbiddenCharacter(replaced.fileName))
+                                  return NewName::refused(Refusal::InvalidName, replaced.fileName);
+                              return NewName(replaced.fileName);
+                          case PatternResult::GaveUp:
+                              return NewName::refused(Refusal::Undecided);
+                          case PatternResult::NoMatch:
+                              break;
+                          }
+                          return NewName();
+                      }};
 }
 
 std::optional<Operation>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/renamewalk.h"
+#include "names/patternreplace.h"
 
 #include <QString>
 
@@ -23,10 +24,17 @@ struct Operation
 {
     OperationKind kind;
     NameRule rule;
+    // Set when the operation can rename nothing at all, whatever the files: its regular
+    // expression does not compile.
+    std::optional<PatternError> error {};
 };
 
 std::optional<Operation> insertOperation(const QString& text, bool prefix, bool suffix, bool atPosition, int position);
 std::optional<Operation> replaceOperation(const QString& search, const QString& replacement);
+// Replace with the search text read as a regular expression (see namePattern). A name the
+// matcher gave up on is refused as Undecided, and a new name that holds a character no file
+// name may hold (see forbiddenCharacters) as InvalidName.
+std::optional<Operation> patternReplaceOperation(const QString& pattern, const QString& replacement);
 std::optional<Operation>
 deleteOperation(bool byText, const QString& text, bool byRange, int from, int count, bool untilEnd);
 std::optional<Operation> caseOperation(bool upper, bool lower, bool capitalizeEveryWord, bool invert);

@@ -42,6 +42,7 @@ enum class Refusal {
     ListedElsewhere, // another row of the list names a file of that name
     NotAFile, // a folder, or anything but a file or a link to one, has taken the listed name
     OtherFile, // the name holds another file, or a folder, than the one asked for
+    Undecided, // the operation could not work out the new name: the file is left as it is
 };
 
 struct RenameOutcome

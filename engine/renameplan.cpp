@@ -13,7 +13,10 @@ std::optional<QList<PlannedOutcome>> planRenames(const QList<ListedFile>& files,
 {
     PlannedSystemCalls planned(disk);
     RenameEngine engine(planned, &listed);
-    const QList<PlannedRename> renames = renamesOf(files, rule);
+    QList<RefusedRename> refused;
+    const QList<PlannedRename> renames = renamesOf(files, rule, &refused, stop);
+    if (stop())
+        return std::nullopt;
     QList<RenameRequest> requests;
     requests.reserve(renames.size());
     QList<PlannedOutcome> outcomes;
@@ -31,6 +34,9 @@ std::optional<QList<PlannedOutcome>> planRenames(const QList<ListedFile>& files,
                   [&](qsizetype request, const RenameOutcome& outcome) { outcomes[request].outcome = outcome; });
     if (!ended)
         return std::nullopt;
+    for (const RefusedRename& refusal : std::as_const(refused))
+        outcomes.append(
+            PlannedOutcome {refusal.position, refusal.request, RenameOutcome {RenameResult::Refused, refusal.refusal}});
     return outcomes;
 }
 

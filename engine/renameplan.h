@@ -20,7 +20,8 @@ struct PlannedOutcome
 
 // What renaming the files by the rule would do, decided as the rename itself decides, on a
 // picture of their folders instead of the disk: the files whose name the rule changes, each
-// with its outcome. std::nullopt when stopped before the end.
+// with its outcome, and those the rule itself refused. std::nullopt when stopped before the
+// end.
 std::optional<QList<PlannedOutcome>> planRenames(const QList<ListedFile>& files,
                                                  const NameRule& rule,
                                                  ListedEntries listed,

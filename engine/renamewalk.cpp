@@ -4,14 +4,28 @@
 
 namespace talvero {
 
-QList<PlannedRename> renamesOf(const QList<ListedFile>& files, const NameRule& rule)
+QList<PlannedRename> renamesOf(const QList<ListedFile>& files,
+                               const NameRule& rule,
+                               QList<RefusedRename>* refused,
+                               const std::function<bool()>& stop)
 {
     QList<PlannedRename> renames;
     renames.reserve(files.size()); // most operations rename every file they are given
     for (int position = 0; position < int(files.size()); ++position) {
+        if (stop && stop())
+            break;
         const ListedFile& file = files.at(position);
         const qsizetype nameStart = fileNameStart(file.path);
-        const std::optional<QString> newName = rule(file.path.mid(nameStart), position);
+        const NewName answer = rule(file.path.mid(nameStart), position);
+        const std::optional<QString>& newName = answer.name;
+        if (answer.refusal != Refusal::None) {
+            if (refused) {
+                const QString newPath = newName ? file.path.left(nameStart) + *newName : file.path;
+                refused->append(
+                    RefusedRename {position, RenameRequest {file.path, newPath, file.folder}, answer.refusal});
+            }
+            continue;
+        }
         if (!newName)
             continue;
         QString newPath;

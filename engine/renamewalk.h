@@ -23,9 +23,27 @@ Q_DECLARE_TYPEINFO(talvero::ListedFile, Q_RELOCATABLE_TYPE);
 
 namespace talvero {
 
-// The new name of a file (no folder), given its name and its place among the files of the
-// operation (0 for the first, counting every file); std::nullopt leaves the file alone.
-using NameRule = std::function<std::optional<QString>(const QString& fileName, int position)>;
+// What a rule makes of a file's name: the new name (no folder), or none, which leaves the file
+// alone. A rule may also refuse a file itself, which then keeps its name and shows why: a
+// name it could not work out within its limits (a regular expression that gave up on it) is
+// Undecided, a new name it will not give is InvalidName.
+struct NewName
+{
+    NewName(std::optional<QString> name = std::nullopt) : name(std::move(name)) { }
+    static NewName refused(Refusal why, std::optional<QString> name = std::nullopt)
+    {
+        NewName answer(std::move(name));
+        answer.refusal = why;
+        return answer;
+    }
+
+    std::optional<QString> name; // the name refused, if the rule worked one out
+    Refusal refusal = Refusal::None;
+};
+
+// The new name of a file, given its name and its place among the files of the operation (0
+// for the first, counting every file).
+using NameRule = std::function<NewName(const QString& fileName, int position)>;
 
 struct PlannedRename
 {
@@ -33,14 +51,28 @@ struct PlannedRename
     RenameRequest request;
 };
 
+// A file the rule itself refused: the request names the new name it refused, or the old name
+// when it worked out none.
+struct RefusedRename
+{
+    int position; // in the files given
+    RenameRequest request;
+    Refusal refusal;
+};
+
 } // namespace talvero
 
 Q_DECLARE_TYPEINFO(talvero::PlannedRename, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(talvero::RefusedRename, Q_RELOCATABLE_TYPE);
 
 namespace talvero {
 
 // The renames an operation asks for, in the order of the files: one for every file whose
-// path the rule changes.
-QList<PlannedRename> renamesOf(const QList<ListedFile>& files, const NameRule& rule);
+// path the rule changes. The files the rule refused go to refused. A rule may take long on
+// one name: stop is asked before each file, and once it says so the files after are left out.
+QList<PlannedRename> renamesOf(const QList<ListedFile>& files,
+                               const NameRule& rule,
+                               QList<RefusedRename>* refused = nullptr,
+                               const std::function<bool()>& stop = nullptr);
 
 } // namespace talvero

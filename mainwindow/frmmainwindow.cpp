@@ -7,6 +7,7 @@
 #include "table/tabela.h"
 #include "ui_frmmainwindow.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
@@ -23,6 +24,8 @@ namespace {
 
 // Whether the list shows what Rename would do, kept from one run to the next.
 const QString previewSettingKey = QStringLiteral("preview");
+// Whether Replace reads its search text as a regular expression, kept likewise.
+const QString replaceRegularExpressionSettingKey = QStringLiteral("replaceRegularExpression");
 
 } // namespace
 
@@ -65,6 +68,11 @@ frmMainWindow::frmMainWindow(QWidget* parent)
     ui->rbCaseToUpper->setChecked(true);
 
     setUpInputRule();
+    connect(ui->txtReplaceSearchText, &QLineEdit::textChanged, this, &frmMainWindow::showSearchPatternState);
+    ui->chcReplaceRegularExpression->setChecked(QSettings().value(replaceRegularExpressionSettingKey, false).toBool());
+    connect(ui->chcReplaceRegularExpression, &QCheckBox::toggled, this, [](bool checked) {
+        QSettings().setValue(replaceRegularExpressionSettingKey, checked);
+    });
 
     fileTable = new Tabela(this);
     fileTable->setObjectName(QStringLiteral("fileTable"));
@@ -74,6 +82,7 @@ frmMainWindow::frmMainWindow(QWidget* parent)
 
     connect(this, &frmMainWindow::ubaci, fileTable, &Tabela::table_ubaci);
     connect(this, &frmMainWindow::zamena, fileTable, &Tabela::table_zamena);
+    connect(this, &frmMainWindow::patternReplace, fileTable, &Tabela::replaceByPattern);
     connect(this, &frmMainWindow::obrisi, fileTable, &Tabela::table_obrisi);
     connect(this, &frmMainWindow::slova, fileTable, &Tabela::table_slova);
     connect(this, &frmMainWindow::serijalizovanje, fileTable, &Tabela::table_serijalizovanje);
@@ -205,9 +214,11 @@ void frmMainWindow::centreOnPrimaryScreen()
 void frmMainWindow::setUpInputRule()
 {
     static const QRegularExpression allowedText(talvero::allowedTextPattern());
-    auto* validator = new QRegularExpressionValidator(allowedText, this);
-    ui->txtDeleteText->setValidator(validator);
-    ui->txtInsertText->setValidator(validator);
-    ui->txtReplaceReplaceText->setValidator(validator);
-    ui->txtReplaceSearchText->setValidator(validator);
+    static const QRegularExpression allowedReplacement(talvero::allowedTextPattern(talvero::groupReferenceCharacters));
+    nameTextRule = new QRegularExpressionValidator(allowedText, this);
+    groupReferenceRule = new QRegularExpressionValidator(allowedReplacement, this);
+    ui->txtDeleteText->setValidator(nameTextRule);
+    ui->txtInsertText->setValidator(nameTextRule);
+    ui->txtReplaceReplaceText->setValidator(nameTextRule);
+    ui->txtReplaceSearchText->setValidator(nameTextRule);
 }

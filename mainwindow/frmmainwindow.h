@@ -14,6 +14,7 @@
 
 class QKeyEvent;
 class QToolButton;
+class QValidator;
 class Tabela;
 
 namespace Ui {
@@ -42,6 +43,7 @@ public:
 signals:
     void ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, int pozicija);
     void zamena(QString nadji, QString zameni);
+    void patternReplace(QString pattern, QString replacement);
     void obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB);
     void slova(bool svaVelikaB, bool svamalaB, bool psrVelikoB, bool invertB);
     void serijalizovanje(int pocetnaVrednost, int inkrement, bool prefiksB, bool sufiksB, bool pozB, int pozicija);
@@ -64,6 +66,8 @@ private slots:
     void on_actionUp_triggered();
     void on_actionDown_triggered();
     void on_btnReplaceSwitch_clicked();
+    void on_chcReplaceRegularExpression_toggled(bool checked);
+    void showSearchPatternState();
     void on_actionHelp_triggered();
     void on_actionLanguage_triggered();
     void on_actionAbout_triggered();
@@ -88,6 +92,10 @@ private:
     void offerUnfinishedRename(const QString& name, const talvero::RecordedBatch& batch);
 
     Ui::frmMainWindow* ui;
+    // What the fields of the tabs take as the user types: the characters a name can hold; the
+    // replacement of a regular expression also takes the backslash of its group references.
+    QValidator* nameTextRule = nullptr;
+    QValidator* groupReferenceRule = nullptr;
     QString lastOpenDir;
     Tabela* fileTable;
     QToolButton* tbRename;

@@ -1,10 +1,13 @@
 #include "mainwindow/frmmainwindow.h"
+#include "names/patternreplace.h"
 #include "table/tabela.h"
+#include "table/tooltips.h"
 #include "ui_frmmainwindow.h"
 #include "work/waitcursor.h"
 
 #include <QKeyEvent>
 #include <QSpinBox>
+#include <QValidator>
 
 #include <functional>
 
@@ -38,7 +41,10 @@ void frmMainWindow::tbRenameClicked()
                    shownNumber(ui->sbInsertPosition));
         break;
     case ReplaceTab:
-        emit zamena(ui->txtReplaceSearchText->text(), ui->txtReplaceReplaceText->text());
+        if (ui->chcReplaceRegularExpression->isChecked())
+            emit patternReplace(ui->txtReplaceSearchText->text(), ui->txtReplaceReplaceText->text());
+        else
+            emit zamena(ui->txtReplaceSearchText->text(), ui->txtReplaceReplaceText->text());
         break;
     case DeleteTab:
         emit obrisi(ui->rbDeleteText->isChecked(),
@@ -76,6 +82,9 @@ std::optional<talvero::Operation> frmMainWindow::currentOperation() const
                                         ui->rbInsertPosition->isChecked(),
                                         shownNumber(ui->sbInsertPosition));
     case ReplaceTab:
+        if (ui->chcReplaceRegularExpression->isChecked())
+            return talvero::patternReplaceOperation(ui->txtReplaceSearchText->text(),
+                                                    ui->txtReplaceReplaceText->text());
         return talvero::replaceOperation(ui->txtReplaceSearchText->text(), ui->txtReplaceReplaceText->text());
     case DeleteTab:
         return talvero::deleteOperation(ui->rbDeleteText->isChecked(),
@@ -186,6 +195,40 @@ void frmMainWindow::on_btnReplaceSwitch_clicked()
     ui->txtReplaceSearchText->setText(ui->txtReplaceReplaceText->text());
     ui->txtReplaceReplaceText->setText(searchText);
     ui->txtReplaceSearchText->setFocus(Qt::OtherFocusReason);
+}
+
+// A pattern takes every character; its replacement takes the backslash of the group
+// references besides what a name can hold. Back to plain text, each field has its old rule
+// again, and a text the rule does not allow is cleared.
+void frmMainWindow::on_chcReplaceRegularExpression_toggled(bool checked)
+{
+    ui->txtReplaceSearchText->setValidator(checked ? nullptr : nameTextRule);
+    ui->txtReplaceReplaceText->setValidator(checked ? groupReferenceRule : nameTextRule);
+    if (!checked) {
+        for (QLineEdit* field : {ui->txtReplaceSearchText, ui->txtReplaceReplaceText}) {
+            QString text = field->text();
+            int position = 0;
+            if (nameTextRule->validate(text, position) == QValidator::Invalid)
+                field->clear();
+        }
+    }
+    showSearchPatternState();
+}
+
+// A regular expression that does not compile shows on the field: a red frame, and the reason
+// in its tooltip.
+void frmMainWindow::showSearchPatternState()
+{
+    std::optional<talvero::PatternError> error;
+    if (ui->chcReplaceRegularExpression->isChecked())
+        error = talvero::patternError(talvero::namePattern(ui->txtReplaceSearchText->text()));
+    if (error) {
+        ui->txtReplaceSearchText->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d32f2f; }"));
+        ui->txtReplaceSearchText->setToolTip(talvero::literalToolTip(talvero::invalidPatternReason(*error)));
+    } else {
+        ui->txtReplaceSearchText->setStyleSheet(QString());
+        ui->txtReplaceSearchText->setToolTip(QString());
+    }
 }
 
 // Enter walks through the fields of the current tab; it never starts an operation.

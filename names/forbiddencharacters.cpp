@@ -14,9 +14,14 @@ bool containsForbiddenCharacter(const QString& text)
     return false;
 }
 
-QString allowedTextPattern()
+QString allowedTextPattern(const QString& allowedAnyway)
 {
-    return QStringLiteral("[^") + QRegularExpression::escape(forbiddenCharacters) + QStringLiteral("]{1,}");
+    QString refused;
+    for (const QChar character : forbiddenCharacters) {
+        if (!allowedAnyway.contains(character))
+            refused.append(character);
+    }
+    return QStringLiteral("[^") + QRegularExpression::escape(refused) + QStringLiteral("]{1,}");
 }
 
 QString forbiddenCharactersAsReferences()

@@ -10,8 +10,13 @@ inline const QString forbiddenCharacters = QStringLiteral("/\\:*?\"<>|");
 
 bool containsForbiddenCharacter(const QString& text);
 
-// A regular expression that matches a text of one or more allowed characters.
-QString allowedTextPattern();
+// A regular expression that matches a text of one or more allowed characters; the characters
+// of allowedAnyway count as allowed too.
+QString allowedTextPattern(const QString& allowedAnyway = QString());
+
+// What the replacement of a Replace by a regular expression may hold beyond the allowed
+// characters: the backslash of the group references (\1).
+inline const QString groupReferenceCharacters = QStringLiteral("\\");
 
 // The characters as rich-text character references, separated by blanks ("&#47; &#92; …").
 QString forbiddenCharactersAsReferences();

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -102,6 +103,7 @@ signals:
 public slots:
     void table_ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, int pozicija);
     void table_zamena(QString nadji, QString zameni);
+    void replaceByPattern(QString pattern, QString replacement);
     void table_obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB);
     void table_slova(bool svaVelikaB, bool svamalaB, bool psrVelikoB, bool invertB);
     void
@@ -175,9 +177,11 @@ private:
         // Those that worked, in order, each with the identity of the file it moved.
         QList<talvero::RenameRequest> renamed;
     };
-    // Makes the renames on the worker thread, in order, and shows each outcome on its row.
+    // Makes the renames on the worker thread, in order, and shows each outcome on its row. The
+    // renames are asked for on the worker thread too, where working them out may take long:
+    // once cancel is set, none is made.
     RenamesDone runRenames(const QString& title,
-                           const std::function<QList<RowRename>()>& requests,
+                           const std::function<QList<RowRename>(const std::atomic_bool& cancel)>& requests,
                            const std::shared_ptr<talvero::BatchRecordFile>& record);
     std::shared_ptr<talvero::BatchRecordFile> beginBatch(talvero::RecordPurpose purpose, talvero::OperationKind kind);
     // A new step of the history, by the record of the batch that made it where there is one.

@@ -25,7 +25,9 @@ Tabela::RenamesDone Tabela::replayStep(const talvero::RenameRecord& files, talve
     const std::shared_ptr<talvero::BatchRecordFile> record
         = beginBatch(talvero::RecordPurpose::Replay, talvero::OperationKind::Edit);
     const RenamesDone done = runRenames(
-        back ? tr("Undoing renames") : tr("Redoing renames"), [renames] { return renames; }, record);
+        back ? tr("Undoing renames") : tr("Redoing renames"),
+        [renames](const std::atomic_bool&) { return renames; },
+        record);
     // An undo or redo is kept in the history's steps, not in a record of its own.
     if (record)
         records->remove(talvero::RecordStore::nameOf(record->path()));

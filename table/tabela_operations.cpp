@@ -7,8 +7,10 @@
 #include "table/bulkrowchanges.h"
 #include "table/renamehistory.h"
 #include "table/tabela.h"
+#include "table/tooltips.h"
 #include "work/backgroundwork.h"
 
+#include <QMessageBox>
 #include <QUndoStack>
 
 #include <memory>
@@ -25,7 +27,7 @@ struct DecidedRename
 } // namespace
 
 Tabela::RenamesDone Tabela::runRenames(const QString& title,
-                                       const std::function<QList<RowRename>()>& requests,
+                                       const std::function<QList<RowRename>(const std::atomic_bool& cancel)>& requests,
                                        const std::shared_ptr<talvero::BatchRecordFile>& record)
 {
     const auto made = std::make_shared<QList<RowRename>>();
@@ -34,7 +36,7 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
     task.title = title;
     task.work = [requests, made, listed = listedEntries, decided, record](const std::atomic_bool& cancel,
                                                                           BackgroundWork::Progress& progress) mutable {
-        *made = requests();
+        *made = requests(cancel);
         progress.total = made->size();
         QList<talvero::RenameRequest> batch;
         batch.reserve(made->size());
@@ -93,6 +95,16 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
     if (isBusy())
         return;
     commitOpenEditor();
+    if (operation.error) {
+        QMessageBox box(QMessageBox::Warning,
+                        tr("Message Talvero"),
+                        talvero::invalidPatternReason(*operation.error),
+                        QMessageBox::Ok,
+                        this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
     const QList<int> rows = selectedRowNumbers();
     QList<talvero::ListedFile> files;
     files.reserve(rows.size());
@@ -101,17 +113,26 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
 
     const std::shared_ptr<talvero::BatchRecordFile> record
         = beginBatch(talvero::RecordPurpose::NewStep, operation.kind);
+    const auto refused = std::make_shared<QList<talvero::RefusedRename>>();
     const RenamesDone done = runRenames(
         tr("Renaming files"),
-        [rows, files, rule = operation.rule] {
-            QList<talvero::PlannedRename> planned = talvero::renamesOf(files, rule);
+        [rows, files, rule = operation.rule, refused](const std::atomic_bool& cancel) {
+            QList<talvero::PlannedRename> planned
+                = talvero::renamesOf(files, rule, refused.get(), [&cancel] { return bool(cancel); });
             QList<RowRename> renames;
+            if (cancel)
+                return renames;
             renames.reserve(planned.size());
             for (talvero::PlannedRename& rename : planned)
                 renames.append(RowRename {rows.at(rename.position), std::move(rename.request)});
             return renames;
         },
         record);
+    // A file the operation itself refused keeps its name, and its row tells why.
+    for (const talvero::RefusedRename& refusal : std::as_const(*refused))
+        renameRow(refusal.request,
+                  talvero::RenameOutcome {talvero::RenameResult::Refused, refusal.refusal},
+                  rows.at(refusal.position));
     recordStep(operation.kind, done.renamed, record);
 }
 
@@ -163,6 +184,11 @@ void Tabela::table_serijalizovanje(
 void Tabela::table_zamena(QString nadji, QString zameni)
 {
     runOperation(talvero::replaceOperation(nadji, zameni));
+}
+
+void Tabela::replaceByPattern(QString pattern, QString replacement)
+{
+    runOperation(talvero::patternReplaceOperation(pattern, replacement));
 }
 
 void Tabela::table_obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB)

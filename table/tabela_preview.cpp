@@ -39,6 +39,17 @@ QList<PreviewState::Cell> previewCells(const QList<int>& rows,
     return cells;
 }
 
+// An operation that can rename nothing refuses every selected row, each under its own name.
+QList<PreviewState::Cell> refusedCells(const QList<int>& rows, const QStringList& paths, const QString& reason)
+{
+    const QString toolTip = talvero::literalToolTip(reason);
+    QList<PreviewState::Cell> cells;
+    cells.reserve(rows.size());
+    for (int row : rows)
+        cells.append(PreviewState::Cell {row, talvero::fileNameOf(paths.at(row)), false, true, toolTip});
+    return cells;
+}
+
 } // namespace
 
 void Tabela::setUpPreview()
@@ -152,6 +163,11 @@ void Tabela::computePreview()
         return;
     }
     const QList<int> rows = selectedRowNumbers();
+    if (preview.operation->error) {
+        showPreview(preview.generation,
+                    refusedCells(rows, filePaths, talvero::invalidPatternReason(*preview.operation->error)));
+        return;
+    }
     QList<talvero::ListedFile> files;
     files.reserve(rows.size());
     for (int row : rows)

@@ -62,6 +62,9 @@ QString refusalReason(const RenameOutcome& outcome)
         return replacedFileReason();
     case Refusal::SystemError:
         return systemReason(outcome.systemError);
+    case Refusal::Undecided:
+        return ListTexts::tr("The regular expression gave up on this name: matching it took too many steps, so it "
+                             "counts as not matched and the name stays as it is");
     case Refusal::None:
         break;
     }
@@ -83,6 +86,12 @@ QString richText(const QString& path)
     if (!needsKeptBlanks(path))
         return escaped;
     return QStringLiteral("<span style='white-space:pre-wrap'>") + escaped + QStringLiteral("</span>");
+}
+
+QString invalidPatternReason(const PatternError& error)
+{
+    return ListTexts::tr("The regular expression \"%1\" is not valid: %2 (at position %3). Nothing is renamed.")
+        .arg(error.pattern, error.message, QString::number(error.offset));
 }
 
 QString systemReason(int systemError)

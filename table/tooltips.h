@@ -3,6 +3,7 @@
 #include "engine/deletion.h"
 #include "engine/folderwalk.h"
 #include "engine/renameengine.h"
+#include "names/patternreplace.h"
 
 #include <QString>
 
@@ -22,6 +23,10 @@ QString richText(const QString& path);
 QString renameFailureToolTip(const RenameRequest& request, const RenameOutcome& outcome);
 QString forbiddenNameToolTip(const QString& oldPath, const QString& newPath);
 QString deletionFailureToolTip(const QString& path, const DeleteOutcome& outcome);
+
+// Why an operation renames nothing: its regular expression does not compile. Plain text, with
+// the pattern exactly as typed.
+QString invalidPatternReason(const PatternError& error);
 
 // Why the system refused, in the user's language; the system's own text where the
 // program has none.

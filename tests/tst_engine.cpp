@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -142,6 +143,8 @@ private slots:
     void notesTheIdentityOfEachRenamedFile();
 
     void walkAsksForChangedNamesOnly();
+    void walkNotesRefusedNamesAndStops();
+    void planShowsTheRulesRefusals();
 
     void cleanPath_data();
     void cleanPath();
@@ -669,6 +672,73 @@ void TestEngine::walkAsksForChangedNamesOnly()
     QCOMPARE(renames.first().position, 1);
     QCOMPARE(renames.first().request.oldPath, QStringLiteral("/d/B.txt"));
     QCOMPARE(renames.first().request.newPath, QStringLiteral("/d/b.txt"));
+}
+
+void TestEngine::walkNotesRefusedNamesAndStops()
+{
+    const QList<talvero::ListedFile> files {
+        {QStringLiteral("/d/a.txt"), {}},
+        {QStringLiteral("/d/b.txt"), {}},
+        {QStringLiteral("/d/c.txt"), {}},
+        {QStringLiteral("/d/d.txt"), {}},
+    };
+    QList<int> positions;
+    QList<talvero::RefusedRename> refused;
+    const auto renames = talvero::renamesOf(
+        files,
+        [&](const QString& name, int position) {
+            positions.append(position);
+            if (name == QLatin1String("b.txt"))
+                return talvero::NewName::refused(talvero::Refusal::Undecided);
+            if (name == QLatin1String("c.txt"))
+                return talvero::NewName::refused(talvero::Refusal::InvalidName, QStringLiteral("c?.txt"));
+            return talvero::NewName(name.toUpper());
+        },
+        &refused,
+        [&positions] { return positions.size() == 3; });
+    // A rule that takes long on a name is not asked about the files after a stop.
+    QCOMPARE(positions, (QList<int> {0, 1, 2}));
+    QCOMPARE(refused.size(), 2);
+    QCOMPARE(refused.at(0).position, 1);
+    QCOMPARE(refused.at(0).refusal, talvero::Refusal::Undecided);
+    QCOMPARE(refused.at(0).request.newPath, QStringLiteral("/d/b.txt"));
+    QCOMPARE(refused.at(1).position, 2);
+    QCOMPARE(refused.at(1).refusal, talvero::Refusal::InvalidName);
+    QCOMPARE(refused.at(1).request.newPath, QStringLiteral("/d/c?.txt"));
+    QCOMPARE(renames.size(), 1);
+    QCOMPARE(renames.at(0).request.newPath, QStringLiteral("/d/A.TXT"));
+}
+
+void TestEngine::planShowsTheRulesRefusals()
+{
+    Folder folder({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    const QList<talvero::ListedFile> files {
+        {folder.path(QStringLiteral("a.txt")), {}},
+        {folder.path(QStringLiteral("b.txt")), {}},
+    };
+    const talvero::NameRule rule = [](const QString& name, int) {
+        return name == QLatin1String("a.txt") ? talvero::NewName::refused(talvero::Refusal::Undecided)
+                                              : talvero::NewName(QStringLiteral("c.txt"));
+    };
+    const auto plan = talvero::planRenames(files, rule, {}, talvero::systemCalls(), [] { return false; });
+    QVERIFY(plan && plan->size() == 2);
+    QHash<int, talvero::PlannedOutcome> byPosition;
+    for (const talvero::PlannedOutcome& planned : *plan)
+        byPosition.insert(planned.position, planned);
+    QCOMPARE(byPosition.value(0).outcome.result, RenameResult::Refused);
+    QCOMPARE(byPosition.value(0).outcome.refusal, talvero::Refusal::Undecided);
+    QCOMPARE(byPosition.value(0).request.newPath, files.at(0).path);
+    QCOMPARE(byPosition.value(1).outcome.result, RenameResult::Renamed);
+    QCOMPARE(byPosition.value(1).request.newPath, folder.path(QStringLiteral("c.txt")));
+
+    // A plan stopped while the names are worked out is no plan.
+    int asked = 0;
+    const talvero::NameRule counted = [&asked](const QString&, int) {
+        ++asked;
+        return talvero::NewName(QStringLiteral("x.txt"));
+    };
+    QVERIFY(!talvero::planRenames(files, counted, {}, talvero::systemCalls(), [&asked] { return asked == 1; }));
+    QCOMPARE(asked, 1);
 }
 
 void TestEngine::cleanPath_data()

@@ -1,6 +1,7 @@
 #include "names/filenameorder.h"
 #include "names/nameparts.h"
 #include "names/namerules.h"
+#include "names/patternreplace.h"
 
 #include <QLocale>
 #include <QTest>
@@ -13,6 +14,7 @@ using talvero::Placement;
 
 Q_DECLARE_METATYPE(talvero::Placement)
 Q_DECLARE_METATYPE(talvero::CaseChange)
+Q_DECLARE_METATYPE(talvero::PatternResult)
 
 namespace {
 
@@ -85,6 +87,10 @@ private slots:
 
     void replacedName_data();
     void replacedName();
+    void patternReplacedName_data();
+    void patternReplacedName();
+    void patternError_data();
+    void patternError();
     void nameWithoutText_data();
     void nameWithoutText();
     void nameWithoutRange_data();
@@ -501,6 +507,134 @@ void TestNameRules::replacedName()
     QFETCH(QString, newFileName);
 
     compareResult(talvero::replacedName(fileName, search, replacement), leftAlone, newFileName);
+}
+
+void TestNameRules::patternReplacedName_data()
+{
+    using talvero::PatternResult;
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<PatternResult>("result");
+    QTest::addColumn<QString>("newFileName");
+
+    QTest::addRow("a group") << "IMG_0042.JPG"
+                             << R"(IMG_(\d+))"
+                             << R"(Photo \1)" << PatternResult::Replaced << "Photo 0042.JPG";
+    QTest::addRow("swapped groups") << "Artist - Title.mp3"
+                                    << "(.+) - (.+)"
+                                    << R"(\2 - \1)" << PatternResult::Replaced << "Title - Artist.mp3";
+    QTest::addRow("every match, left to right") << "a1b22c333.txt"
+                                                << R"(\d+)"
+                                                << "#" << PatternResult::Replaced << "a#b#c#.txt";
+    QTest::addRow("no overlapping matches") << "aaa.txt"
+                                            << "aa"
+                                            << "b" << PatternResult::Replaced << "ba.txt";
+    QTest::addRow("letter case ignored") << "Holiday HOLIDAY.jpg"
+                                         << "holi(day)"
+                                         << R"(Work\1)" << PatternResult::Replaced << "Workday WorkDAY.jpg";
+    QTest::addRow("zero length at the start") << "abc.txt"
+                                              << "^"
+                                              << "x-" << PatternResult::Replaced << "x-abc.txt";
+    QTest::addRow("zero length at the end") << "abc.txt"
+                                            << "$"
+                                            << "-x" << PatternResult::Replaced << "abc-x.txt";
+    QTest::addRow("zero length everywhere") << "abc.txt"
+                                            << "x*"
+                                            << "-" << PatternResult::Replaced << "-a-b-c-.txt";
+    QTest::addRow("zero length in an empty base name") << ".profile"
+                                                       << "^"
+                                                       << "x" << PatternResult::Replaced << "x.profile";
+    QTest::addRow("cyrillic letters are word characters") << "Фото 1.jpg"
+                                                          << R"((\w+) (\d))"
+                                                          << R"(\2 \1)" << PatternResult::Replaced << "1 Фото.jpg";
+    QTest::addRow("a cyrillic word whole") << "Ђурђевдан.txt"
+                                           << R"(^\w+$)"
+                                           << "Slava" << PatternResult::Replaced << "Slava.txt";
+    QTest::addRow("cyrillic, any case") << "ЂУРЂЕВДАН.txt"
+                                        << "ђурђ"
+                                        << "x" << PatternResult::Replaced << "xЕВДАН.txt";
+    QTest::addRow("extension untouched") << "photo.jpg"
+                                         << "jpg"
+                                         << "png" << PatternResult::NoMatch << "photo.jpg";
+    QTest::addRow("last dot not seen") << "name.txt"
+                                       << R"(e\.t)"
+                                       << "x" << PatternResult::NoMatch << "name.txt";
+    QTest::addRow("dot inside the base name") << "a.b.c"
+                                              << R"(\.)"
+                                              << "_" << PatternResult::Replaced << "a_b.c";
+    QTest::addRow("whole name, no dot") << "README"
+                                        << ".+"
+                                        << "x" << PatternResult::Replaced << "x";
+    QTest::addRow("no match") << "file.txt"
+                              << R"(\d)"
+                              << "x" << PatternResult::NoMatch << "file.txt";
+    QTest::addRow("empty result") << "abc"
+                                  << ".+"
+                                  << "" << PatternResult::Replaced << "";
+    QTest::addRow("a group past the last stays literal") << "ab.txt"
+                                                         << "(a)"
+                                                         << R"(\2)" << PatternResult::Replaced << R"(\2b.txt)";
+    QTest::addRow("two-digit group") << "abcdefghij.txt"
+                                     << "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)"
+                                     << R"(\10\1)" << PatternResult::Replaced << "ja.txt";
+    QTest::addRow("other text literal") << "a.txt"
+                                        << "a"
+                                        << R"($1 & \0)" << PatternResult::Replaced << R"($1 & \0.txt)";
+    // PCRE2's match limit ends these before they are decided.
+    QTest::addRow("backtracking without end")
+        << QString(40, QLatin1Char('a')) + QStringLiteral("!.txt") << "(a+)+$"
+        << "x" << PatternResult::GaveUp << QString(40, QLatin1Char('a')) + QStringLiteral("!.txt");
+    QTest::addRow("backtracking without end after a match")
+        << QStringLiteral("b") + QString(40, QLatin1Char('a')) + QStringLiteral("!.txt") << "b|(a+)+$"
+        << "x" << PatternResult::GaveUp
+        << QStringLiteral("b") + QString(40, QLatin1Char('a')) + QStringLiteral("!.txt");
+}
+
+void TestNameRules::patternReplacedName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    QFETCH(talvero::PatternResult, result);
+    QFETCH(QString, newFileName);
+
+    const QRegularExpression compiled = talvero::namePattern(pattern);
+    QVERIFY2(compiled.isValid(), qPrintable(compiled.errorString()));
+    const talvero::PatternReplacement replaced = talvero::patternReplacedName(fileName, compiled, replacement);
+    QCOMPARE(replaced.result, result);
+    QCOMPARE(replaced.fileName, newFileName);
+}
+
+void TestNameRules::patternError_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("offset");
+
+    QTest::addRow("groups") << R"(IMG_(\d+))" << true << QString() << 0;
+    QTest::addRow("empty") << "" << true << QString() << 0;
+    QTest::addRow("unclosed group") << "(ab" << false << "missing closing parenthesis" << 3;
+    QTest::addRow("unclosed class") << "[a" << false << "missing terminating ] for character class" << 2;
+    QTest::addRow("nothing to repeat") << "*a" << false << "quantifier does not follow a repeatable item" << 0;
+    QTest::addRow("markup") << "<b>(" << false << "missing closing parenthesis" << 4;
+}
+
+void TestNameRules::patternError()
+{
+    QFETCH(QString, pattern);
+    QFETCH(bool, valid);
+    QFETCH(QString, message);
+    QFETCH(int, offset);
+
+    const std::optional<talvero::PatternError> error = talvero::patternError(talvero::namePattern(pattern));
+    QCOMPARE(!error, valid);
+    if (!error)
+        return;
+    QCOMPARE(error->pattern, pattern);
+    QCOMPARE(error->message, message);
+    QCOMPARE(error->offset, qsizetype(offset));
 }
 
 void TestNameRules::nameWithoutText_data()

@@ -15,8 +15,10 @@
 #include "history/recovery.h"
 #include "mainwindow/frmmainwindow.h"
 #include "names/filenameorder.h"
+#include "names/forbiddencharacters.h"
 #include "names/nameparts.h"
 #include "names/namerules.h"
+#include "names/patternreplace.h"
 #include "table/renamehistory.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
@@ -209,7 +211,7 @@ struct Picture
 class Sequence
 {
 public:
-    Sequence(quint32 seed, int steps) : seed(seed), steps(steps), random(seed) { }
+    Sequence(quint32 seed, int steps) : seed(seed), steps(steps), random(seed), patternRandom(~seed) { }
     ~Sequence()
     {
         window.reset();
@@ -311,6 +313,9 @@ private:
     const quint32 seed;
     const int steps;
     std::mt19937 random;
+    // Replace with a regular expression draws from a stream of its own, so that a seed makes
+    // the same choices for every other command as it did before.
+    std::mt19937 patternRandom;
     int step = 0;
     QString command;
     int contentCounter = 0;
@@ -1013,6 +1018,9 @@ void Sequence::renameSelected()
 
     // The new name of the k-th processed row, as the chosen operation gives it.
     std::function<std::optional<QString>(const QString&, int)> newName;
+    // Whether the operation itself refuses the new name it worked out for a name.
+    std::function<bool(const QString& name, const QString& newName)> refusedByRule
+        = [](const QString&, const QString&) { return false; };
     if (tab == 0) {
         const QString inserted = text();
         window->findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(inserted);
@@ -1026,10 +1034,53 @@ void Sequence::renameSelected()
     } else if (tab == 1) {
         const QString search = chance(20) ? QString() : randomPiece(true);
         const QString replacement = text();
-        window->findChild<QLineEdit*>(QStringLiteral("txtReplaceSearchText"))->setText(search);
-        window->findChild<QLineEdit*>(QStringLiteral("txtReplaceReplaceText"))->setText(replacement);
-        newName = [=](const QString& name, int) { return talvero::replacedName(name, search, replacement); };
-        command = QStringLiteral("replace '%1' by '%2'").arg(search, replacement);
+        const auto draw = [this](int high) { return std::uniform_int_distribution<int>(0, high)(patternRandom); };
+        // The box first: unchecking it clears a text its fields no longer take.
+        auto* regularExpression = window->findChild<QCheckBox*>(QStringLiteral("chcReplaceRegularExpression"));
+        const bool byPattern = draw(99) < 35;
+        if (regularExpression->isChecked() != byPattern)
+            regularExpression->click();
+        if (byPattern) {
+            static const QStringList patterns {QStringLiteral("^"),
+                                               QStringLiteral("$"),
+                                               QStringLiteral("x*"),
+                                               QStringLiteral(R"((\w)(\w))"),
+                                               QStringLiteral(R"(\d+)"),
+                                               QStringLiteral("(.+) (.+)"),
+                                               QStringLiteral("[aж]"),
+                                               QStringLiteral(R"(\W)"),
+                                               QStringLiteral("^(.)(.*)$"),
+                                               QStringLiteral("b|$")};
+            // A reference to a group the pattern lacks stays a backslash, which is refused.
+            static const QStringList replacements {QStringLiteral(R"(\2\1)"),
+                                                   QStringLiteral(R"(\1)"),
+                                                   QStringLiteral(R"([\1])"),
+                                                   QStringLiteral(R"(\1 \1)"),
+                                                   QStringLiteral("-"),
+                                                   QString()};
+            const QString pattern = patterns.at(draw(int(patterns.size()) - 1));
+            const QString patternReplacement
+                = draw(99) < 30 ? replacement : replacements.at(draw(int(replacements.size()) - 1));
+            window->findChild<QLineEdit*>(QStringLiteral("txtReplaceSearchText"))->setText(pattern);
+            window->findChild<QLineEdit*>(QStringLiteral("txtReplaceReplaceText"))->setText(patternReplacement);
+            const QRegularExpression compiled = talvero::namePattern(pattern);
+            newName = [=](const QString& name, int) -> std::optional<QString> {
+                const talvero::PatternReplacement replaced
+                    = talvero::patternReplacedName(name, compiled, patternReplacement);
+                if (replaced.result != talvero::PatternResult::Replaced)
+                    return std::nullopt;
+                return replaced.fileName;
+            };
+            refusedByRule = [](const QString& name, const QString& newName) {
+                return newName != name && talvero::containsForbiddenCharacter(newName);
+            };
+            command = QStringLiteral("replace pattern '%1' by '%2'").arg(pattern, patternReplacement);
+        } else {
+            window->findChild<QLineEdit*>(QStringLiteral("txtReplaceSearchText"))->setText(search);
+            window->findChild<QLineEdit*>(QStringLiteral("txtReplaceReplaceText"))->setText(replacement);
+            newName = [=](const QString& name, int) { return talvero::replacedName(name, search, replacement); };
+            command = QStringLiteral("replace '%1' by '%2'").arg(search, replacement);
+        }
     } else if (tab == 2) {
         const QString deleted = chance(20) ? QString() : randomPiece(true);
         window->findChild<QLineEdit*>(QStringLiteral("txtDeleteText"))->setText(deleted);
@@ -1124,6 +1175,15 @@ void Sequence::renameSelected()
         const std::optional<QString> name = newName(parts.fileName, k++);
         const QString newPath = name ? talvero::joinDirectory(parts.directory, *name) : before.at(row).path;
         newPaths.insert(row, newPath);
+        if (name && refusedByRule(parts.fileName, *name)) {
+            // Refused before the batch, and marked whether or not the batch was cancelled.
+            const Prediction refused {Outcome::Refused, testsupport::reasons::impossibleName};
+            const QString wrong = mismatch(row, refused, before.at(row).path, newPath, contents.at(row));
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            if (preview.contains(row))
+                expectPreviewed(preview.value(row), row, refused, before.at(row).path);
+            continue;
+        }
         if (newPath == before.at(row).path) {
             QVERIFY2(untouched(row), qPrintable(where()));
             if (preview.contains(row))

@@ -72,6 +72,14 @@
         <translation>Други ред списка већ носи ово име</translation>
     </message>
     <message>
+        <source>The regular expression gave up on this name: matching it took too many steps, so it counts as not matched and the name stays as it is</source>
+        <translation>Претрага регуларним изразом је прекинута на овом имену: требало је превише корака, па се сматра да се име не поклапа и остаје какво јесте</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2 (at position %3). Nothing is renamed.</source>
+        <translation>Регуларни израз &quot;%1&quot; није исправан: %2 (на позицији %3). Ништа се не преименује.</translation>
+    </message>
+    <message>
         <source>You are not allowed to change this folder</source>
         <translation>Немате дозволу да мењате ову фасциклу</translation>
     </message>
@@ -315,6 +323,10 @@
     <message>
         <source>Replace With</source>
         <translation>Замени Са</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Регуларни израз</translation>
     </message>
     <message>
         <source>Delete</source>

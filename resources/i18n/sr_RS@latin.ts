@@ -72,6 +72,14 @@
         <translation>Drugi red spiska već nosi ovo ime</translation>
     </message>
     <message>
+        <source>The regular expression gave up on this name: matching it took too many steps, so it counts as not matched and the name stays as it is</source>
+        <translation>Pretraga regularnim izrazom je prekinuta na ovom imenu: trebalo je previše koraka, pa se smatra da se ime ne poklapa i ostaje kakvo jeste</translation>
+    </message>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2 (at position %3). Nothing is renamed.</source>
+        <translation>Regularni izraz &quot;%1&quot; nije ispravan: %2 (na poziciji %3). Ništa se ne preimenuje.</translation>
+    </message>
+    <message>
         <source>You are not allowed to change this folder</source>
         <translation>Nemate dozvolu da menjate ovu fasciklu</translation>
     </message>
@@ -315,6 +323,10 @@
     <message>
         <source>Replace With</source>
         <translation>Zameni Sa</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Regularni izraz</translation>
     </message>
     <message>
         <source>Delete</source>
