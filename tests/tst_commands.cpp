@@ -89,6 +89,8 @@ private slots:
     void listCommandsReachTable();
     void deleteFromDiskAsksFirst_data();
     void deleteFromDiskAsksFirst();
+    void deleteFromDiskByKey_data();
+    void deleteFromDiskByKey();
 
     void openFilesDialogAtFirst();
     void openFilesAddsChosenFiles();
@@ -224,6 +226,62 @@ void TestCommands::deleteFromDiskAsksFirst()
     for (int shape : std::as_const(cursors))
         QCOMPARE(shape, int(Qt::WaitCursor));
     QCOMPARE(cursors.isEmpty(), answer != QMessageBox::Yes);
+}
+
+void TestCommands::deleteFromDiskByKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QString>("count");
+
+    QTest::addRow("Return, one file") << int(Qt::Key_Return) << QList<int>({1}) << "1";
+    QTest::addRow("Enter, every file") << int(Qt::Key_Enter) << QList<int>({0, 1, 2}) << "3";
+    QTest::addRow("Escape, two files") << int(Qt::Key_Escape) << QList<int>({0, 2}) << "2";
+}
+
+// A key pressed without looking at the question answers No: deleting from the disk is for good.
+void TestCommands::deleteFromDiskByKey()
+{
+    QFETCH(int, key);
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, count);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList names {"a", "b", "c"};
+    testsupport::createFiles(dir.path(), names);
+    frmMainWindow window;
+    Tabela* table = testsupport::fileTableOf(window);
+    QVERIFY(table);
+    table->addFiles(testsupport::absolutePaths(dir.path(), names));
+    testsupport::selectRows(*table, selected);
+
+    QString text;
+    QString informativeText;
+    QString focused;
+    const auto answer = testsupport::answerNextModal<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        informativeText = box->informativeText();
+        // The key goes where the keyboard is, as a user's would.
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+        if (auto* button = qobject_cast<QAbstractButton*>(target))
+            focused = button->text();
+        QTest::keyClick(target, Qt::Key(key));
+        // A question left open would keep the test waiting: close it without an answer.
+        if (box->isVisible())
+            box->done(QMessageBox::Cancel);
+    });
+    testsupport::actionOf(window, "actionDelete_From_Disk")->trigger();
+
+    QVERIFY2(answer.seen(), "no question was asked");
+    QCOMPARE(testsupport::sorted(testsupport::snapshot(dir.path()).keys()), names);
+    QCOMPARE(table->listedPaths(), testsupport::absolutePaths(dir.path(), names));
+    QCOMPARE(text, QStringLiteral("Selected files will be deleted. Continue?"));
+    QCOMPARE(informativeText,
+             QStringLiteral("Files to delete: %1. Deleted files are removed permanently, not moved to the trash.")
+                 .arg(count));
+    QVERIFY2(focused.isEmpty() || focused == QStringLiteral("&No"),
+             qPrintable(QStringLiteral("the keyboard was on %1").arg(focused)));
 }
 
 void TestCommands::openFilesDialogAtFirst()

@@ -307,6 +307,11 @@ void TestLanguage::translatedTexts_data()
         << QByteArray("Tabela") << QByteArray("Drop files or folders here, or use Open Files")
         << "Превуците датотеке или фасцикле овде, или користите Отвори Датотеке"
         << "Prevucite datoteke ili fascikle ovde, ili koristite Otvori Datoteke";
+    QTest::addRow("number of files to delete")
+        << QByteArray("Tabela")
+        << QByteArray("Files to delete: %1. Deleted files are removed permanently, not moved to the trash.")
+        << "Број датотека за брисање: %1. Обрисане датотеке се трајно уклањају, не премештају се у смеће."
+        << "Broj datoteka za brisanje: %1. Obrisane datoteke se trajno uklanjaju, ne premeštaju se u smeće.";
     QTest::addRow("command line syntax") << QByteArray("talvero::CommandLine") << QByteArray("[FILE|FOLDER]...")
                                          << "[ДАТОТЕКА|ФАСЦИКЛА]..."
                                          << "[DATOTEKA|FASCIKLA]...";
