@@ -1,3 +1,4 @@
+#include "language/language.h"
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
 #include "tests/support/modal.h"
@@ -12,10 +13,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 namespace {
@@ -91,6 +94,8 @@ private slots:
     void deleteFromDiskAsksFirst();
     void deleteFromDiskByKey_data();
     void deleteFromDiskByKey();
+    void openFilesInTheLanguage_data();
+    void openFilesInTheLanguage();
 
     void openFilesDialogAtFirst();
     void openFilesAddsChosenFiles();
@@ -282,6 +287,88 @@ void TestCommands::deleteFromDiskByKey()
                  .arg(count));
     QVERIFY2(focused.isEmpty() || focused == QStringLiteral("&No"),
              qPrintable(QStringLiteral("the keyboard was on %1").arg(focused)));
+}
+
+void TestCommands::openFilesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("bytes");
+    QTest::addColumn<QString>("kibibytes");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<bool>("latin");
+
+    QTest::addRow("American English") << "en_US"
+                                      << "8 bytes"
+                                      << "3.22 KiB"
+                                      << "3/5/24" << true;
+    QTest::addRow("Serbian in Cyrillic") << "sr_RS"
+                                         << "8 бајтови"
+                                         << "3,22 KiB"
+                                         << "5.3.24." << false;
+    QTest::addRow("Serbian in Latin script") << "sr_RS@latin"
+                                             << "8 bajtovi"
+                                             << "3,22 KiB"
+                                             << "5.3.24." << true;
+}
+
+// The Open Files dialog writes sizes, dates and file types in the program's language and its
+// script, whatever the system's locale.
+void TestCommands::openFilesInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, bytes);
+    QFETCH(QString, kibibytes);
+    QFETCH(QString, date);
+    QFETCH(bool, latin);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDateTime changed(QDate(2024, 3, 5), QTime(12, 0));
+    for (const auto& [name, size] : {std::pair {QStringLiteral("photo.jpg"), 8}, {QStringLiteral("notes.txt"), 3300}}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(size, 'x')) == size);
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(changed, QFileDevice::FileModificationTime));
+    }
+    const talvero::InstalledCatalogues catalogues(language);
+    const talvero::DefaultLocale locale(language);
+    frmMainWindow window;
+
+    QHash<QString, QStringList> shown;
+    const auto answer = testsupport::answerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->setDirectory(dir.path());
+        auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (details) {
+            QTest::qWaitFor([&] {
+                const QAbstractItemModel* model = details->model();
+                shown.clear();
+                for (int row = 0; row < model->rowCount(details->rootIndex()); ++row) {
+                    QStringList columns;
+                    for (int column = 0; column < 4; ++column)
+                        columns.append(model->index(row, column, details->rootIndex()).data().toString());
+                    shown.insert(columns.first(), columns);
+                }
+                return shown.size() == 2 && !shown.value(QStringLiteral("photo.jpg")).at(2).isEmpty();
+            });
+        }
+        dialog->reject();
+    });
+    testsupport::actionOf(window, "actionOpen_Files")->trigger();
+
+    QVERIFY2(answer.seen(), "no file dialog was shown");
+    QCOMPARE(shown.size(), 2);
+    const QStringList photo = shown.value(QStringLiteral("photo.jpg"));
+    const QStringList notes = shown.value(QStringLiteral("notes.txt"));
+    QCOMPARE(photo.at(1), bytes);
+    QCOMPARE(notes.at(1), kibibytes);
+    QVERIFY2(photo.at(3).startsWith(date), qPrintable(photo.at(3)));
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    for (const QStringList& columns : {photo, notes}) {
+        QVERIFY2(!columns.at(2).isEmpty(), "no file type is shown");
+        QVERIFY2(columns.join(QLatin1Char(' ')).contains(cyrillic) != latin,
+                 qPrintable(columns.join(QLatin1Char('|'))));
+    }
 }
 
 void TestCommands::openFilesDialogAtFirst()
