@@ -40,7 +40,8 @@ std::optional<int> answerWithoutWindow(QtArguments& arguments)
     return answerCommandLine(commandLine);
 }
 
-Startup::Startup(const QList<QByteArray>& arguments) : catalogues(chosenLanguage())
+Startup::Startup(const QList<QByteArray>& arguments)
+    : language(chosenLanguage()), catalogues(language), locale(language)
 {
     setDesktopIdentity();
     const CommandLine commandLine = parseCommandLine(arguments);

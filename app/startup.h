@@ -19,7 +19,8 @@ class QtArguments;
 std::optional<int> answerWithoutWindow(QtArguments& arguments);
 
 // Everything start-up does before the event loop runs: it gives the program its identity,
-// installs the catalogues of the chosen language (the stored one, else the system's), reads
+// installs the catalogues of the chosen language (the stored one, else the system's) and makes
+// its locale the default one, reads
 // the command line, shows the main window and lists the files and folders the command line
 // names. They all stay for as long as this object lives.
 class Startup final
@@ -37,7 +38,9 @@ public:
     frmMainWindow& window() { return *mainWindow; }
 
 private:
+    const QString language;
     InstalledCatalogues catalogues;
+    DefaultLocale locale;
     std::optional<int> answered;
     std::optional<frmMainWindow> mainWindow;
 };

@@ -71,4 +71,27 @@ InstalledCatalogues::InstalledCatalogues(const QString& language)
         QCoreApplication::installTranslator(&toolkit);
 }
 
+QLocale localeOf(const QString& language, const QLocale& systemLocale)
+{
+    if (language == QLatin1String("sr_RS@latin"))
+        return QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
+    if (language == systemLocale.name())
+        return systemLocale;
+    if (language == QLatin1String("sr_RS"))
+        return QLocale(QLocale::Serbian, QLocale::CyrillicScript, QLocale::Serbia);
+    if (language == QLatin1String("en_US"))
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return systemLocale;
+}
+
+DefaultLocale::DefaultLocale(const QString& language)
+{
+    QLocale::setDefault(localeOf(language, QLocale::system()));
+}
+
+DefaultLocale::~DefaultLocale()
+{
+    QLocale::setDefault(previous);
+}
+
 } // namespace talvero

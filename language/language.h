@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
@@ -43,6 +44,26 @@ public:
 private:
     QTranslator program;
     QTranslator toolkit;
+};
+
+// The locale that writes numbers, sizes and dates for the language: Serbian in the script its
+// catalogue is written in, American English for English. The system's locale stays for the
+// system's own language, so that its settings for numbers and dates still count, and for a
+// language the program has no catalogue for.
+QLocale localeOf(const QString& language, const QLocale& systemLocale);
+
+// The locale of a language as the application's default for as long as this lives. Qt's own
+// widgets take their numbers, sizes, dates and file type names from the default locale.
+class DefaultLocale final
+{
+public:
+    explicit DefaultLocale(const QString& language);
+    ~DefaultLocale();
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    QLocale previous;
 };
 
 } // namespace talvero

@@ -9,4 +9,9 @@ QPoint centredPosition(const QRect& screen, const QSize& window)
     return {x, y};
 }
 
+QSize fittedSize(const QSize& designed, const QRect& available)
+{
+    return designed.boundedTo(available.size());
+}
+
 } // namespace talvero

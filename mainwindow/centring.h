@@ -11,4 +11,8 @@ namespace talvero {
 // 1920 x 1080 screen a 750 x 505 window lands at 585, 287.
 QPoint centredPosition(const QRect& screen, const QSize& window);
 
+// The window's designed size, cut down to what the screen's area for windows holds: on a small
+// screen, or a large scale factor, the whole window stays on the screen.
+QSize fittedSize(const QSize& designed, const QRect& available);
+
 } // namespace talvero

@@ -207,8 +207,11 @@ void frmMainWindow::on_actionPreview_toggled(bool shown)
 
 void frmMainWindow::centreOnPrimaryScreen()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(talvero::centredPosition(screen->geometry(), size()));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    resize(talvero::fittedSize(size(), screen->availableGeometry()));
+    move(talvero::centredPosition(screen->availableGeometry(), size()));
 }
 
 void frmMainWindow::setUpInputRule()

@@ -1,4 +1,5 @@
 #include "mainwindow/frmmainwindow.h"
+#include "mainwindow/openfilesmodel.h"
 #include "table/tabela.h"
 #include "work/waitcursor.h"
 
@@ -21,7 +22,12 @@ void frmMainWindow::on_actionOpen_Files_triggered()
     // Elsewhere "*.*" would hide every name without a dot, such as "README".
     filter.replace(QLatin1String("(*.*)"), QLatin1String("(*)"));
 #endif
-    const QStringList chosen = QFileDialog::getOpenFileNames(this, tr("Open Files Talvero"), lastOpenDir, filter);
+    QFileDialog dialog(this, tr("Open Files Talvero"), lastOpenDir, filter);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setProxyModel(new OpenFilesModel(&dialog));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty())
         return;
     fileTable->addFiles(chosen);

@@ -1,5 +1,6 @@
 #include "table/renamehistory.h"
 
+#include <QLocale>
 #include <QUndoStack>
 
 RenameStep::RenameStep(talvero::OperationKind kind, talvero::RenameRecord files)
@@ -29,7 +30,8 @@ QString RenameStep::describe(talvero::OperationKind kind, qsizetype count)
         operation = tr("Edit");
         break;
     }
-    return count == 1 ? tr("%1 of one file").arg(operation) : tr("%1 of %2 files").arg(operation).arg(count);
+    return count == 1 ? tr("%1 of one file").arg(operation)
+                      : tr("%1 of %2 files").arg(operation, QLocale().toString(count));
 }
 
 void splitStep(QUndoStack& history, int step, const QList<StepRecord>& parts, int index)

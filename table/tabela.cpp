@@ -31,7 +31,10 @@ Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(resourceIcon
     setHorizontalHeaderLabels(headerLabels);
 
     setAcceptDrops(true);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    stretchColumns();
+    // One line per name, cut in the middle when it is too long, so that its extension shows.
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideMiddle);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setMouseTracking(true);
 
@@ -65,6 +68,13 @@ Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(resourceIcon
     history->setUndoLimit(talvero::historyLimit);
 
     setUpPreview();
+}
+
+// The columns share the list's whole width, however many there are and whatever the rows hold.
+void Tabela::stretchColumns()
+{
+    for (int column = 0; column < columnCount(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::Stretch);
 }
 
 Tabela::~Tabela()

@@ -137,6 +137,7 @@ private:
     void selectRows(const QList<int>& rows, QItemSelectionModel::SelectionFlags how = QItemSelectionModel::Select);
 
     void commitOpenEditor();
+    void stretchColumns();
     // The row's name cell, made a NameItem first if something else put a plain item there.
     NameItem* nameItemAt(int row);
 

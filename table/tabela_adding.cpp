@@ -109,7 +109,6 @@ void Tabela::listFound(const QString& title, bool withToolTips, const std::funct
             removeRowsDescending(added);
             return;
         }
-        resizeColumnsToContents();
         reportLeftOut(*leftOut);
     };
     work->run(std::move(task));

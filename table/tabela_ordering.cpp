@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -209,11 +210,18 @@ void Tabela::deleteSelectedFromDisk()
     if (isBusy())
         return;
     commitOpenEditor();
-    const auto answer = QMessageBox::warning(this,
-                                             tr("Message Talvero"),
-                                             tr("Selected files will be deleted. Continue?"),
-                                             QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    QMessageBox question(QMessageBox::Warning,
+                         tr("Message Talvero"),
+                         tr("Selected files will be deleted. Continue?"),
+                         QMessageBox::Yes | QMessageBox::No,
+                         this);
+    question.setInformativeText(
+        tr("Files to delete: %1. Deleted files are removed permanently, not moved to the trash.")
+            .arg(QLocale().toString(selectedRowNumbers().size())));
+    // The files are gone for good: a stray Enter or Escape must not be the one that deletes them.
+    question.setDefaultButton(QMessageBox::No);
+    question.setEscapeButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes)
         return;
 
     struct Decided

@@ -5,7 +5,6 @@
 #include "table/tabela.h"
 #include "table/tooltips.h"
 
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QThread>
 
@@ -92,11 +91,11 @@ void Tabela::setPreviewShown(bool shown)
         const QStringList labels {tr("File Name"), tr("New Name")};
         setColumnCount(int(labels.size()));
         setHorizontalHeaderLabels(labels);
-        horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     } else {
         setColumnCount(1);
         setHorizontalHeaderLabels({tr("File Name")});
     }
+    stretchColumns();
     setRowCount(int(names.size()));
     for (int row = 0; row < int(names.size()); ++row)
         setItem(row, 0, names.at(row));

@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/identity.h"
 #include "app/startup.h"
+#include "table/renamehistory.h"
 #include "table/tabela.h"
 #include "tests/support/modal.h"
 #include "tests/support/widgets.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -63,6 +65,8 @@ private slots:
     void mistakeShowsNoWindow();
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
+    void startupLocale_data();
+    void startupLocale();
 
 private:
     QString startFolder;
@@ -381,6 +385,45 @@ void TestCommandLine::answersWithoutDisplay()
     for (const QString& expected : outputHolds)
         QVERIFY2(standardOutput.contains(expected),
                  qPrintable(QStringLiteral("\"%1\" not in:\n%2").arg(expected, standardOutput)));
+}
+
+void TestCommandLine::startupLocale_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("undoText");
+    QTest::addColumn<QString>("bytes");
+
+    // This machine's own locale (C in a bare test environment) keeps its numbers.
+    QTest::addRow("system") << "" << QStringLiteral("Insert of %1 files").arg(QLocale::system().toString(200000))
+                            << QLocale::system().formattedDataSize(8);
+    QTest::addRow("American English") << "en_US"
+                                      << "Insert of 200,000 files"
+                                      << "8 bytes";
+    QTest::addRow("Serbian in Cyrillic") << "sr_RS"
+                                         << "Убаци (датотека: 200.000)"
+                                         << "8 бајтови";
+    QTest::addRow("Serbian in Latin script") << "sr_RS@latin"
+                                             << "Ubaci (datoteka: 200.000)"
+                                             << "8 bajtovi";
+}
+
+// Start-up makes the chosen language's locale the default one, and so the texts of the
+// history, the progress window and Qt's own widgets write numbers in it; it ends with the program.
+void TestCommandLine::startupLocale()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, undoText);
+    QFETCH(QString, bytes);
+
+    QSettings().setValue(talvero::languageSettingKey, stored);
+    const QLocale before;
+    {
+        const talvero::Startup startup(commandLine({}));
+        QCOMPARE(RenameStep::describe(talvero::OperationKind::Insert, 200000), undoText);
+        QCOMPARE(QLocale().formattedDataSize(8), bytes);
+    }
+    QCOMPARE(QLocale(), before);
+    QSettings().remove(talvero::languageSettingKey);
 }
 
 QTEST_MAIN(TestCommandLine)

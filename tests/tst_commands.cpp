@@ -1,3 +1,4 @@
+#include "language/language.h"
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
 #include "tests/support/modal.h"
@@ -12,10 +13,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 namespace {
@@ -89,6 +92,10 @@ private slots:
     void listCommandsReachTable();
     void deleteFromDiskAsksFirst_data();
     void deleteFromDiskAsksFirst();
+    void deleteFromDiskByKey_data();
+    void deleteFromDiskByKey();
+    void openFilesInTheLanguage_data();
+    void openFilesInTheLanguage();
 
     void openFilesDialogAtFirst();
     void openFilesAddsChosenFiles();
@@ -224,6 +231,145 @@ void TestCommands::deleteFromDiskAsksFirst()
     for (int shape : std::as_const(cursors))
         QCOMPARE(shape, int(Qt::WaitCursor));
     QCOMPARE(cursors.isEmpty(), answer != QMessageBox::Yes);
+}
+
+void TestCommands::deleteFromDiskByKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QString>("count");
+
+    QTest::addRow("Return, one file") << int(Qt::Key_Return) << QList<int>({1}) << "1";
+    QTest::addRow("Enter, every file") << int(Qt::Key_Enter) << QList<int>({0, 1, 2}) << "3";
+    QTest::addRow("Escape, two files") << int(Qt::Key_Escape) << QList<int>({0, 2}) << "2";
+}
+
+// A key pressed without looking at the question answers No: deleting from the disk is for good.
+void TestCommands::deleteFromDiskByKey()
+{
+    QFETCH(int, key);
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, count);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList names {"a", "b", "c"};
+    testsupport::createFiles(dir.path(), names);
+    frmMainWindow window;
+    Tabela* table = testsupport::fileTableOf(window);
+    QVERIFY(table);
+    table->addFiles(testsupport::absolutePaths(dir.path(), names));
+    testsupport::selectRows(*table, selected);
+
+    QString text;
+    QString informativeText;
+    QString focused;
+    const auto answer = testsupport::answerNextModal<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        informativeText = box->informativeText();
+        // The key goes where the keyboard is, as a user's would.
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+        if (auto* button = qobject_cast<QAbstractButton*>(target))
+            focused = button->text();
+        QTest::keyClick(target, Qt::Key(key));
+        // A question left open would keep the test waiting: close it without an answer.
+        if (box->isVisible())
+            box->done(QMessageBox::Cancel);
+    });
+    testsupport::actionOf(window, "actionDelete_From_Disk")->trigger();
+
+    QVERIFY2(answer.seen(), "no question was asked");
+    QCOMPARE(testsupport::sorted(testsupport::snapshot(dir.path()).keys()), names);
+    QCOMPARE(table->listedPaths(), testsupport::absolutePaths(dir.path(), names));
+    QCOMPARE(text, QStringLiteral("Selected files will be deleted. Continue?"));
+    QCOMPARE(informativeText,
+             QStringLiteral("Files to delete: %1. Deleted files are removed permanently, not moved to the trash.")
+                 .arg(count));
+    QVERIFY2(focused.isEmpty() || focused == QStringLiteral("&No"),
+             qPrintable(QStringLiteral("the keyboard was on %1").arg(focused)));
+}
+
+void TestCommands::openFilesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("bytes");
+    QTest::addColumn<QString>("kibibytes");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<bool>("latin");
+
+    QTest::addRow("American English") << "en_US"
+                                      << "8 bytes"
+                                      << "3.22 KiB"
+                                      << "3/5/24" << true;
+    QTest::addRow("Serbian in Cyrillic") << "sr_RS"
+                                         << "8 бајтови"
+                                         << "3,22 KiB"
+                                         << "5.3.24." << false;
+    QTest::addRow("Serbian in Latin script") << "sr_RS@latin"
+                                             << "8 bajtovi"
+                                             << "3,22 KiB"
+                                             << "5.3.24." << true;
+}
+
+// The Open Files dialog writes sizes, dates and file types in the program's language and its
+// script, whatever the system's locale.
+void TestCommands::openFilesInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, bytes);
+    QFETCH(QString, kibibytes);
+    QFETCH(QString, date);
+    QFETCH(bool, latin);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDateTime changed(QDate(2024, 3, 5), QTime(12, 0));
+    for (const auto& [name, size] : {std::pair {QStringLiteral("photo.jpg"), 8}, {QStringLiteral("notes.txt"), 3300}}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(size, 'x')) == size);
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(changed, QFileDevice::FileModificationTime));
+    }
+    const talvero::InstalledCatalogues catalogues(language);
+    const talvero::DefaultLocale locale(language);
+    frmMainWindow window;
+
+    QHash<QString, QStringList> shown;
+    const auto answer = testsupport::answerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->setDirectory(dir.path());
+        auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (details) {
+            // What the wait found is checked below, once the dialog is closed.
+            (void)QTest::qWaitFor([&] {
+                const QAbstractItemModel* model = details->model();
+                shown.clear();
+                for (int row = 0; row < model->rowCount(details->rootIndex()); ++row) {
+                    QStringList columns;
+                    for (int column = 0; column < 4; ++column)
+                        columns.append(model->index(row, column, details->rootIndex()).data().toString());
+                    shown.insert(columns.first(), columns);
+                }
+                return shown.size() == 2 && !shown.value(QStringLiteral("photo.jpg")).at(2).isEmpty();
+            });
+        }
+        dialog->reject();
+    });
+    testsupport::actionOf(window, "actionOpen_Files")->trigger();
+
+    QVERIFY2(answer.seen(), "no file dialog was shown");
+    QCOMPARE(shown.size(), 2);
+    const QStringList photo = shown.value(QStringLiteral("photo.jpg"));
+    const QStringList notes = shown.value(QStringLiteral("notes.txt"));
+    QCOMPARE(photo.at(1), bytes);
+    QCOMPARE(notes.at(1), kibibytes);
+    QVERIFY2(photo.at(3).startsWith(date), qPrintable(photo.at(3)));
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    for (const QStringList& columns : {photo, notes}) {
+        QVERIFY2(!columns.at(2).isEmpty(), "no file type is shown");
+        QVERIFY2(columns.join(QLatin1Char(' ')).contains(cyrillic) != latin,
+                 qPrintable(columns.join(QLatin1Char('|'))));
+    }
 }
 
 void TestCommands::openFilesDialogAtFirst()

@@ -4,6 +4,7 @@
 
 #include <QAbstractFileIconProvider>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +60,8 @@ private slots:
     void installedCatalogues();
     void fileDialogTexts_data();
     void fileDialogTexts();
+    void defaultLocale_data();
+    void defaultLocale();
 };
 
 void TestLanguage::initTestCase()
@@ -307,6 +310,11 @@ void TestLanguage::translatedTexts_data()
         << QByteArray("Tabela") << QByteArray("Drop files or folders here, or use Open Files")
         << "Превуците датотеке или фасцикле овде, или користите Отвори Датотеке"
         << "Prevucite datoteke ili fascikle ovde, ili koristite Otvori Datoteke";
+    QTest::addRow("number of files to delete")
+        << QByteArray("Tabela")
+        << QByteArray("Files to delete: %1. Deleted files are removed permanently, not moved to the trash.")
+        << "Број датотека за брисање: %1. Обрисане датотеке се трајно уклањају, не премештају се у смеће."
+        << "Broj datoteka za brisanje: %1. Obrisane datoteke se trajno uklanjaju, ne premeštaju se u smeće.";
     QTest::addRow("command line syntax") << QByteArray("talvero::CommandLine") << QByteArray("[FILE|FOLDER]...")
                                          << "[ДАТОТЕКА|ФАСЦИКЛА]..."
                                          << "[DATOTEKA|FASCIKLA]...";
@@ -492,6 +500,59 @@ void TestLanguage::fileDialogTexts()
     QVERIFY(testsupport::createPipe(pipe));
     QCOMPARE(provider.type(QFileInfo(pipe)), unknown);
 #endif
+}
+
+void TestLanguage::defaultLocale_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("bytes");
+    QTest::addColumn<QString>("date");
+
+    QTest::addRow("system, Serbian in Latin script") << ""
+                                                     << "sr_RS.UTF-8@latin"
+                                                     << "200.000"
+                                                     << "8 bajtovi"
+                                                     << "nedelja, 13. decembar 2026.";
+    QTest::addRow("American English") << "en_US"
+                                      << "sr_RS.UTF-8"
+                                      << "200,000"
+                                      << "8 bytes"
+                                      << "Sunday, December 13, 2026";
+    QTest::addRow("Serbian in Cyrillic") << cyrillic << "C"
+                                         << "200.000"
+                                         << "8 бајтови"
+                                         << "недеља, 13. децембар 2026.";
+    QTest::addRow("Serbian in Latin script") << latin << "en_US.UTF-8"
+                                             << "200.000"
+                                             << "8 bajtovi"
+                                             << "nedelja, 13. decembar 2026.";
+}
+
+// Numbers, sizes and dates come in the chosen language, in its script, whatever the system's
+// locale; the locale in force before comes back afterwards.
+void TestLanguage::defaultLocale()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, lang);
+    QFETCH(QString, number);
+    QFETCH(QString, bytes);
+    QFETCH(QString, date);
+
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("LANG"), lang);
+    const QString language = talvero::startupLanguage(stored, talvero::systemLanguage(environment, cyrillic));
+    const QLocale before;
+    {
+        const talvero::DefaultLocale locale(language);
+        const QLocale shown;
+        QCOMPARE(shown.toString(200000), number);
+        QCOMPARE(QStringLiteral("%L1").arg(200000), number);
+        QCOMPARE(shown.formattedDataSize(8), bytes);
+        QCOMPARE(shown.toString(QDate(2026, 12, 13), QLocale::LongFormat), date);
+    }
+    QCOMPARE(QLocale(), before);
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)

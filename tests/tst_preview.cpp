@@ -111,6 +111,8 @@ private slots:
     void previewIsWhatRenameDoes_data();
     void previewIsWhatRenameDoes();
     void previewColumnIsReadOnly();
+    void nameColumnFillsTheList_data();
+    void nameColumnFillsTheList();
     void previewFollowsPanelAndSelection();
     void previewShowsWhatASecondPressWouldDo();
     void previewIsRemembered();
@@ -209,6 +211,61 @@ void TestPreview::previewIsWhatRenameDoes()
         QCOMPARE(name->text(), talvero::fileNameOf(session.table->listedPaths().at(row)));
     }
     QCOMPARE(refused, refusals);
+}
+
+void TestPreview::nameColumnFillsTheList_data()
+{
+    QTest::addColumn<QList<bool>>("switches");
+    QTest::addColumn<bool>("dropAfter");
+
+    QTest::addRow("after a drop") << QList<bool>() << false;
+    QTest::addRow("preview on") << QList<bool>({true}) << false;
+    QTest::addRow("preview on and off") << QList<bool>({true, false}) << false;
+    QTest::addRow("preview on and off, then a drop") << QList<bool>({true, false}) << true;
+    QTest::addRow("preview on, then a drop") << QList<bool>({true}) << true;
+}
+
+// The names take the list's whole width beside the preview column, one line each: a long
+// name loses its middle, never its extension.
+void TestPreview::nameColumnFillsTheList()
+{
+    QFETCH(QList<bool>, switches);
+    QFETCH(bool, dropAfter);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString longName
+        = QStringLiteral("IMG_2024_03_05 holiday in the mountains with the whole family copy (2).pdf");
+    testsupport::createFiles(dir.path(), {"a.txt", longName});
+    frmMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Tabela* table = testsupport::fileTableOf(window);
+    QVERIFY(table);
+    table->listLocalPaths({QFile::encodeName(dir.path())});
+    QTRY_COMPARE(table->rowCount(), 2);
+    QTRY_VERIFY(!table->isBusy());
+    for (bool shown : switches)
+        testsupport::actionOf(window, "actionPreview")->setChecked(shown);
+    if (dropAfter) {
+        testsupport::createFiles(dir.path(), {"more/b.txt"});
+        table->listLocalPaths({QFile::encodeName(dir.filePath(QStringLiteral("more")))});
+        QTRY_COMPARE(table->rowCount(), 3);
+        QTRY_VERIFY(!table->isBusy());
+    }
+    QCoreApplication::processEvents();
+
+    const bool preview = !switches.isEmpty() && switches.last();
+    QCOMPARE(table->columnCount(), preview ? 2 : 1);
+    const int width = table->viewport()->width();
+    const int previewWidth = preview ? table->columnWidth(1) : 0;
+    QCOMPARE(table->columnWidth(0) + previewWidth, width);
+    QVERIFY2(table->columnWidth(0) >= width / 2,
+             qPrintable(QStringLiteral("names %1 wide in a list %2 wide").arg(table->columnWidth(0)).arg(width)));
+    QVERIFY(!table->wordWrap());
+    QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
+    for (int row = 0; row < table->rowCount(); ++row)
+        QCOMPARE(table->rowHeight(row), table->verticalHeader()->defaultSectionSize());
 }
 
 void TestPreview::previewColumnIsReadOnly()

@@ -24,6 +24,10 @@
         <translation>Обележене датотеке ће бити обрисане. Настави?</translation>
     </message>
     <message>
+        <source>Files to delete: %1. Deleted files are removed permanently, not moved to the trash.</source>
+        <translation>Број датотека за брисање: %1. Обрисане датотеке се трајно уклањају, не премештају се у смеће.</translation>
+    </message>
+    <message>
         <source>File already exists</source>
         <translation>Датотека већ постоји</translation>
     </message>

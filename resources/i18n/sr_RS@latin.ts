@@ -24,6 +24,10 @@
         <translation>Obeležene datoteke će biti obrisane. Nastavi?</translation>
     </message>
     <message>
+        <source>Files to delete: %1. Deleted files are removed permanently, not moved to the trash.</source>
+        <translation>Broj datoteka za brisanje: %1. Obrisane datoteke se trajno uklanjaju, ne premeštaju se u smeće.</translation>
+    </message>
+    <message>
         <source>File already exists</source>
         <translation>Datoteka već postoji</translation>
     </message>
