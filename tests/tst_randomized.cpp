@@ -109,11 +109,13 @@ QByteArray raw(const QString& path)
     return QFile::encodeName(path);
 }
 
-// An entry of a folder as a plain listing sees it: does it count as a file or a folder?
+// An entry of a folder as a plain listing sees it: does it count as a file or a folder? And
+// which entry it is, for undo and redo, which rename only the very file a step moved.
 struct RawEntry
 {
     bool shownKind = false; // a file or a folder, or a link to one
-    bool file = false; // a file, or a link to one
+    bool file = false; // a regular file, or a link to one
+    Identity identity; // the entry itself, a link not followed
 };
 
 QMap<QByteArray, RawEntry> rawEntries(const QByteArray& folder)
@@ -128,9 +130,10 @@ QMap<QByteArray, RawEntry> rawEntries(const QByteArray& folder)
             continue;
         struct stat status;
         const bool found = ::stat((folder + '/' + name).constData(), &status) == 0;
-        entries.insert(
-            name,
-            RawEntry {found && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)), found && S_ISREG(status.st_mode)});
+        entries.insert(name,
+                       RawEntry {found && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)),
+                                 found && S_ISREG(status.st_mode),
+                                 identityOf(folder + '/' + name, false)});
     }
     ::closedir(listing);
     return entries;
@@ -263,15 +266,23 @@ private:
     {
         return identityOf(raw(talvero::directoryOf(row.path)), true) == row.folder;
     }
-    Prediction predict(const Row& row, const QString& newPath, Picture& picture) const;
+    // Given the file a step moved, only that very file is renamed (undo and redo).
+    Prediction predict(const Row& row,
+                       const QString& newPath,
+                       Picture& picture,
+                       const std::optional<Identity>& file = std::nullopt) const;
     // The outcomes of a batch, each file's old row and new path given in row order, and the
-    // order in which the batch decides them.
+    // order in which the batch decides them; given the files a step moved, only those very files
+    // are renamed.
     struct BatchPrediction
     {
         QList<Prediction> outcomes;
         QList<qsizetype> decided;
     };
-    BatchPrediction predictBatch(const QList<Row>& sources, const QStringList& targets, Picture& picture) const;
+    BatchPrediction predictBatch(const QList<Row>& sources,
+                                 const QStringList& targets,
+                                 Picture& picture,
+                                 const QList<Identity>& files = {}) const;
     // What differs between a row and the outcome predicted for it; empty when nothing does.
     QString mismatch(int row,
                      const Prediction& prediction,
@@ -289,8 +300,9 @@ private:
         Identity folder;
         QString oldName;
         QString newName;
+        Identity file; // the file renamed, as it was found before the rename
     };
-    Record recordOf(const Row& row, const QString& newPath) const;
+    Record recordOf(const Row& row, const QString& newPath, const Identity& file) const;
     void pushStep(const QList<Record>& files);
     void undoOrRedo(bool undo);
 
@@ -846,7 +858,8 @@ void Sequence::deleteFromDisk(bool confirm)
         expected.removeAt(row);
 }
 
-Prediction Sequence::predict(const Row& row, const QString& newPath, Picture& picture) const
+Prediction
+Sequence::predict(const Row& row, const QString& newPath, Picture& picture, const std::optional<Identity>& file) const
 {
     const QString& oldPath = row.path;
     if (newPath == oldPath)
@@ -880,6 +893,11 @@ Prediction Sequence::predict(const Row& row, const QString& newPath, Picture& pi
     // A row names a file: a folder that took its name is not renamed in its place.
     if (!names.value(raw(oldParts.fileName)).file)
         return {Outcome::Refused, testsupport::reasons::fileReplaced};
+    if (file) {
+        const RawEntry& source = names[raw(oldParts.fileName)];
+        if (!source.file || !(source.identity == *file))
+            return {Outcome::Refused, testsupport::reasons::fileReplaced};
+    }
     if (names.contains(newRaw))
         return {Outcome::Refused, testsupport::reasons::hiddenNameTaken};
     if (newRaw.size() > 255)
@@ -893,9 +911,14 @@ Prediction Sequence::predict(const Row& row, const QString& newPath, Picture& pi
 // A batch moves every file once its new name is free: the order is the batch's own, and each
 // move is decided as a single rename would be. A cycle moves one file aside to a hidden name
 // first; if the cycle cannot be closed, its moves are taken back and its files keep their names.
-Sequence::BatchPrediction
-Sequence::predictBatch(const QList<Row>& sources, const QStringList& targets, Picture& picture) const
+Sequence::BatchPrediction Sequence::predictBatch(const QList<Row>& sources,
+                                                 const QStringList& targets,
+                                                 Picture& picture,
+                                                 const QList<Identity>& files) const
 {
+    const auto fileOf = [&files](qsizetype i) {
+        return files.isEmpty() ? std::optional<Identity>() : std::optional<Identity>(files.at(i));
+    };
     QList<talvero::RenameRequest> requests;
     for (qsizetype i = 0; i < sources.size(); ++i)
         requests.append(talvero::RenameRequest {sources.at(i).path, targets.at(i), talvero::FileIdentity()});
@@ -909,7 +932,7 @@ Sequence::predictBatch(const QList<Row>& sources, const QStringList& targets, Pi
         const Row& source = sources.at(i);
         switch (move.kind) {
         case talvero::BatchMove::Direct:
-            batch.outcomes[i] = predict(source, targets.at(i), picture);
+            batch.outcomes[i] = predict(source, targets.at(i), picture, fileOf(i));
             if (move.insideCycle)
                 cycle.append(i);
             else
@@ -920,23 +943,23 @@ Sequence::predictBatch(const QList<Row>& sources, const QStringList& targets, Pi
             aside = Row {talvero::joinDirectory(talvero::directoryOf(source.path), QStringLiteral(".talvero-model")),
                          source.folder,
                          source.file};
-            batch.outcomes[i] = predict(source, aside.path, picture);
+            batch.outcomes[i] = predict(source, aside.path, picture, fileOf(i));
             movedAside = batch.outcomes.at(i).outcome == Outcome::Renamed;
             if (!movedAside)
                 cycle.append(i);
             break;
         case talvero::BatchMove::FromTemporary:
             if (movedAside) {
-                batch.outcomes[i] = predict(aside, targets.at(i), picture);
+                batch.outcomes[i] = predict(aside, targets.at(i), picture, fileOf(i));
                 if (batch.outcomes.at(i).outcome != Outcome::Renamed) {
                     for (auto done = cycle.crbegin(); done != cycle.crend(); ++done) {
                         if (batch.outcomes.at(*done).outcome != Outcome::Renamed)
                             continue;
                         const Row moved {targets.at(*done), sources.at(*done).folder, sources.at(*done).file};
-                        if (predict(moved, sources.at(*done).path, picture).outcome == Outcome::Renamed)
+                        if (predict(moved, sources.at(*done).path, picture, fileOf(*done)).outcome == Outcome::Renamed)
                             batch.outcomes[*done] = {Outcome::NameTaken};
                     }
-                    predict(aside, source.path, picture);
+                    predict(aside, source.path, picture, fileOf(i));
                 }
                 cycle.append(i);
             }
@@ -1133,9 +1156,12 @@ void Sequence::renameSelected()
 
     const QList<Row> before = expected;
     QList<QByteArray> contents;
+    QList<Identity> identities;
     QList<QString> toolTipsBefore;
-    for (const Row& row : before)
+    for (const Row& row : before) {
         contents.append(QFileInfo(row.path).isFile() ? contentAt(row.path) : QByteArray());
+        identities.append(identityOf(raw(row.path), false));
+    }
     for (int row = 0; row < table->rowCount(); ++row)
         toolTipsBefore.append(table->item(row, 0)->toolTip()
                               + (isMarked(table->item(row, 0)) ? QStringLiteral("!") : QString()));
@@ -1205,7 +1231,7 @@ void Sequence::renameSelected()
         if (wrong.isEmpty()) {
             if (prediction.outcome == Outcome::Renamed) {
                 expected[row].path = newPath;
-                renamed.append(recordOf(before.at(row), newPath));
+                renamed.append(recordOf(before.at(row), newPath, identities.at(row)));
             }
             // What the preview showed before Rename is what Rename did.
             if (preview.contains(row) && !cancelFired)
@@ -1220,10 +1246,10 @@ void Sequence::renameSelected()
     pushStep(renamed);
 }
 
-Sequence::Record Sequence::recordOf(const Row& row, const QString& newPath) const
+Sequence::Record Sequence::recordOf(const Row& row, const QString& newPath, const Identity& file) const
 {
     return Record {
-        talvero::directoryOf(row.path), row.folder, talvero::fileNameOf(row.path), talvero::fileNameOf(newPath)};
+        talvero::directoryOf(row.path), row.folder, talvero::fileNameOf(row.path), talvero::fileNameOf(newPath), file};
 }
 
 void Sequence::pushStep(const QList<Record>& files)
@@ -1300,6 +1326,7 @@ void Sequence::undoOrRedo(bool undo)
     // The renames it makes, in order, as rows of the list would see them.
     QList<Row> sources;
     QList<QString> targets;
+    QList<Identity> identities;
     QList<int> rows;
     const QSet<QString> keys = listedKeys();
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -1314,6 +1341,7 @@ void Sequence::undoOrRedo(bool undo)
         const QString folderPath = row < 0 ? file.folderPath : talvero::directoryOf(expected.at(row).path);
         sources.append(Row {talvero::joinDirectory(folderPath, undo ? file.newName : file.oldName), file.folder, {}});
         targets.append(talvero::joinDirectory(folderPath, undo ? file.oldName : file.newName));
+        identities.append(file.file);
         rows.append(row);
     }
     QList<QByteArray> contents;
@@ -1326,22 +1354,27 @@ void Sequence::undoOrRedo(bool undo)
     action->trigger();
     cancelAfter = 0;
 
-    // How far it got: all of it, or (cancelled) the part the history now keeps apart.
+    // How far it got: all of it, or (cancelled) the part the history now keeps apart. In a
+    // full history the split step's parts make one step too many: the farthest step to redo
+    // gives way, or, with none but the parts, the oldest step, and the parts move down by one.
     qsizetype handled = files.size();
-    const int stepsAfter = table->renameHistory()->count();
-    if (stepsAfter > stepsBefore
-        || (stepsAfter == stepsBefore && table->renameHistory()->index() == historyIndex && stepsBefore < 50)) {
+    const QUndoStack* steps = table->renameHistory();
+    const auto sizeOf
+        = [steps](int step) { return static_cast<const RenameStep*>(steps->command(step))->files.size(); };
+    const bool full = stepsBefore == 50;
+    const bool split = steps->count() > stepsBefore || (full && sizeOf(stepIndex) != files.size());
+    if (split || steps->index() == historyIndex) {
         QVERIFY2(cancelFired, qPrintable(where()));
-        if (stepsAfter > stepsBefore) {
-            const auto* part = static_cast<const RenameStep*>(table->renameHistory()->command(stepIndex));
-            handled = undo ? files.size() - part->files.size() : part->files.size();
+        if (split) {
+            const qsizetype firstPart = sizeOf(full && stepIndex >= 49 ? stepIndex - 1 : stepIndex);
+            handled = undo ? files.size() - firstPart : firstPart;
         } else {
             handled = 0;
         }
         ++cutsSeen;
     }
     // The batch decides in its own order, and a cancel stops it between two of its files.
-    const BatchPrediction batch = predictBatch(sources, targets, picture);
+    const BatchPrediction batch = predictBatch(sources, targets, picture, identities);
     QSet<qsizetype> reached;
     for (qsizetype i = 0; i < handled; ++i)
         reached.insert(batch.decided.at(i));
@@ -1374,7 +1407,9 @@ void Sequence::undoOrRedo(bool undo)
         history.replace(stepIndex, undo ? stayed : crossed);
         history.insert(stepIndex + 1, undo ? crossed : stayed);
         historyIndex = stepIndex + 1;
-        if (history.size() > 50) {
+        if (history.size() > 50 && history.size() - 1 > stepIndex + 1) {
+            history.removeLast();
+        } else if (history.size() > 50) {
             history.removeFirst();
             --historyIndex;
         }
@@ -1415,6 +1450,7 @@ void Sequence::editName()
     command = QStringLiteral("edit row %1 to '%2'").arg(row).arg(typed);
 
     const QByteArray content = QFileInfo(oldPath).isFile() ? contentAt(oldPath) : QByteArray();
+    const Identity file = identityOf(raw(oldPath), false);
     Picture picture({expected.at(row)}, listedKeys());
     const QString newPath = talvero::joinDirectory(parts.directory, typed);
 
@@ -1451,7 +1487,7 @@ void Sequence::editName()
     const QString wrong = mismatch(row, prediction, oldPath, newPath, content);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     if (prediction.outcome == Outcome::Renamed) {
-        pushStep({recordOf(expected.at(row), newPath)});
+        pushStep({recordOf(expected.at(row), newPath, file)});
         expected[row].path = newPath;
     }
 }
