@@ -879,8 +879,12 @@ Sequence::predict(const Row& row, const QString& newPath, Picture& picture, cons
     const QByteArray oldRaw = raw(oldParts.fileName);
     if (!newName.isEmpty() && QStringView(newName).isValidUtf16()
         && !picture.listedKeys.contains(keyOf(row.folder, newPath)) && names.contains(oldRaw)
-        && !names.value(oldRaw).file)
+        && !names.value(oldRaw).file) {
+        // A name a listing shows is taken first, whatever holds the listed name.
+        if (!hidden && names.contains(newRaw) && names.value(newRaw).shownKind)
+            return {Outcome::NameTaken};
         return {Outcome::Refused, testsupport::reasons::fileReplaced};
+    }
     if (!hidden && names.contains(newRaw) && names.value(newRaw).shownKind)
         return {Outcome::NameTaken};
     if (!names.contains(raw(oldParts.fileName)))
