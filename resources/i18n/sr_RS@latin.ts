@@ -199,8 +199,8 @@
         <translation>O Programu</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;&lt;p align=&quot;justify&quot;&gt;Talvero renames and deletes files on disk at once, as soon as a command is given. Renames can be undone while the program runs; deletions cannot. The program is provided as is, without warranty of any kind. You are responsible for keeping copies of your important files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;&lt;p align=&quot;justify&quot;&gt;Talvero preimenuje i briše datoteke na disku odmah, čim se komanda zada. Preimenovanja se mogu poništiti dok program radi; brisanja ne mogu. Program se daje takav kakav jeste, bez ikakve garancije. Vi ste odgovorni da sačuvate kopije svojih važnih datoteka.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;&lt;p align=&quot;justify&quot;&gt;Talvero renames and deletes files on disk at once, as soon as a command is given. Renames can be undone, also after the program was closed; deletions cannot. The program is provided as is, without warranty of any kind. You are responsible for keeping copies of your important files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;&lt;p align=&quot;justify&quot;&gt;Talvero preimenuje i briše datoteke na disku odmah, čim se komanda zada. Preimenovanja se mogu poništiti, i pošto je program zatvoren; brisanja ne mogu. Program se daje takav kakav jeste, bez ikakve garancije. Vi ste odgovorni da sačuvate kopije svojih važnih datoteka.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Copyright © 2026 Dravonix Ltd.</source>
