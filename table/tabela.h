@@ -145,7 +145,9 @@ private:
     void appendFiles(const QList<talvero::FoundFile>& files, bool withToolTips);
     // Finds files off the GUI thread and lists them, or none when cancelled.
     void listFound(const QString& title, bool withToolTips, const std::function<bool(talvero::FolderWalk&)>& find);
-    void noteRenamedEntry(const talvero::RenameRequest& request);
+    // Names taken by rows of the batch under way: in a swap or a rotation, the file that moved
+    // first is told last, when another row of the batch may already hold its old name.
+    void noteRenamedEntry(const talvero::RenameRequest& request, QSet<talvero::EntryKey>& takenInBatch);
 
     // Preview
     void setUpPreview();

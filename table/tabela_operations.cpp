@@ -53,8 +53,13 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
                 });
     };
     RenamesDone done;
-    task.show = [this, made, decided, &done, pending = QList<DecidedRename>(), next = qsizetype(0)](
-                    const QDeadlineTimer& deadline) mutable {
+    task.show = [this,
+                 made,
+                 decided,
+                 &done,
+                 pending = QList<DecidedRename>(),
+                 next = qsizetype(0),
+                 takenInBatch = QSet<talvero::EntryKey>()](const QDeadlineTimer& deadline) mutable {
         if (done.decided.size() != made->size())
             done.decided.resize(made->size());
         if (next == pending.size()) {
@@ -77,7 +82,7 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
             if (rename.row < 0)
                 continue;
             if (outcome.renamed())
-                noteRenamedEntry(rename.request);
+                noteRenamedEntry(rename.request, takenInBatch);
             renameRow(rename.request, outcome, rename.row);
             changes.changed(rename.row);
         }

@@ -23,10 +23,14 @@ void Tabela::markRow(int row, const talvero::RenameRequest& request, const talve
         nameItem->setToolTip(talvero::renameFailureToolTip(request, outcome));
 }
 
-void Tabela::noteRenamedEntry(const talvero::RenameRequest& request)
+void Tabela::noteRenamedEntry(const talvero::RenameRequest& request, QSet<talvero::EntryKey>& takenInBatch)
 {
-    listedEntries.remove(talvero::EntryKey::of(request.folder, request.oldPath));
-    listedEntries.insert(talvero::EntryKey::of(request.folder, request.newPath));
+    const talvero::EntryKey oldKey = talvero::EntryKey::of(request.folder, request.oldPath);
+    if (!takenInBatch.contains(oldKey))
+        listedEntries.remove(oldKey);
+    const talvero::EntryKey newKey = talvero::EntryKey::of(request.folder, request.newPath);
+    listedEntries.insert(newKey);
+    takenInBatch.insert(newKey);
 }
 
 talvero::FileIdentity Tabela::folderOf(int row) const

@@ -707,7 +707,10 @@ void Sequence::dropSomething()
         return;
 
     const QStringList listed = table->listedPaths();
-    QVERIFY2(listed.size() == expected.size() + added.size(), qPrintable(where()));
+    QVERIFY2(listed.size() == expected.size() + added.size(),
+             qPrintable(where() + QStringLiteral("\nlisted: ") + listed.join(QStringLiteral(" | "))
+                        + QStringLiteral("\nadded:  ")
+                        + QStringList(added.cbegin(), added.cend()).join(QStringLiteral(" | "))));
     QCOMPARE(listed.mid(0, expected.size()), expectedPaths());
     const QStringList newRows = listed.mid(expected.size());
     QCOMPARE(QSet<QString>(newRows.cbegin(), newRows.cend()), added);

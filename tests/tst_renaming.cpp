@@ -947,10 +947,15 @@ void TestRenaming::batchTakesNamesItsFilesGiveUp()
         QVERIFY(QFileInfo(folder.table.listedPaths().at(row)).isFile());
         QCOMPARE(testsupport::readFile(folder.table.listedPaths().at(row)), files.at(row).toUtf8());
     }
+    // The list knows every file under its new name: opening them again adds no row.
+    folder.table.addFiles(folder.table.listedPaths());
+    QCOMPARE(folder.table.listedCount(), files.size());
 
     folder.table.undoRename();
     QCOMPARE(testsupport::folderContents(folder.dir.path()), before);
     QCOMPARE(folder.table.listedPaths(), testsupport::absolutePaths(folder.dir.path(), files));
+    folder.table.addFiles(folder.table.listedPaths());
+    QCOMPARE(folder.table.listedCount(), files.size());
 }
 
 QTEST_MAIN(TestRenaming)
