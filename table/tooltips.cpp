@@ -4,8 +4,12 @@
 #include "names/nameparts.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QToolTip>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace talvero {
@@ -30,6 +34,57 @@ bool needsKeptBlanks(const QString& text)
             return true;
     }
     return false;
+}
+
+const QChar folderSeparator = QLatin1Char('/');
+// Invisible characters that steer where a tooltip's lines wrap: a break is allowed after the one
+// and refused at the other.
+const QChar zeroWidthSpace(0x200B);
+const QChar wordJoiner(0x2060);
+
+// Whether a name is wider than the widest line a tooltip gives it (a rich text tooltip is at most
+// 80 'x' wide), so that it has to wrap inside itself wherever it can.
+bool widerThanToolTip(const QString& name)
+{
+    const QFontMetricsF metrics(QToolTip::font());
+    return metrics.horizontalAdvance(name) > 80 * metrics.horizontalAdvance(QLatin1Char('x'));
+}
+
+// The path with a line allowed to end after each folder separator and nowhere else: spaces
+// become no-break spaces, which rich text neither folds nor breaks at and which its plain text
+// gives back as spaces; a word joiner stands where a line could break inside a name (after a
+// hyphen, between two ideographs, ...), and a zero-width space after a separator a line could
+// not break at (before a digit or a dot). The first separator stays with the first name. A
+// name wider than any tooltip keeps its spaces and may wrap inside itself.
+QString wrappedAtSeparators(const QString& path)
+{
+    QString kept = path;
+    QList<bool> wide(path.size(), false);
+    for (qsizetype start = 0; start < path.size();) {
+        qsizetype end = path.indexOf(folderSeparator, start == 0 ? 1 : start);
+        end = end < 0 ? path.size() : end + 1;
+        if (widerThanToolTip(path.mid(start, end - start)))
+            std::fill(wide.begin() + start, wide.begin() + end, true);
+        else
+            std::replace(kept.begin() + start, kept.begin() + end, QChar(QLatin1Char(' ')), QChar(QChar::Nbsp));
+        start = end;
+    }
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, kept);
+    QString wrapped;
+    wrapped.reserve(kept.size() + kept.size() / 4);
+    for (qsizetype position = 0; position < kept.size(); ++position) {
+        if (position > 0) {
+            breaks.setPosition(position);
+            const bool mayBreak = breaks.boundaryReasons().testFlag(QTextBoundaryFinder::BreakOpportunity);
+            const bool afterSeparator = position > 1 && kept.at(position - 1) == folderSeparator;
+            if (afterSeparator && !mayBreak)
+                wrapped += zeroWidthSpace;
+            else if (!afterSeparator && mayBreak && !wide.at(position))
+                wrapped += wordJoiner;
+        }
+        wrapped += kept.at(position);
+    }
+    return wrapped;
 }
 
 // The new path of a rename; an empty new name says so, instead of showing a bare folder.
@@ -82,7 +137,7 @@ QString literalToolTip(const QString& text)
 
 QString richText(const QString& path)
 {
-    const QString escaped = path.toHtmlEscaped();
+    const QString escaped = wrappedAtSeparators(path).toHtmlEscaped();
     if (!needsKeptBlanks(path))
         return escaped;
     return QStringLiteral("<span style='white-space:pre-wrap'>") + escaped + QStringLiteral("</span>");

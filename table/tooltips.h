@@ -16,8 +16,10 @@ namespace talvero {
 // they look like markup, so a path such as "/tmp/<b>x</b>.txt" is escaped and wrapped.
 QString literalToolTip(const QString& text);
 
-// A path or name for rich text: escaped, and with its blanks kept exactly as they are
-// where rich text would fold a run of them into one.
+// A path for rich text: escaped, wrapping only after a folder separator (or inside a name too
+// wide for any tooltip), and with its blanks kept exactly as they are where rich text would
+// fold a run of them into one. Its plain text is the path, save for the invisible characters
+// that steer the wrapping.
 QString richText(const QString& path);
 
 QString renameFailureToolTip(const RenameRequest& request, const RenameOutcome& outcome);

@@ -239,7 +239,9 @@ void TestEditing::refusedNames_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("unlisted");
     QTest::addColumn<bool>("fileGone");
-    // DIR stands for the temporary folder; empty when only the mark is checked.
+    // DIR stands for the temporary folder as the failure tooltips write it, FOLDER for it as
+    // plain text; empty when only the mark is checked. A word joiner keeps a line from breaking
+    // inside a name, a zero-width space lets it break after the separator before a dot.
     QTest::addColumn<QString>("expectedToolTip");
 
     const QString special
@@ -248,11 +250,11 @@ void TestEditing::refusedNames_data()
     QTest::addRow("backslash") << "a\\b.txt" << QStringList() << false << special.arg("a\\b.txt");
     QTest::addRow("colon") << "a:b.txt" << QStringList() << false << special.arg("a:b.txt");
     QTest::addRow("asterisk") << "a*b.txt" << QStringList() << false << special.arg("a*b.txt");
-    QTest::addRow("question mark") << "a?b.txt" << QStringList() << false << special.arg("a?b.txt");
+    QTest::addRow("question mark") << "a?b.txt" << QStringList() << false << special.arg("a?\u2060b.txt");
     QTest::addRow("double quote") << "a\"b.txt" << QStringList() << false << special.arg("a&quot;b.txt");
     QTest::addRow("less-than sign") << "a<b.txt" << QStringList() << false << special.arg("a&lt;b.txt");
     QTest::addRow("greater-than sign") << "a>b.txt" << QStringList() << false << special.arg("a&gt;b.txt");
-    QTest::addRow("vertical bar") << "a|b.txt" << QStringList() << false << special.arg("a|b.txt");
+    QTest::addRow("vertical bar") << "a|b.txt" << QStringList() << false << special.arg("a|\u2060b.txt");
     QTest::addRow("special character in a gone file") << "a*b.txt" << QStringList() << true << special.arg("a*b.txt");
 
     const QString taken
@@ -263,17 +265,18 @@ void TestEditing::refusedNames_data()
     QTest::addRow("name of a folder") << "sub" << QStringList {"sub/"} << false << taken.arg("sub");
     QTest::addRow("taken name with an ampersand")
         << "a&b.txt" << QStringList {"a&b.txt"} << false << taken.arg("a&amp;b.txt");
-    QTest::addRow("dot") << "." << QStringList() << false << taken.arg(".");
-    QTest::addRow("dot dot") << ".." << QStringList() << false << taken.arg("..");
+    QTest::addRow("dot") << "." << QStringList() << false << taken.arg("\u200B.");
+    QTest::addRow("dot dot") << ".." << QStringList() << false << taken.arg("\u200B..");
     QTest::addRow("file gone and name taken") << "last.txt" << QStringList() << true << taken.arg("last.txt");
 
-    QTest::addRow("file gone") << "new.txt" << QStringList() << true << "File: DIR/old.txt doesn't exists!";
+    QTest::addRow("file gone") << "new.txt" << QStringList() << true << "File: FOLDER/old.txt doesn't exists!";
 
     const QString refused
         = QStringLiteral("Can't rename a file<br><br>New File Name: DIR/%1<br><br>Old File Name: DIR/old.txt");
     const QString because = QStringLiteral("<br><br>");
-    QTest::addRow("name of a hidden file") << ".hidden" << QStringList {".hidden"} << false
-                                           << refused.arg(".hidden") + because + testsupport::reasons::hiddenNameTaken;
+    QTest::addRow("name of a hidden file")
+        << ".hidden" << QStringList {".hidden"} << false
+        << refused.arg("\u200B.hidden") + because + testsupport::reasons::hiddenNameTaken;
     const QString tooLong(256, QLatin1Char('y'));
     QTest::addRow("name over 255 bytes") << tooLong << QStringList() << false
                                          << refused.arg(tooLong) + because + testsupport::reasons::nameTooLong;
@@ -295,7 +298,11 @@ void TestEditing::refusedNames()
 
     QVERIFY(commitName(folder.table, 1, typed));
 
-    verifyRefused(folder, 1, QString(expectedToolTip).replace(QStringLiteral("DIR"), folder.dir.path()));
+    verifyRefused(folder,
+                  1,
+                  QString(expectedToolTip)
+                      .replace(QStringLiteral("FOLDER"), folder.dir.path())
+                      .replace(QStringLiteral("DIR"), testsupport::pathMarkup(folder.dir.path())));
 }
 
 void TestEditing::successfulEditClearsWarningIcon()

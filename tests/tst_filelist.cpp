@@ -1102,9 +1102,10 @@ void TestFileList::deleteFromDiskAnsweredYes()
         // The mark shows the path, then why the file was not deleted.
         QString expectedToolTip;
         if (marked && gone.contains(int(paths.indexOf(path))))
-            expectedToolTip = path + QStringLiteral("<br><br>The file is not there any more");
+            expectedToolTip = testsupport::pathMarkup(path) + QStringLiteral("<br><br>The file is not there any more");
         else if (marked)
-            expectedToolTip = path + QStringLiteral("<br><br>Another file or folder has taken the listed file's place");
+            expectedToolTip = testsupport::pathMarkup(path)
+                + QStringLiteral("<br><br>Another file or folder has taken the listed file's place");
         QCOMPARE(table.item(row, 0)->toolTip(), expectedToolTip);
     }
     for (int row : becameFolder)

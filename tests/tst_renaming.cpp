@@ -7,6 +7,11 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QToolTip>
 
 #include <functional>
 
@@ -74,6 +79,14 @@ QString baseNameOf(const QString& relativePath)
     const QString name = talvero::fileNameOf(relativePath);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? name : name.left(dot);
+}
+
+// Laid-out text as a reader sees it: line separators as line ends, no-break spaces as spaces, and
+// without the invisible characters that only steer where lines wrap.
+QString visibleText(QString text)
+{
+    text.replace(QChar::LineSeparator, QLatin1Char('\n')).replace(QChar::Nbsp, QLatin1Char(' '));
+    return text.remove(QChar(0x200B)).remove(QChar(0x2060));
 }
 
 QString expectedToolTip(const testsupport::ListedFolder& folder, const QString& original, const Outcome& outcome)
@@ -251,6 +264,8 @@ private slots:
     void failureMarks();
     void failureToolTipsShowNamesLiterally_data();
     void failureToolTipsShowNamesLiterally();
+    void failureToolTipWrapsOnlyAfterSeparators_data();
+    void failureToolTipWrapsOnlyAfterSeparators();
     void successfulRenameClearsEarlierMark();
     void renameRowWithUnchangedPathMarksNameTaken();
     void renameRowUpdatesOnlyItsRow();
@@ -739,7 +754,8 @@ void TestRenaming::failureToolTipsShowNamesLiterally_data()
     QTest::addColumn<QString>("expectedToolTip");
     QTest::addColumn<QString>("expectedShownText");
 
-    // DIR stands for the temporary folder.
+    // DIR stands for the temporary folder; a zero-width space lets a line break after the
+    // separator before a name that starts with a dot.
     QTest::addRow("markup in a taken name")
         << "<b>bold<i>q.txt"
         << "<b>bold<i>.txt" << false
@@ -754,7 +770,8 @@ void TestRenaming::failureToolTipsShowNamesLiterally_data()
     QTest::addRow("markup in a refused name")
         << "q.<i>"
         << ".<i>" << false
-        << "Can't rename a file<br><br>New File Name: DIR/.&lt;i&gt;<br><br>Old File Name: DIR/q.&lt;i&gt;<br><br>"
+        << "Can't rename a file<br><br>New File Name: DIR/\u200B.&lt;i&gt;<br><br>Old File Name: "
+           "DIR/q.&lt;i&gt;<br><br>"
            "An entry that a listing of the folder does not show (a hidden file, for one) has this name"
         << QString();
     QTest::addRow("markup in a gone file") << "<b>boldq.txt"
@@ -788,10 +805,101 @@ void TestRenaming::failureToolTipsShowNamesLiterally()
     QVERIFY(testsupport::hasWarningIcon(*item));
     QCOMPARE(item->text(), fileName);
     if (!expectedToolTip.isEmpty())
-        QCOMPARE(item->toolTip(), QString(expectedToolTip).replace(QStringLiteral("DIR"), dir));
+        QCOMPARE(item->toolTip(),
+                 QString(expectedToolTip).replace(QStringLiteral("DIR"), testsupport::pathMarkup(dir)));
     if (!expectedShownText.isEmpty())
         QCOMPARE(testsupport::shownText(item->toolTip()),
                  QString(expectedShownText).replace(QStringLiteral("DIR"), dir));
+}
+
+void TestRenaming::failureToolTipWrapsOnlyAfterSeparators_data()
+{
+    QTest::addColumn<QString>("folders");
+    QTest::addColumn<QString>("fileName");
+    // A name wider than any tooltip, which may wrap inside itself.
+    QTest::addColumn<QString>("wideName");
+
+    QTest::addRow("names with spaces") << "Holiday photos from the summer/Day one at the sea side/Taken by the family"
+                                       << "Sunset over the old harbour by nightq.jpg" << QString();
+    QTest::addRow("hyphens, digits and dots after a separator")
+        << "2023-08-14 road-trip/2024/.cache-of-old-thumbnails/x-ray-scans-from-the-clinic/10/11/12"
+        << "scan-0001-left-sideq.png" << QString();
+    QTest::addRow("ideographs") << QString::fromUtf8("写真のフォルダの名前がとても長い/東京旅行の思い出の写真ばかり")
+                                << QString::fromUtf8("夕焼けの写真ですq.jpg") << QString();
+    const QString wide = QStringLiteral("A folder whose name is so long that no tooltip could give it a line of its "
+                                        "own, however wide the tooltip grows, with even more words after that");
+    QTest::addRow("a name wider than a tooltip")
+        << QStringLiteral("Photos/") + wide + QStringLiteral("/Day two") << "Harbourq.jpg" << wide;
+}
+
+// A path in a failure's tooltip wraps only after a folder separator, never inside a name,
+// however the tooltip sizes itself; only a name wider than any tooltip wraps inside itself.
+void TestRenaming::failureToolTipWrapsOnlyAfterSeparators()
+{
+    QFETCH(QString, folders);
+    QFETCH(QString, fileName);
+    QFETCH(QString, wideName);
+
+    const QString listedName = folders + QLatin1Char('/') + fileName;
+    const QString takenName = folders + QLatin1Char('/') + QString(fileName).remove(QLatin1Char('q'));
+    testsupport::ListedFolder folder({listedName});
+    folder.createUnlisted({takenName});
+    testsupport::selectRows(folder.table, {0});
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\"datoteka ")));
+    folder.table.table_zamena(QStringLiteral("q"), QString());
+    const QString toolTip = folder.table.item(0, 0)->toolTip();
+    QCOMPARE(testsupport::shownText(toolTip),
+             testsupport::nameTakenText(folder.path(listedName), folder.path(takenName)));
+
+    // Laid out as the tooltip's label lays it out: its font, wrapping at word boundaries only,
+    // no margin, and the width the document takes for itself.
+    QTextDocument document;
+    document.setDefaultFont(QToolTip::font());
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setMargin(0);
+    document.rootFrame()->setFrameFormat(frame);
+    document.setHtml(toolTip);
+    document.adjustSize();
+
+    // The text as shown, line by line, and where each wrapped line starts in it.
+    QString shown;
+    QStringList lines;
+    QList<qsizetype> wraps;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int index = 0; index < layout->lineCount(); ++index) {
+            const QTextLine line = layout->lineAt(index);
+            if (index > 0 && !shown.endsWith(QLatin1Char('\n')))
+                wraps.append(shown.size());
+            const QString text = visibleText(block.text().mid(line.textStart(), line.textLength()));
+            shown += text;
+            lines.append(text);
+        }
+        shown += QLatin1Char('\n');
+    }
+    const QString message = QStringLiteral("lines at width %1:\n").arg(document.textWidth()) + lines.join(u'\n');
+    QVERIFY2(document.idealWidth() <= 80 * QFontMetricsF(QToolTip::font()).horizontalAdvance(QLatin1Char('x')),
+             qPrintable(message));
+
+    for (const QString& path : {folder.path(takenName), folder.path(listedName)}) {
+        const qsizetype start = shown.indexOf(path);
+        QVERIFY2(start >= 0, qPrintable(message));
+        const qsizetype wideStart = wideName.isEmpty() ? -1 : path.indexOf(wideName);
+        int wrapsInPath = 0;
+        for (const qsizetype wrap : wraps) {
+            const qsizetype offset = wrap - start;
+            if (offset <= 0 || offset >= path.size())
+                continue;
+            ++wrapsInPath;
+            const bool insideWideName = wideStart >= 0 && offset > wideStart && offset < wideStart + wideName.size();
+            QVERIFY2(path.at(offset - 1) == QLatin1Char('/') || insideWideName,
+                     qPrintable(QStringLiteral("%1 wraps after \"%2\"; ").arg(path, path.left(offset)) + message));
+        }
+        QVERIFY2(wrapsInPath > 0, qPrintable(QStringLiteral("%1 does not wrap; ").arg(path) + message));
+    }
 }
 
 void TestRenaming::successfulRenameClearsEarlierMark()

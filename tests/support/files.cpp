@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -85,16 +86,36 @@ QList<QUrl> urlsFor(const QString& root, const QStringList& entries)
     return urls;
 }
 
+QString pathMarkup(const QString& path)
+{
+    QString spaced = path;
+    spaced.replace(QLatin1Char(' '), QChar::Nbsp);
+    QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, spaced);
+    QString markup;
+    for (qsizetype position = 0; position < spaced.size(); ++position) {
+        lineBreaks.setPosition(position);
+        const bool mayBreak = position > 0 && lineBreaks.isAtBoundary();
+        if (position > 1 && spaced.at(position - 1) == QLatin1Char('/')) {
+            if (!mayBreak)
+                markup += QChar(0x200B);
+        } else if (mayBreak) {
+            markup += QChar(0x2060);
+        }
+        markup += spaced.at(position);
+    }
+    return markup.toHtmlEscaped();
+}
+
 QString nameTakenToolTip(const QString& oldPath, const QString& newPath)
 {
-    return QStringLiteral("File already exists<br><br>New File Name: ") + newPath.toHtmlEscaped()
-        + QStringLiteral("<br><br>Old File Name: ") + oldPath.toHtmlEscaped();
+    return QStringLiteral("File already exists<br><br>New File Name: ") + pathMarkup(newPath)
+        + QStringLiteral("<br><br>Old File Name: ") + pathMarkup(oldPath);
 }
 
 QString refusedToolTip(const QString& oldPath, const QString& newPath, const QString& reason)
 {
-    QString tip = QStringLiteral("Can't rename a file<br><br>New File Name: ") + newPath.toHtmlEscaped()
-        + QStringLiteral("<br><br>Old File Name: ") + oldPath.toHtmlEscaped();
+    QString tip = QStringLiteral("Can't rename a file<br><br>New File Name: ") + pathMarkup(newPath)
+        + QStringLiteral("<br><br>Old File Name: ") + pathMarkup(oldPath);
     if (!reason.isEmpty())
         tip += QStringLiteral("<br><br>") + reason.toHtmlEscaped();
     return tip;

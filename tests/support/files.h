@@ -32,6 +32,12 @@ QStringList sorted(QStringList list);
 // as it is.
 QList<QUrl> urlsFor(const QString& root, const QStringList& entries);
 
+// A path as the failure tooltips write it, for names that fit a tooltip's line: spaces as no-break
+// spaces, a word joiner (U+2060) wherever a line could otherwise break inside a name or right
+// after the first separator, and a zero-width space (U+200B) after every other separator where
+// a line could not break.
+QString pathMarkup(const QString& path);
+
 // The tooltips of a row whose rename failed because the new name was taken, or because the
 // system refused it, as the list shows them.
 QString nameTakenToolTip(const QString& oldPath, const QString& newPath);

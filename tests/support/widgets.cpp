@@ -87,7 +87,9 @@ QString shownText(const QString& toolTip)
         return toolTip;
     QTextDocument document;
     document.setHtml(toolTip);
-    return document.toPlainText();
+    // A path's zero-width spaces and word joiners only steer where its lines wrap: a reader
+    // sees nothing of them.
+    return document.toPlainText().remove(QChar(0x200B)).remove(QChar(0x2060));
 }
 
 void selectRows(QTableWidget& table, const QList<int>& rows)

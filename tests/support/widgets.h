@@ -47,7 +47,8 @@ QStringList rowTexts(const QTableWidget& table);
 // Whether the row's name item carries the warning icon that marks a failed file operation.
 bool hasWarningIcon(const QTableWidgetItem& item);
 
-// The text a tooltip shows: rich text rendered to plain text, plain text as it is.
+// The text a tooltip shows: rich text rendered to plain text without the invisible characters
+// that steer its wrapping, plain text as it is.
 QString shownText(const QString& toolTip);
 
 // Selects exactly these rows, as a user's clicks with Ctrl would.
