@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes docs/talvero.png: the real program on a virtual screen, a few photos listed
-# through Open Files, the preview on and a prefix typed, one row that Rename would refuse
+# from the command line, the preview on and a prefix typed, one row that Rename would refuse
 # because its new name is already taken, and the pointer resting on that row's new name
 # to show why.
 # Needs xvfb, xdotool, openbox and imagemagick (installed here when missing, through sudo
@@ -47,22 +47,12 @@ set -euo pipefail
 root=$1 build_dir=$2 photos=$3
 openbox >/dev/null 2>&1 &
 sleep 1
-"$build_dir/talvero" >/dev/null 2>&1 &
+# The six files named on the command line, listed as Open Files would list them.
+"$build_dir/talvero" "$photos/IMG_0001.JPG" "$photos/IMG_0002.JPG" "$photos/IMG_0003.JPG" \
+    "$photos/IMG_0004.JPG" "$photos/Holiday notes.txt" "$photos/README" >/dev/null 2>&1 &
 sleep 2
 window=$(xdotool search --sync --onlyvisible --name '^Talvero$' | head -1)
 at() { xdotool mousemove --window "$window" "$1" "$2"; }
-
-# Open Files, then the six files typed into the dialog's name field.
-sleep 1
-at 24 24
-xdotool click 1
-sleep 2
-names=""
-for name in IMG_0001.JPG IMG_0002.JPG IMG_0003.JPG IMG_0004.JPG "Holiday notes.txt" README; do
-    names+="\"$photos/$name\" "
-done
-xdotool type --delay 5 "$names"
-xdotool key Return
 sleep 1
 
 # All rows, the preview on, and a prefix.
