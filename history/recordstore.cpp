@@ -76,6 +76,11 @@ QString RecordStore::newRecordPath()
     return pathOf(QStringLiteral("%1_%2%3").arg(run).arg(++nextRecord, 6, 10, QLatin1Char('0')).arg(recordSuffix));
 }
 
+QStringList RecordStore::filesEndingIn(const QString& suffix) const
+{
+    return QDir(folderPath).entryList({QLatin1Char('*') + suffix}, QDir::Files | QDir::Hidden, QDir::Name);
+}
+
 QString RecordStore::runOf(const QString& fileName) const
 {
     const qsizetype end = fileName.indexOf(QLatin1Char('_'));
@@ -128,8 +133,7 @@ QStringList RecordStore::unfinished()
         return records;
     QLockFile lock(pathOf(storeLock));
     lock.lock();
-    const QStringList names
-        = QDir(folderPath).entryList({QLatin1Char('*') + recordSuffix}, QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names = filesEndingIn(recordSuffix);
     for (const QString& name : names) {
         if (!isLive(runOf(name)) && !batchRecordEnded(pathOf(name)))
             records.append(name);
@@ -145,8 +149,7 @@ void RecordStore::setAside(const QString& record)
 QList<RecordStore::OtherHistory> RecordStore::otherHistories() const
 {
     QList<OtherHistory> histories;
-    const QStringList names
-        = QDir(folderPath).entryList({QLatin1Char('*') + historySuffix}, QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names = filesEndingIn(historySuffix);
     for (const QString& name : names) {
         const QString owner = runOf(name);
         if (owner == run)
@@ -254,8 +257,7 @@ void RecordStore::removeUnheld(const QStringList& held)
         for (const QString& step : history.steps)
             holding.insert(step);
     }
-    const QStringList names
-        = QDir(folderPath).entryList({QLatin1Char('*') + recordSuffix}, QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names = filesEndingIn(recordSuffix);
     for (const QString& name : names) {
         if (holding.contains(name))
             continue;

@@ -78,6 +78,8 @@ private:
     };
 
     QString newRecordPath();
+    // The store's files of a kind, by name, in the order runs started.
+    QStringList filesEndingIn(const QString& suffix) const;
     QString runOf(const QString& fileName) const;
     bool isLive(const QString& run) const;
     QList<OtherHistory> otherHistories() const;

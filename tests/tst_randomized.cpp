@@ -22,6 +22,7 @@
 #include "table/renamehistory.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
+#include "tests/support/crashingjournal.h"
 #include "tests/support/modal.h"
 #include "tests/support/recordingsystemcalls.h"
 #include "tests/support/widgets.h"
@@ -63,10 +64,6 @@ int environmentNumber(const char* name, int fallback)
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
 }
-
-// A program killed in the middle of a batch.
-struct SimulatedCrash
-{ };
 
 // Operations a cancel stopped halfway, and batches killed and recovered, over the whole run.
 int cutsSeen = 0;
@@ -469,7 +466,7 @@ void Sequence::run()
 
     calls.fault = [this](const QString&, const QByteArray&) {
         if (crashAfter > 0 && --crashAfter == 0)
-            throw SimulatedCrash();
+            throw testsupport::SimulatedCrash();
         if (cancelAfter > 0 && --cancelAfter == 0) {
             cancelFired = true;
             table->cancelWork();
@@ -1638,7 +1635,7 @@ void Sequence::interruptedThenRecovered()
             talvero::BatchRun(engine, calls, &record)
                 .run(
                     forward, [] { return false; }, [](qsizetype, const talvero::RenameOutcome&) {});
-        } catch (const SimulatedCrash&) {
+        } catch (const testsupport::SimulatedCrash&) {
             crashed = true;
         }
     }

@@ -6,6 +6,7 @@
 #include "history/recordstore.h"
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
+#include "tests/support/crashingjournal.h"
 #include "tests/support/files.h"
 #include "tests/support/modal.h"
 #include "tests/support/widgets.h"
@@ -24,31 +25,6 @@
 #include <memory>
 
 namespace {
-
-struct SimulatedCrash
-{ };
-
-// A program killed once its batch has made the given number of moves.
-class CrashAfterMoves final : public talvero::BatchJournal
-{
-public:
-    CrashAfterMoves(talvero::BatchJournal& record, int moves) : record(record), movesLeft(moves) { }
-    void planned(const QList<talvero::RenameRequest>& requests, const QString& prefix, bool durable) override
-    {
-        record.planned(requests, prefix, durable);
-    }
-    void moved(qsizetype request, talvero::BatchStep step, int number) override
-    {
-        record.moved(request, step, number);
-        if (--movesLeft == 0)
-            throw SimulatedCrash();
-    }
-    void ended(bool stopped) override { record.ended(stopped); }
-
-private:
-    talvero::BatchJournal& record;
-    int movesLeft;
-};
 
 // A window of a run of the program, keeping its records in the folder.
 struct Run
@@ -93,7 +69,8 @@ struct Answers
 };
 
 // A swap, a shift and a plain rename, cut short by a crash once the swap's first file is under
-// a temporary name and the second under its new name; the run that made it is gone.
+// a temporary name and the second under its new name (a move its record never heard of); the
+// run that made it is gone.
 void leaveUnfinishedBatch(const QString& folder, const QString& records)
 {
     testsupport::createFiles(folder, {"a", "b", "1", "2", "solo"});
@@ -108,14 +85,14 @@ void leaveUnfinishedBatch(const QString& folder, const QString& records)
     talvero::RecordStore earlier(records);
     const std::unique_ptr<talvero::BatchRecordFile> record
         = earlier.beginBatch(talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
-    CrashAfterMoves crash(*record, 2);
+    testsupport::CrashingJournal crash(*record, 1);
     talvero::RenameEngine engine(talvero::nativeSystemCalls());
     try {
         talvero::BatchRun(engine, talvero::nativeSystemCalls(), &crash)
             .run(
                 requests, [] { return false; }, [](qsizetype, const talvero::RenameOutcome&) {});
         QFAIL("the batch was not cut short");
-    } catch (const SimulatedCrash&) { }
+    } catch (const testsupport::SimulatedCrash&) { }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "history/recordstore.h"
 #include "history/recovery.h"
 #include "history/replay.h"
+#include "tests/support/crashingjournal.h"
 #include "tests/support/files.h"
 #include "tests/support/recordingsystemcalls.h"
 
@@ -20,32 +21,8 @@
 
 namespace {
 
-// A program killed at some instant: nothing after it happens, in the batch or its record.
-struct SimulatedCrash
-{ };
-
-// The record of a batch that is killed before it tells its record a given move.
-class CrashingJournal final : public talvero::BatchJournal
-{
-public:
-    CrashingJournal(talvero::BatchJournal& record, int crashBeforeMove) : record(record), movesLeft(crashBeforeMove) { }
-
-    void planned(const QList<talvero::RenameRequest>& requests, const QString& prefix, bool durable) override
-    {
-        record.planned(requests, prefix, durable);
-    }
-    void moved(qsizetype request, talvero::BatchStep step, int number) override
-    {
-        if (movesLeft-- == 0)
-            throw SimulatedCrash();
-        record.moved(request, step, number);
-    }
-    void ended(bool stopped) override { record.ended(stopped); }
-
-private:
-    talvero::BatchJournal& record;
-    int movesLeft;
-};
+using testsupport::CrashingJournal;
+using testsupport::SimulatedCrash;
 
 // Shifts, a swap, a rotation, a plain rename and one refused for a name held outside the batch.
 const QStringList files {"1.txt", "2.txt", "x.txt", "y.txt", "p", "q", "r", "solo.txt", "z.txt", "taken.txt"};
