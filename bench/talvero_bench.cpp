@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "bench/measure.h"
+#include "history/recordstore.h"
 #include "mainwindow/frmmainwindow.h"
 #include "names/filenameorder.h"
 #include "names/nameparts.h"
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -120,6 +122,8 @@ double bareSort(const QStringList& names)
     });
 }
 
+void waitUntilSettled(Tabela& table);
+
 void dropFolder(Tabela& table, const QString& folder)
 {
     // A drop reaches only the widget that accepted the drag when it entered.
@@ -130,8 +134,8 @@ void dropFolder(Tabela& table, const QString& folder)
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(table.viewport(), &drop);
     // The list walks the folder once the drop has ended.
-    while (table.isBusy())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    waitUntilSettled(table);
 }
 
 // The longest time the event loop went without serving a timer due every 10 ms: how long
@@ -161,19 +165,52 @@ private:
     double longest = 0;
 };
 
-// The main window as a user has it, driven as clicks would drive it.
+// Where the windows keep the records of their batches, as the program keeps them.
+QString recordsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/bench-records");
+}
+
+// The list has settled when the rows show the outcome and nothing is left to do: no work, no
+// progress window, no wait cursor, and no event waiting that would change what it shows.
+void waitUntilSettled(Tabela& table)
+{
+    for (;;) {
+        while (table.isBusy())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const bool progressShown = std::any_of(windows.cbegin(), windows.cend(), [](QWidget* widget) {
+            return widget->isVisible() && qobject_cast<QProgressDialog*>(widget);
+        });
+        if (!table.isBusy() && !QApplication::overrideCursor() && !progressShown)
+            return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+}
+
+// The main window as a user has it, with its records kept, driven as clicks would drive it.
 class Window
 {
 public:
+    // Each window starts with no history, so that every round does the same work.
     Window()
+        : records((QDir(recordsFolder()).removeRecursively(), std::make_shared<talvero::RecordStore>(recordsFolder())))
     {
+        window.keepRecordsIn(records);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the window was not shown");
         table = window.findChild<Tabela*>(QStringLiteral("fileTable"));
     }
 
-    void trigger(const char* action) { window.findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
+    // Each command is measured from the click until the list has settled.
+    void trigger(const char* action)
+    {
+        window.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        waitUntilSettled(*table);
+    }
     void chooseInsert(const QString& text)
     {
         window.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(0);
@@ -189,8 +226,13 @@ public:
         window.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(4);
         rename();
     }
-    void rename() { window.findChild<QToolButton*>(QStringLiteral("tbRename"))->click(); }
+    void rename()
+    {
+        window.findChild<QToolButton*>(QStringLiteral("tbRename"))->click();
+        waitUntilSettled(*table);
+    }
 
+    std::shared_ptr<talvero::RecordStore> records;
     frmMainWindow window;
     Tabela* table = nullptr;
 };
