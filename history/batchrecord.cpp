@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 
 #ifdef Q_OS_UNIX
@@ -115,8 +116,18 @@ QByteArray planBytes(RecordPurpose purpose,
     QList<std::pair<QString, FileIdentity>> folders;
     QList<quint32> folderOf;
     folderOf.reserve(requests.size());
+    QStringView lastFolder;
+    FileIdentity lastIdentity;
     for (const RenameRequest& request : requests) {
-        std::pair<QString, FileIdentity> folder {directoryOf(request.oldPath), request.folder};
+        // The files of one folder usually follow each other.
+        const QStringView folderPath = directoryView(request.oldPath);
+        if (!folderOf.isEmpty() && folderPath == lastFolder && request.folder == lastIdentity) {
+            folderOf.append(folderOf.constLast());
+            continue;
+        }
+        lastFolder = folderPath;
+        lastIdentity = request.folder;
+        std::pair<QString, FileIdentity> folder {folderPath.toString(), request.folder};
         auto known = folderNumbers.constFind(folder);
         if (known == folderNumbers.cend()) {
             known = folderNumbers.insert(folder, quint32(folders.size()));
@@ -129,7 +140,9 @@ QByteArray planBytes(RecordPurpose purpose,
     qsizetype textSize = 0;
     for (const RenameRequest& request : requests)
         textSize += fileNameView(request.oldPath).size() + fileNameView(request.newPath).size();
-    bytes.reserve(64 + folders.size() * 300 + requests.size() * (4 + 25 + 8) + textSize * 2);
+    // Room for the header first, and for the checksum after: the record is made in one piece.
+    bytes.reserve(headerSize + 64 + folders.size() * 300 + requests.size() * (4 + 25 + 8) + textSize * 2 + 4);
+    bytes.resize(headerSize);
     PlanWriter out(bytes);
     out.number(quint8(purpose));
     out.number(quint8(kind));
@@ -150,15 +163,15 @@ QByteArray planBytes(RecordPurpose purpose,
     return bytes;
 }
 
-QByteArray headerAndPlan(const QByteArray& plan)
+// The plan's bytes follow the room left for the header: the header and the checksum go around them.
+QByteArray headerAndPlan(QByteArray bytes)
 {
-    QByteArray bytes(magic, magicSize);
-    bytes.resize(headerSize);
+    const qsizetype planSize = bytes.size() - headerSize;
+    std::copy(magic, magic + magicSize, bytes.data());
     qToLittleEndian(version, bytes.data() + magicSize);
-    qToLittleEndian(quint64(plan.size()), bytes.data() + magicSize + 4);
-    bytes.append(plan);
+    qToLittleEndian(quint64(planSize), bytes.data() + magicSize + 4);
     char checksum[4];
-    qToLittleEndian(crc32(plan.constData(), plan.size()), checksum);
+    qToLittleEndian(crc32(bytes.constData() + headerSize, planSize), checksum);
     bytes.append(checksum, 4);
     return bytes;
 }
