@@ -9,6 +9,10 @@
 
 #include <climits>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Work that ends sooner shows no progress window.
@@ -69,7 +73,18 @@ bool BackgroundWork::run(Task newTask)
         thread->wait();
         showAndEnd(QDeadlineTimer(QDeadlineTimer::Forever));
     }
+    returnFreedMemory();
     return completed;
+}
+
+// The work of a large list holds tens of megabytes for a moment (the plan, the worker's copy
+// of the listed names, the outcomes on their way), and the allocator would otherwise keep
+// them, unused, for as long as the program runs.
+void BackgroundWork::returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void BackgroundWork::cancel()

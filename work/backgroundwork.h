@@ -67,6 +67,7 @@ private:
     void tick();
     bool showAndEnd(const QDeadlineTimer& deadline);
     void updateProgressWindow();
+    static void returnFreedMemory();
 
     QWidget* const window;
     QTimer ticker;
