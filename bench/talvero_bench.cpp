@@ -541,6 +541,31 @@ int reportHistoryMemory(int count, int renames, const QString& base)
     return 0;
 }
 
+// Opens windows one after another, each listing the files, renaming them all and closing;
+// reports the peak resident set after the first window and after the last, which are to be
+// alike: a closed window keeps nothing.
+int reportWindowsMemory(int count, int windows, const QString& base)
+{
+    const QString listed = base + QStringLiteral("/windows");
+    createFiles(listed, fileNames(count));
+    long afterFirst = 0;
+    for (int round = 0; round < windows; ++round) {
+        {
+            Window window;
+            dropFolder(*window.table, listed);
+            window.table->selectAll();
+            window.insertPrefix(QStringLiteral("x"));
+            window.trigger("actionUndo");
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        if (round == 0)
+            afterFirst = residentKilobytes("VmHWM:");
+    }
+    std::printf("%ld %ld %ld\n", afterFirst, residentKilobytes("VmHWM:"), residentKilobytes("VmRSS:"));
+    return 0;
+}
+
 // Runs a child of this program in one of its internal modes; returns the numbers it printed.
 QList<long> childFigures(const QStringList& arguments)
 {
@@ -607,6 +632,13 @@ int main(int argc, char* argv[])
         {QStringLiteral("memory-child"),
          QStringLiteral("Internal: list files and report memory."),
          QStringLiteral("n")},
+        {QStringLiteral("windows"),
+         QStringLiteral("Windows opened one after another, each listing and renaming the --memory files (0: none)."),
+         QStringLiteral("n"),
+         QStringLiteral("5")},
+        {QStringLiteral("windows-child"),
+         QStringLiteral("Internal: open windows one after another and report memory."),
+         QStringLiteral("n")},
         {QStringLiteral("history-child"),
          QStringLiteral("Internal: rename files again and again and report memory."),
          QStringLiteral("n")},
@@ -625,6 +657,11 @@ int main(int argc, char* argv[])
         qFatal("no temporary folder");
     if (parser.isSet(QStringLiteral("memory-child")))
         return reportMemory(parser.value(QStringLiteral("memory-child")).toInt(), scratch.path());
+    if (parser.isSet(QStringLiteral("windows-child"))) {
+        return reportWindowsMemory(parser.value(QStringLiteral("windows-child")).toInt(),
+                                   parser.value(QStringLiteral("windows")).toInt(),
+                                   scratch.path());
+    }
     if (parser.isSet(QStringLiteral("history-child"))) {
         return reportHistoryMemory(parser.value(QStringLiteral("history-child")).toInt(),
                                    parser.value(QStringLiteral("history")).toInt(),
@@ -713,6 +750,18 @@ int main(int argc, char* argv[])
                 << " files in the history: " << kilobytes.at(3) / 1024 << " MB (" << kilobytes.at(0) / 1024
                 << " MB with the empty window); each step adds about " << qRound(perFile)
                 << " bytes a file to the resident set, of which its record holds " << kilobytes.at(4) << "\n";
+        }
+    }
+    const int windowCount = parser.value(QStringLiteral("windows")).toInt();
+    if (memoryCount > 0 && windowCount > 1) {
+        const QList<long> kilobytes = childFigures({QStringLiteral("--windows-child"),
+                                                    QString::number(memoryCount),
+                                                    QStringLiteral("--windows"),
+                                                    QString::number(windowCount)});
+        if (kilobytes.size() == 3) {
+            out << "peak resident set with " << windowCount << " windows one after another, each listing and renaming "
+                << memoryCount << " files: " << kilobytes.at(1) / 1024 << " MB (" << kilobytes.at(0) / 1024
+                << " MB after the first; " << kilobytes.at(2) / 1024 << " MB resident after the last closed)\n";
         }
     }
     return 0;

@@ -1,5 +1,7 @@
 #include "work/backgroundwork.h"
 
+#include "work/freedmemory.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QLocale>
@@ -8,10 +10,6 @@
 #include <QThread>
 
 #include <climits>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -75,16 +73,6 @@ bool BackgroundWork::run(Task newTask)
     }
     returnFreedMemory();
     return completed;
-}
-
-// The work of a large list holds tens of megabytes for a moment (the plan, the worker's copy
-// of the listed names, the outcomes on their way), and the allocator would otherwise keep
-// them, unused, for as long as the program runs.
-void BackgroundWork::returnFreedMemory()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 void BackgroundWork::cancel()

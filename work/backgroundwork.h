@@ -67,7 +67,6 @@ private:
     void tick();
     bool showAndEnd(const QDeadlineTimer& deadline);
     void updateProgressWindow();
-    static void returnFreedMemory();
 
     QWidget* const window;
     QTimer ticker;
