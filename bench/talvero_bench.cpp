@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "bench/measure.h"
+#include "history/recordstore.h"
 #include "mainwindow/frmmainwindow.h"
 #include "names/filenameorder.h"
 #include "names/nameparts.h"
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -120,6 +122,8 @@ double bareSort(const QStringList& names)
     });
 }
 
+void waitUntilSettled(Tabela& table);
+
 void dropFolder(Tabela& table, const QString& folder)
 {
     // A drop reaches only the widget that accepted the drag when it entered.
@@ -130,8 +134,8 @@ void dropFolder(Tabela& table, const QString& folder)
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(table.viewport(), &drop);
     // The list walks the folder once the drop has ended.
-    while (table.isBusy())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    waitUntilSettled(table);
 }
 
 // The longest time the event loop went without serving a timer due every 10 ms: how long
@@ -161,19 +165,52 @@ private:
     double longest = 0;
 };
 
-// The main window as a user has it, driven as clicks would drive it.
+// Where the windows keep the records of their batches, as the program keeps them.
+QString recordsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/bench-records");
+}
+
+// The list has settled when the rows show the outcome and nothing is left to do: no work, no
+// progress window, no wait cursor, and no event waiting that would change what it shows.
+void waitUntilSettled(Tabela& table)
+{
+    for (;;) {
+        while (table.isBusy())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const bool progressShown = std::any_of(windows.cbegin(), windows.cend(), [](QWidget* widget) {
+            return widget->isVisible() && qobject_cast<QProgressDialog*>(widget);
+        });
+        if (!table.isBusy() && !QApplication::overrideCursor() && !progressShown)
+            return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+}
+
+// The main window as a user has it, with its records kept, driven as clicks would drive it.
 class Window
 {
 public:
+    // Each window starts with no history, so that every round does the same work.
     Window()
+        : records((QDir(recordsFolder()).removeRecursively(), std::make_shared<talvero::RecordStore>(recordsFolder())))
     {
+        window.keepRecordsIn(records);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the window was not shown");
         table = window.findChild<Tabela*>(QStringLiteral("fileTable"));
     }
 
-    void trigger(const char* action) { window.findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
+    // Each command is measured from the click until the list has settled.
+    void trigger(const char* action)
+    {
+        window.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        waitUntilSettled(*table);
+    }
     void chooseInsert(const QString& text)
     {
         window.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(0);
@@ -189,8 +226,13 @@ public:
         window.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(4);
         rename();
     }
-    void rename() { window.findChild<QToolButton*>(QStringLiteral("tbRename"))->click(); }
+    void rename()
+    {
+        window.findChild<QToolButton*>(QStringLiteral("tbRename"))->click();
+        waitUntilSettled(*table);
+    }
 
+    std::shared_ptr<talvero::RecordStore> records;
     frmMainWindow window;
     Tabela* table = nullptr;
 };
@@ -499,6 +541,31 @@ int reportHistoryMemory(int count, int renames, const QString& base)
     return 0;
 }
 
+// Opens windows one after another, each listing the files, renaming them all and closing;
+// reports the peak resident set after the first window and after the last, which are to be
+// alike: a closed window keeps nothing.
+int reportWindowsMemory(int count, int windows, const QString& base)
+{
+    const QString listed = base + QStringLiteral("/windows");
+    createFiles(listed, fileNames(count));
+    long afterFirst = 0;
+    for (int round = 0; round < windows; ++round) {
+        {
+            Window window;
+            dropFolder(*window.table, listed);
+            window.table->selectAll();
+            window.insertPrefix(QStringLiteral("x"));
+            window.trigger("actionUndo");
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        if (round == 0)
+            afterFirst = residentKilobytes("VmHWM:");
+    }
+    std::printf("%ld %ld %ld\n", afterFirst, residentKilobytes("VmHWM:"), residentKilobytes("VmRSS:"));
+    return 0;
+}
+
 // Runs a child of this program in one of its internal modes; returns the numbers it printed.
 QList<long> childFigures(const QStringList& arguments)
 {
@@ -565,6 +632,13 @@ int main(int argc, char* argv[])
         {QStringLiteral("memory-child"),
          QStringLiteral("Internal: list files and report memory."),
          QStringLiteral("n")},
+        {QStringLiteral("windows"),
+         QStringLiteral("Windows opened one after another, each listing and renaming the --memory files (0: none)."),
+         QStringLiteral("n"),
+         QStringLiteral("5")},
+        {QStringLiteral("windows-child"),
+         QStringLiteral("Internal: open windows one after another and report memory."),
+         QStringLiteral("n")},
         {QStringLiteral("history-child"),
          QStringLiteral("Internal: rename files again and again and report memory."),
          QStringLiteral("n")},
@@ -583,6 +657,11 @@ int main(int argc, char* argv[])
         qFatal("no temporary folder");
     if (parser.isSet(QStringLiteral("memory-child")))
         return reportMemory(parser.value(QStringLiteral("memory-child")).toInt(), scratch.path());
+    if (parser.isSet(QStringLiteral("windows-child"))) {
+        return reportWindowsMemory(parser.value(QStringLiteral("windows-child")).toInt(),
+                                   parser.value(QStringLiteral("windows")).toInt(),
+                                   scratch.path());
+    }
     if (parser.isSet(QStringLiteral("history-child"))) {
         return reportHistoryMemory(parser.value(QStringLiteral("history-child")).toInt(),
                                    parser.value(QStringLiteral("history")).toInt(),
@@ -671,6 +750,18 @@ int main(int argc, char* argv[])
                 << " files in the history: " << kilobytes.at(3) / 1024 << " MB (" << kilobytes.at(0) / 1024
                 << " MB with the empty window); each step adds about " << qRound(perFile)
                 << " bytes a file to the resident set, of which its record holds " << kilobytes.at(4) << "\n";
+        }
+    }
+    const int windowCount = parser.value(QStringLiteral("windows")).toInt();
+    if (memoryCount > 0 && windowCount > 1) {
+        const QList<long> kilobytes = childFigures({QStringLiteral("--windows-child"),
+                                                    QString::number(memoryCount),
+                                                    QStringLiteral("--windows"),
+                                                    QString::number(windowCount)});
+        if (kilobytes.size() == 3) {
+            out << "peak resident set with " << windowCount << " windows one after another, each listing and renaming "
+                << memoryCount << " files: " << kilobytes.at(1) / 1024 << " MB (" << kilobytes.at(0) / 1024
+                << " MB after the first; " << kilobytes.at(2) / 1024 << " MB resident after the last closed)\n";
         }
     }
     return 0;

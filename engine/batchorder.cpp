@@ -3,43 +3,69 @@
 #include "names/nameparts.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace talvero {
 
 namespace {
 
+// A name with its hash kept beside it: a table of many names compares the hashes of the
+// entries its search passes, which is far cheaper than comparing their texts.
+struct NameKey
+{
+    QStringView name;
+    size_t hash;
+
+    explicit NameKey(QStringView name) : name(name), hash(qHash(name)) { }
+    friend bool operator==(const NameKey& a, const NameKey& b) { return a.hash == b.hash && a.name == b.name; }
+};
+
+size_t qHash(const NameKey& key, size_t seed = 0)
+{
+    return key.hash ^ seed;
+}
+
 // Names by which the batch knows who holds what: the folder's path and the name, the name
-// folded where the folder ignores letter case, so that "A.txt" there holds "a.txt" too.
+// folded where the folder ignores letter case, so that "A.txt" there holds "a.txt" too. A key
+// is a view into the request's own path wherever it can be, so that a batch of 100,000 files
+// copies no path to order them.
 class NameKeys
 {
 public:
     explicit NameKeys(const IgnoresCase& ignoresCase) : ignoresCase(ignoresCase) { }
 
-    QString of(const QString& path)
+    NameKey of(const QString& path) { return NameKey(viewOf(path)); }
+
+private:
+    QStringView viewOf(const QString& path)
     {
         const QStringView view(path);
         const qsizetype nameStart = fileNameStart(view);
         if (!ignores(directoryView(view)))
-            return path;
-        return view.left(nameStart).toString() + view.mid(nameStart).toString().toCaseFolded();
+            return view;
+        // Kept for as long as the keys: the text of a QString stays where it is when the
+        // list of them grows.
+        folded.append(view.left(nameStart).toString() + view.mid(nameStart).toString().toCaseFolded());
+        return folded.constLast();
     }
 
-private:
     bool ignores(QStringView folder)
     {
         // The files of one folder usually follow each other.
-        if (!lastFolder.isNull() && folder == QStringView(lastFolder))
+        if (!lastFolder.isNull() && folder == lastFolder)
             return lastIgnores;
-        lastFolder = folder.toString();
-        const auto known = answers.constFind(lastFolder);
-        lastIgnores = known != answers.cend() ? *known : *answers.insert(lastFolder, ignoresCase(folder));
+        lastFolder = folder;
+        const QString key = folder.toString();
+        const auto known = answers.constFind(key);
+        lastIgnores = known != answers.cend() ? *known : *answers.insert(key, ignoresCase(folder));
         return lastIgnores;
     }
 
     const IgnoresCase& ignoresCase;
     QHash<QString, bool> answers;
-    QString lastFolder;
+    QStringView lastFolder;
     bool lastIgnores = false;
+    QList<QString> folded;
 };
 
 constexpr qsizetype nobody = -1;
@@ -57,7 +83,7 @@ QList<BatchMove> orderBatch(const QList<RenameRequest>& requests, const IgnoresC
     const qsizetype count = requests.size();
     NameKeys keys(ignoresCase);
 
-    QHash<QString, qsizetype> holderOf;
+    QHash<NameKey, qsizetype> holderOf;
     holderOf.reserve(count);
     for (qsizetype i = 0; i < count; ++i)
         holderOf.insert(keys.of(requests.at(i).oldPath), i);
@@ -69,16 +95,16 @@ QList<BatchMove> orderBatch(const QList<RenameRequest>& requests, const IgnoresC
     QList<bool> late(count, false);
     QList<qsizetype> lateOnes;
     {
-        QHash<QString, qsizetype> claimedBy;
-        claimedBy.reserve(count);
+        QSet<NameKey> claimed;
+        claimed.reserve(count);
         for (qsizetype i = 0; i < count; ++i) {
-            const QString target = keys.of(requests.at(i).newPath);
+            const NameKey target = keys.of(requests.at(i).newPath);
             waitsFor[i] = holderOf.value(target, nobody);
-            if (claimedBy.contains(target)) {
+            const qsizetype claims = claimed.size();
+            claimed.insert(target);
+            if (claimed.size() == claims) {
                 late[i] = true;
                 lateOnes.append(i);
-            } else {
-                claimedBy.insert(target, i);
             }
         }
     }

@@ -137,7 +137,11 @@ bool BatchRun::run(const QList<RenameRequest>& given, const std::function<bool()
         const RenameRequest& request = requests.at(move.request);
         switch (move.kind) {
         case BatchMove::Direct: {
-            const RenameOutcome outcome = engine.rename(request);
+            // The batch noted the file's identity itself moments ago, when none was given.
+            const RenameOutcome outcome
+                = engine.rename(request,
+                                given.at(move.request).file.known ? RenameEngine::IdentityCheck::Checked
+                                                                  : RenameEngine::IdentityCheck::NotedJustBefore);
             if (outcome.renamed())
                 tell(move.request, BatchStep::AtNewName);
             if (move.insideCycle)

@@ -47,7 +47,7 @@ RenameEngine::RenameEngine(SystemCalls& calls, ListedEntries* listed, Identities
     : folders(calls), listed(listed), identities(identities)
 { }
 
-RenameOutcome RenameEngine::rename(const RenameRequest& request)
+RenameOutcome RenameEngine::rename(const RenameRequest& request, IdentityCheck check)
 {
     // Views into the paths: this runs once for every file of a large list.
     const QStringView oldPath(request.oldPath);
@@ -92,7 +92,9 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request)
     // Taken before the rename, so that whatever happens to the name meanwhile, the identity is
     // never that of a file the rename did not move.
     FileIdentity file;
-    if (request.file.known || identities == Identities::Noted) {
+    if (request.file.known && check == IdentityCheck::NotedJustBefore) {
+        file = request.file;
+    } else if (request.file.known || identities == Identities::Noted) {
         EntryStatus source;
         if (const int error = folders.systemCalls().entryStatus(folder.handle, from, &source))
             return failure(folder, from, to, newName, error);

@@ -74,13 +74,22 @@ public:
         Noted,
     };
 
+    // How far a known identity of the file to rename is trusted. A batch notes the identity of
+    // every file just before its plan is recorded and renames the files moments later: asking
+    // the disk again before each move would double the calls for the same answer. An identity
+    // kept from earlier (undo, redo, recovery) is always checked.
+    enum class IdentityCheck {
+        Checked,
+        NotedJustBefore,
+    };
+
     // Listed holds every file of the list; a new name that another row holds is refused,
     // and the renames made here are written into it. It may be null.
     explicit RenameEngine(SystemCalls& calls,
                           ListedEntries* listed = nullptr,
                           Identities identities = Identities::Skipped);
 
-    RenameOutcome rename(const RenameRequest& request);
+    RenameOutcome rename(const RenameRequest& request, IdentityCheck check = IdentityCheck::Checked);
 
 private:
     int renameInFolder(

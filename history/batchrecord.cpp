@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 
 #ifdef Q_OS_UNIX
@@ -27,28 +28,76 @@ constexpr qsizetype moveSize = 16;
 constexpr quint32 endOfBatch = 0xffffffffu;
 constexpr quint8 endStep = 0xff;
 
+// CRC-32 (as zlib's), eight bytes a step: a plan of 100,000 files is checksummed as it is written.
 quint32 crc32(const char* data, qsizetype size)
 {
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> entries {};
+    using Tables = std::array<std::array<quint32, 256>, 8>;
+    static const Tables tables = [] {
+        Tables entries {};
         for (quint32 n = 0; n < 256; ++n) {
             quint32 c = n;
             for (int k = 0; k < 8; ++k)
                 c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            entries[n] = c;
+            entries[0][n] = c;
+        }
+        for (quint32 n = 0; n < 256; ++n) {
+            for (size_t t = 1; t < entries.size(); ++t)
+                entries[t][n] = entries[0][entries[t - 1][n] & 0xff] ^ (entries[t - 1][n] >> 8);
         }
         return entries;
     }();
     quint32 c = 0xffffffffu;
-    for (qsizetype i = 0; i < size; ++i)
-        c = table[(c ^ quint8(data[i])) & 0xff] ^ (c >> 8);
+    const auto* bytes = reinterpret_cast<const uchar*>(data);
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const quint32 low = c ^ qFromLittleEndian<quint32>(bytes + i);
+        const quint32 high = qFromLittleEndian<quint32>(bytes + i + 4);
+        c = tables[7][low & 0xff] ^ tables[6][(low >> 8) & 0xff] ^ tables[5][(low >> 16) & 0xff] ^ tables[4][low >> 24]
+            ^ tables[3][high & 0xff] ^ tables[2][(high >> 8) & 0xff] ^ tables[1][(high >> 16) & 0xff]
+            ^ tables[0][high >> 24];
+    }
+    for (; i < size; ++i)
+        c = tables[0][(c ^ bytes[i]) & 0xff] ^ (c >> 8);
     return c ^ 0xffffffffu;
 }
 
-void writeIdentity(QDataStream& out, const FileIdentity& identity)
+// Writes values as QDataStream (big-endian, Qt 6.4) writes them, straight into the bytes: the
+// plan of a large batch is written before its first move, while the user waits.
+class PlanWriter
 {
-    out << identity.device << identity.inode << identity.born << identity.known;
-}
+public:
+    explicit PlanWriter(QByteArray& bytes) : bytes(bytes) { }
+
+    template<typename Number>
+    void number(Number value)
+    {
+        char big[sizeof(Number)];
+        qToBigEndian(value, big);
+        bytes.append(big, sizeof(Number));
+    }
+    void text(QStringView value)
+    {
+        // A null text is told by a length of all ones, as QDataStream tells it.
+        if (value.isNull()) {
+            number(quint32(0xffffffffu));
+            return;
+        }
+        number(quint32(value.size() * 2));
+        const qsizetype at = bytes.size();
+        bytes.resize(at + value.size() * 2);
+        qToBigEndian<quint16>(value.utf16(), value.size(), bytes.data() + at);
+    }
+    void identity(const FileIdentity& identity)
+    {
+        number(identity.device);
+        number(identity.inode);
+        number(identity.born);
+        number(quint8(identity.known ? 1 : 0));
+    }
+
+private:
+    QByteArray& bytes;
+};
 
 FileIdentity readIdentity(QDataStream& in)
 {
@@ -67,8 +116,18 @@ QByteArray planBytes(RecordPurpose purpose,
     QList<std::pair<QString, FileIdentity>> folders;
     QList<quint32> folderOf;
     folderOf.reserve(requests.size());
+    QStringView lastFolder;
+    FileIdentity lastIdentity;
     for (const RenameRequest& request : requests) {
-        std::pair<QString, FileIdentity> folder {directoryOf(request.oldPath), request.folder};
+        // The files of one folder usually follow each other.
+        const QStringView folderPath = directoryView(request.oldPath);
+        if (!folderOf.isEmpty() && folderPath == lastFolder && request.folder == lastIdentity) {
+            folderOf.append(folderOf.constLast());
+            continue;
+        }
+        lastFolder = folderPath;
+        lastIdentity = request.folder;
+        std::pair<QString, FileIdentity> folder {folderPath.toString(), request.folder};
         auto known = folderNumbers.constFind(folder);
         if (known == folderNumbers.cend()) {
             known = folderNumbers.insert(folder, quint32(folders.size()));
@@ -78,32 +137,41 @@ QByteArray planBytes(RecordPurpose purpose,
     }
 
     QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_4);
-    out << quint8(purpose) << quint8(kind) << temporaryPrefix << quint32(folders.size());
+    qsizetype textSize = 0;
+    for (const RenameRequest& request : requests)
+        textSize += fileNameView(request.oldPath).size() + fileNameView(request.newPath).size();
+    // Room for the header first, and for the checksum after: the record is made in one piece.
+    bytes.reserve(headerSize + 64 + folders.size() * 300 + requests.size() * (4 + 25 + 8) + textSize * 2 + 4);
+    bytes.resize(headerSize);
+    PlanWriter out(bytes);
+    out.number(quint8(purpose));
+    out.number(quint8(kind));
+    out.text(temporaryPrefix);
+    out.number(quint32(folders.size()));
     for (const auto& [path, identity] : std::as_const(folders)) {
-        out << path;
-        writeIdentity(out, identity);
+        out.text(path);
+        out.identity(identity);
     }
-    out << quint64(requests.size());
+    out.number(quint64(requests.size()));
     for (qsizetype i = 0; i < requests.size(); ++i) {
         const RenameRequest& request = requests.at(i);
-        out << folderOf.at(i);
-        writeIdentity(out, request.file);
-        out << fileNameView(request.oldPath).toString() << fileNameView(request.newPath).toString();
+        out.number(folderOf.at(i));
+        out.identity(request.file);
+        out.text(fileNameView(request.oldPath));
+        out.text(fileNameView(request.newPath));
     }
     return bytes;
 }
 
-QByteArray headerAndPlan(const QByteArray& plan)
+// The plan's bytes follow the room left for the header: the header and the checksum go around them.
+QByteArray headerAndPlan(QByteArray bytes)
 {
-    QByteArray bytes(magic, magicSize);
-    bytes.resize(headerSize);
+    const qsizetype planSize = bytes.size() - headerSize;
+    std::copy(magic, magic + magicSize, bytes.data());
     qToLittleEndian(version, bytes.data() + magicSize);
-    qToLittleEndian(quint64(plan.size()), bytes.data() + magicSize + 4);
-    bytes.append(plan);
+    qToLittleEndian(quint64(planSize), bytes.data() + magicSize + 4);
     char checksum[4];
-    qToLittleEndian(crc32(plan.constData(), plan.size()), checksum);
+    qToLittleEndian(crc32(bytes.constData() + headerSize, planSize), checksum);
     bytes.append(checksum, 4);
     return bytes;
 }

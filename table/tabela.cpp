@@ -6,6 +6,7 @@
 #include "table/resourceicon.h"
 #include "table/tooltips.h"
 #include "work/backgroundwork.h"
+#include "work/freedmemory.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -68,6 +69,8 @@ Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(resourceIcon
     history->setUndoLimit(talvero::historyLimit);
 
     setUpPreview();
+    // The last child: it goes after the rows and the history, and gives back what they held.
+    new FreedMemoryReturn(this);
 }
 
 // The columns share the list's whole width, however many there are and whatever the rows hold.

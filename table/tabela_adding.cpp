@@ -1,5 +1,6 @@
 #include "engine/resultqueue.h"
 #include "names/nameparts.h"
+#include "table/bulkrowchanges.h"
 #include "table/droppedpaths.h"
 #include "table/nameitem.h"
 #include "table/tabela.h"
@@ -19,12 +20,12 @@ void Tabela::appendFiles(const QList<talvero::FoundFile>& files, bool withToolTi
     // Another spelling of a listed file's path (through a link, with "." or "..") is the
     // same file; two hard links are two names, so two files.
     QList<const talvero::FoundFile*> newFiles;
+    newFiles.reserve(files.size());
     for (const talvero::FoundFile& file : files) {
-        const auto key = talvero::EntryKey::of(file.folder, file.path);
-        if (listedEntries.contains(key))
-            continue;
-        listedEntries.insert(key);
-        newFiles.append(&file);
+        const qsizetype listedBefore = listedEntries.size();
+        listedEntries.insert(talvero::EntryKey::of(file.folder, file.path));
+        if (listedEntries.size() != listedBefore)
+            newFiles.append(&file);
     }
     if (newFiles.isEmpty())
         return;
@@ -32,6 +33,10 @@ void Tabela::appendFiles(const QList<talvero::FoundFile>& files, bool withToolTi
     // One row-count change for the whole batch; each row's path is stored before its name
     // item is written, so a cell change raised by the write finds the path in place.
     setRowCount(rowCount() + int(newFiles.size()));
+    // The view hears of the new rows' names once, rather than once a row.
+    BulkRowChanges changes(*this);
+    changes.changed(fileCount);
+    changes.changed(fileCount + int(newFiles.size()) - 1);
     for (const talvero::FoundFile* file : std::as_const(newFiles)) {
         filePaths.append(file->path);
         fileIdentities.append(ListedIdentity {file->folder, file->file});

@@ -30,22 +30,33 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
                                        const std::function<QList<RowRename>(const std::atomic_bool& cancel)>& requests,
                                        const std::shared_ptr<talvero::BatchRecordFile>& record)
 {
-    const auto made = std::make_shared<QList<RowRename>>();
+    // The renames as the worker made them out: the batch runs on the requests themselves, and
+    // the list reads each one's row beside it, so that a batch of 100,000 files is held once.
+    struct Made
+    {
+        QList<talvero::RenameRequest> requests;
+        QList<int> rows;
+    };
+    const auto made = std::make_shared<Made>();
     const auto decided = std::make_shared<talvero::ResultQueue<DecidedRename>>();
     BackgroundWork::Task task;
     task.title = title;
     task.work = [requests, made, listed = listedEntries, decided, record](const std::atomic_bool& cancel,
                                                                           BackgroundWork::Progress& progress) mutable {
-        *made = requests(cancel);
-        progress.total = made->size();
-        QList<talvero::RenameRequest> batch;
-        batch.reserve(made->size());
-        for (const RowRename& rename : std::as_const(*made))
-            batch.append(rename.request);
+        {
+            QList<RowRename> renames = requests(cancel);
+            made->requests.reserve(renames.size());
+            made->rows.reserve(renames.size());
+            for (RowRename& rename : renames) {
+                made->requests.append(std::move(rename.request));
+                made->rows.append(rename.row);
+            }
+        }
+        progress.total = made->requests.size();
         talvero::RenameEngine engine(talvero::systemCalls(), &listed, talvero::RenameEngine::Identities::Noted);
         return talvero::BatchRun(engine, talvero::systemCalls(), record.get())
             .run(
-                batch,
+                made->requests,
                 [&cancel] { return bool(cancel); },
                 [&](qsizetype index, const talvero::RenameOutcome& outcome) {
                     decided->push(DecidedRename {index, outcome});
@@ -60,8 +71,8 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
                  pending = QList<DecidedRename>(),
                  next = qsizetype(0),
                  takenInBatch = QSet<talvero::EntryKey>()](const QDeadlineTimer& deadline) mutable {
-        if (done.decided.size() != made->size())
-            done.decided.resize(made->size());
+        if (done.decided.size() != made->requests.size())
+            done.decided.resize(made->requests.size());
         if (next == pending.size()) {
             pending = decided->takeAll();
             next = 0;
@@ -70,21 +81,23 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
         for (; next < pending.size(); ++next) {
             if (next % 64 == 0 && deadline.hasExpired())
                 return false;
-            const RowRename& rename = made->at(pending.at(next).index);
+            const qsizetype index = pending.at(next).index;
+            const talvero::RenameRequest& request = made->requests.at(index);
+            const int row = made->rows.at(index);
             const talvero::RenameOutcome& outcome = pending.at(next).outcome;
             ++done.handled;
-            done.decided[pending.at(next).index] = true;
+            done.decided[index] = true;
             if (outcome.renamed()) {
-                done.renamed.append(rename.request);
+                done.renamed.append(request);
                 done.renamed.last().file = outcome.file;
             }
             // Undo and redo also move files the list no longer holds: those stay unlisted.
-            if (rename.row < 0)
+            if (row < 0)
                 continue;
             if (outcome.renamed())
-                noteRenamedEntry(rename.request, takenInBatch);
-            renameRow(rename.request, outcome, rename.row);
-            changes.changed(rename.row);
+                noteRenamedEntry(request, takenInBatch);
+            renameRow(request, outcome, row);
+            changes.changed(row);
         }
         return true;
     };

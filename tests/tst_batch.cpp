@@ -100,6 +100,8 @@ private slots:
     void previewEqualsOutcome_data();
     void previewEqualsOutcome();
     void stopsBetweenCyclesOnly();
+    void asksForEachIdentityOnce();
+    void checksAGivenIdentityBeforeMoving();
 };
 
 void TestBatch::takesNamesTheBatchGivesUp_data()
@@ -326,6 +328,83 @@ void TestBatch::stopsBetweenCyclesOnly()
     QCOMPARE(testsupport::sorted(decided), (QStringList {"0", "1"}));
     QCOMPARE(testsupport::folderContents(dir.path()), (QStringList {"a <- b", "b <- a", "c <- c", "d <- d"}));
     verifyNothingLostOrLeft(dir.path(), files);
+}
+
+namespace {
+
+// The plan a batch tells its record, kept in memory.
+class PlanKeeper final : public talvero::BatchJournal
+{
+public:
+    void planned(const QList<talvero::RenameRequest>& requests, const QString&, bool) override { plan = requests; }
+    void moved(qsizetype, talvero::BatchStep, int) override { }
+    void ended(bool) override { }
+
+    QList<talvero::RenameRequest> plan;
+};
+
+} // namespace
+
+// A recorded batch notes each file's identity for its plan, and moves the very file it noted:
+// one question to the disk for each file, not one for the plan and another for the move.
+void TestBatch::asksForEachIdentityOnce()
+{
+    const QStringList files {"a", "b", "c", "d"};
+    const QStringList renames {"a>x_a", "b>x_b", "c>x_c", "d>x_d"};
+    // The same batch without a record: each file's identity is asked for as it moves.
+    QTemporaryDir unrecordedDir;
+    testsupport::createFiles(unrecordedDir.path(), files);
+    testsupport::RecordingSystemCalls unrecordedCalls;
+    talvero::RenameEngine unrecordedEngine(unrecordedCalls, nullptr, talvero::RenameEngine::Identities::Noted);
+    QVERIFY(talvero::BatchRun(unrecordedEngine, unrecordedCalls)
+                .run(
+                    requestsIn(unrecordedDir.path(), renames),
+                    [] { return false; },
+                    [](qsizetype, const talvero::RenameOutcome&) {}));
+
+    QTemporaryDir dir;
+    testsupport::createFiles(dir.path(), files);
+    testsupport::RecordingSystemCalls calls;
+    talvero::RenameEngine engine(calls, nullptr, talvero::RenameEngine::Identities::Noted);
+    PlanKeeper keeper;
+    QList<talvero::RenameOutcome> outcomes(files.size());
+    QVERIFY(talvero::BatchRun(engine, calls, &keeper)
+                .run(
+                    requestsIn(dir.path(), renames),
+                    [] { return false; },
+                    [&](qsizetype request, const talvero::RenameOutcome& outcome) { outcomes[request] = outcome; }));
+    QCOMPARE(calls.count(QStringLiteral("entryStatus")), unrecordedCalls.count(QStringLiteral("entryStatus")));
+    QCOMPARE(keeper.plan.size(), files.size());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        QVERIFY(outcomes.at(i).renamed());
+        QVERIFY(keeper.plan.at(i).file.known);
+        QCOMPARE(outcomes.at(i).file, keeper.plan.at(i).file);
+    }
+    QCOMPARE(testsupport::folderContents(dir.path()), (QStringList {"x_a <- a", "x_b <- b", "x_c <- c", "x_d <- d"}));
+}
+
+// An identity the batch is given (an undo's, a redo's) was noted long ago: the file under the
+// name is asked for before it moves, and another file there is left alone.
+void TestBatch::checksAGivenIdentityBeforeMoving()
+{
+    QTemporaryDir dir;
+    testsupport::createFiles(dir.path(), {"a", "b"});
+    talvero::EntryStatus other;
+    QCOMPARE(talvero::nativeSystemCalls().pathStatus(talvero::encodedName(dir.filePath(QStringLiteral("b"))), &other),
+             0);
+    QList<talvero::RenameRequest> requests = requestsIn(dir.path(), {"a>x_a"});
+    requests[0].file = other.identity;
+    talvero::RenameEngine engine(talvero::systemCalls(), nullptr, talvero::RenameEngine::Identities::Noted);
+    PlanKeeper keeper;
+    talvero::RenameOutcome outcome;
+    QVERIFY(talvero::BatchRun(engine, talvero::systemCalls(), &keeper)
+                .run(
+                    requests,
+                    [] { return false; },
+                    [&](qsizetype, const talvero::RenameOutcome& decided) { outcome = decided; }));
+    QCOMPARE(outcome.result, RenameResult::Refused);
+    QCOMPARE(outcome.refusal, talvero::Refusal::OtherFile);
+    QCOMPARE(testsupport::folderContents(dir.path()), (QStringList {"a <- a", "b <- b"}));
 }
 
 QTEST_GUILESS_MAIN(TestBatch)

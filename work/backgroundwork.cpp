@@ -1,5 +1,7 @@
 #include "work/backgroundwork.h"
 
+#include "work/freedmemory.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QLocale>
@@ -69,6 +71,7 @@ bool BackgroundWork::run(Task newTask)
         thread->wait();
         showAndEnd(QDeadlineTimer(QDeadlineTimer::Forever));
     }
+    returnFreedMemory();
     return completed;
 }
 
