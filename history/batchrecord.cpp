@@ -22,7 +22,7 @@ namespace {
 
 constexpr char magic[] = "TLVRREC1";
 constexpr qsizetype magicSize = 8;
-constexpr quint32 version = 1;
+constexpr quint32 version = 2;
 constexpr qsizetype headerSize = magicSize + 4 + 8;
 constexpr qsizetype moveSize = 16;
 constexpr quint32 endOfBatch = 0xffffffffu;
@@ -108,6 +108,7 @@ FileIdentity readIdentity(QDataStream& in)
 
 QByteArray planBytes(RecordPurpose purpose,
                      OperationKind kind,
+                     const QString& replayedStep,
                      const QString& temporaryPrefix,
                      const QList<RenameRequest>& requests)
 {
@@ -146,6 +147,7 @@ QByteArray planBytes(RecordPurpose purpose,
     PlanWriter out(bytes);
     out.number(quint8(purpose));
     out.number(quint8(kind));
+    out.text(replayedStep);
     out.text(temporaryPrefix);
     out.number(quint32(folders.size()));
     for (const auto& [path, identity] : std::as_const(folders)) {
@@ -193,8 +195,8 @@ bool readPlan(const QByteArray& plan, RecordedBatch* batch)
     quint8 purpose = 0;
     quint8 kind = 0;
     quint32 folderCount = 0;
-    in >> purpose >> kind >> batch->temporaryPrefix >> folderCount;
-    if (in.status() != QDataStream::Ok || purpose > quint8(RecordPurpose::Replay) || kind > quint8(OperationKind::Edit))
+    in >> purpose >> kind >> batch->replayedStep >> batch->temporaryPrefix >> folderCount;
+    if (in.status() != QDataStream::Ok || purpose > quint8(RecordPurpose::Redo) || kind > quint8(OperationKind::Edit))
         return false;
     batch->purpose = RecordPurpose(purpose);
     batch->kind = OperationKind(kind);
@@ -242,8 +244,11 @@ RenameRecord RecordedBatch::renamed() const
     return RenameRecord::of(files);
 }
 
-BatchRecordFile::BatchRecordFile(const QString& path, RecordPurpose purpose, OperationKind kind)
-    : file(path), purpose(purpose), kind(kind)
+BatchRecordFile::BatchRecordFile(const QString& path,
+                                 RecordPurpose purpose,
+                                 OperationKind kind,
+                                 const QString& replayedStep)
+    : file(path), purpose(purpose), kind(kind), replayedStep(replayedStep)
 { }
 
 BatchRecordFile::~BatchRecordFile() = default;
@@ -254,7 +259,7 @@ void BatchRecordFile::planned(const QList<RenameRequest>& requests, const QStrin
     // of the program afterwards.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return;
-    const QByteArray bytes = headerAndPlan(planBytes(purpose, kind, temporaryPrefix, requests));
+    const QByteArray bytes = headerAndPlan(planBytes(purpose, kind, replayedStep, temporaryPrefix, requests));
     written = file.write(bytes) == bytes.size() && (!durable || makeDurable(file));
 }
 
@@ -305,7 +310,7 @@ bool BatchRecordFile::writeStep(const QString& path, OperationKind kind, const R
     QSaveFile step(path);
     if (!step.open(QIODevice::WriteOnly))
         return false;
-    step.write(headerAndPlan(planBytes(RecordPurpose::NewStep, kind, QString(), requests)));
+    step.write(headerAndPlan(planBytes(RecordPurpose::NewStep, kind, QString(), QString(), requests)));
     step.write(moves);
     return step.commit();
 }

@@ -15,10 +15,13 @@ namespace talvero {
 
 // Why a batch ran: a record of a new rename stays as a step of the history once the batch
 // is over; the record of any other batch (an undo, a redo, a recovery) is only kept while
-// it runs.
+// it runs. An undo or a redo names the step of the history it replays, so that a recovery
+// that finishes it can move the history's index as the undo or redo would have.
 enum class RecordPurpose : quint8 {
     NewStep,
     Replay,
+    Undo,
+    Redo,
 };
 
 // A move a batch told its record of.
@@ -41,6 +44,7 @@ struct RecordedBatch
     RecordPurpose purpose = RecordPurpose::NewStep;
     OperationKind kind = OperationKind::Insert;
     QString temporaryPrefix;
+    QString replayedStep; // the record of the step an undo or a redo replays
     QList<RenameRequest> requests; // the plan, each with the identity of its file where known
     QList<RecordedMove> moves; // as the batch made them
     bool ended = false;
@@ -57,7 +61,10 @@ struct RecordedBatch
 class BatchRecordFile final : public BatchJournal
 {
 public:
-    BatchRecordFile(const QString& path, RecordPurpose purpose, OperationKind kind);
+    BatchRecordFile(const QString& path,
+                    RecordPurpose purpose,
+                    OperationKind kind,
+                    const QString& replayedStep = QString());
     ~BatchRecordFile() override;
 
     QString path() const { return file.fileName(); }
@@ -79,6 +86,7 @@ private:
     QFile file;
     const RecordPurpose purpose;
     const OperationKind kind;
+    const QString replayedStep;
     QByteArray pending;
     bool written = false;
 };

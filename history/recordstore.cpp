@@ -105,11 +105,12 @@ bool RecordStore::isLive(const QString& other) const
     return false;
 }
 
-std::unique_ptr<BatchRecordFile> RecordStore::beginBatch(RecordPurpose purpose, OperationKind kind)
+std::unique_ptr<BatchRecordFile>
+RecordStore::beginBatch(RecordPurpose purpose, OperationKind kind, const QString& replayedStep)
 {
     if (!open)
         return nullptr;
-    return std::make_unique<BatchRecordFile>(newRecordPath(), purpose, kind);
+    return std::make_unique<BatchRecordFile>(newRecordPath(), purpose, kind, replayedStep);
 }
 
 QString RecordStore::writeStep(OperationKind kind, const RenameRecord& files)

@@ -48,8 +48,10 @@ public:
     bool isOpen() const { return open; }
     QString folder() const { return folderPath; }
 
-    // The record for a batch about to run; null when the store is not open.
-    std::unique_ptr<BatchRecordFile> beginBatch(RecordPurpose purpose, OperationKind kind);
+    // The record for a batch about to run; null when the store is not open. An undo or a redo
+    // names the record of the step it replays.
+    std::unique_ptr<BatchRecordFile>
+    beginBatch(RecordPurpose purpose, OperationKind kind, const QString& replayedStep = QString());
     // Writes a step made otherwise than by a batch; returns the record's name, or nothing.
     QString writeStep(OperationKind kind, const RenameRecord& files);
     void remove(const QString& record);

@@ -91,6 +91,11 @@ void frmMainWindow::offerUnfinishedRename(const QString& name, const talvero::Re
             records->remove(talvero::RecordStore::nameOf(record->path()));
         records->remove(name);
     }
+    // An undo or redo finished now leaves the history where it would have left it.
+    if (finishing && report.left() == 0 && batch.purpose == talvero::RecordPurpose::Undo)
+        fileTable->noteReplayFinished(batch.replayedStep, talvero::Replay::TakeBack);
+    else if (finishing && report.left() == 0 && batch.purpose == talvero::RecordPurpose::Redo)
+        fileTable->noteReplayFinished(batch.replayedStep, talvero::Replay::Repeat);
 
     QString text = finishing ? tr("%1 of %2 files have their new names.") : tr("%1 of %2 files have their old names.");
     text = text.arg(count(report.done), count(recovery.fileCount()));

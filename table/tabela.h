@@ -27,6 +27,7 @@ class BackgroundWork;
 class NameItem;
 class QAction;
 class QUndoStack;
+class RenameStep;
 class QHeaderView;
 class QMenu;
 
@@ -68,6 +69,9 @@ public:
     // short can be recovered and a rename undone after a restart; the history of the run that
     // ended last comes back at once.
     void keepRecordsIn(std::shared_ptr<talvero::RecordStore> store);
+    // An undo or a redo of the step (by its record) that an earlier run left unfinished was
+    // finished since: the history's index moves as the undo or redo would have moved it.
+    void noteReplayFinished(const QString& stepRecord, talvero::Replay replay);
 
     // The renames made through the list, one step per press of "Rename" and per name typed,
     // kept from one run to the next where the list keeps records. Undo puts the files of the last step back, the last
@@ -186,14 +190,15 @@ private:
     RenamesDone runRenames(const QString& title,
                            const std::function<QList<RowRename>(const std::atomic_bool& cancel)>& requests,
                            const std::shared_ptr<talvero::BatchRecordFile>& record);
-    std::shared_ptr<talvero::BatchRecordFile> beginBatch(talvero::RecordPurpose purpose, talvero::OperationKind kind);
+    std::shared_ptr<talvero::BatchRecordFile>
+    beginBatch(talvero::RecordPurpose purpose, talvero::OperationKind kind, const QString& replayedStep = QString());
     // A new step of the history, by the record of the batch that made it where there is one.
     void recordStep(talvero::OperationKind kind,
                     const QList<talvero::RenameRequest>& renamed,
                     const std::shared_ptr<talvero::BatchRecordFile>& record = nullptr);
     void saveHistory();
     // Undoes or redoes the step's files, following them to their rows wherever these are now.
-    RenamesDone replayStep(const talvero::RenameRecord& files, talvero::Replay replay);
+    RenamesDone replayStep(const RenameStep& step, talvero::Replay replay);
     void replayHistoryStep(int step, talvero::Replay replay);
     void runOperation(const std::optional<talvero::Operation>& operation);
 

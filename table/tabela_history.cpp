@@ -6,8 +6,9 @@
 #include <QHash>
 #include <QUndoStack>
 
-Tabela::RenamesDone Tabela::replayStep(const talvero::RenameRecord& files, talvero::Replay replay)
+Tabela::RenamesDone Tabela::replayStep(const RenameStep& step, talvero::Replay replay)
 {
+    const talvero::RenameRecord& files = step.files;
     // The rows by the file they stand for, wherever sorting, moving or removing put them.
     QHash<talvero::EntryKey, int> rowOf;
     for (int row = 0; row < rowCount(); ++row)
@@ -23,7 +24,7 @@ Tabela::RenamesDone Tabela::replayStep(const talvero::RenameRecord& files, talve
     }
     const bool back = replay == talvero::Replay::TakeBack;
     const std::shared_ptr<talvero::BatchRecordFile> record
-        = beginBatch(talvero::RecordPurpose::Replay, talvero::OperationKind::Edit);
+        = beginBatch(back ? talvero::RecordPurpose::Undo : talvero::RecordPurpose::Redo, step.kind, step.record);
     const RenamesDone done = runRenames(
         back ? tr("Undoing renames") : tr("Redoing renames"),
         [renames](const std::atomic_bool&) { return renames; },
@@ -52,8 +53,9 @@ void Tabela::redoRename()
 
 void Tabela::replayHistoryStep(int step, talvero::Replay replay)
 {
-    const talvero::RenameRecord files = static_cast<const RenameStep*>(history->command(step))->files;
-    const RenamesDone done = replayStep(files, replay);
+    const auto* command = static_cast<const RenameStep*>(history->command(step));
+    const talvero::RenameRecord files = command->files;
+    const RenamesDone done = replayStep(*command, replay);
     if (done.handled < files.size())
         splitCancelledStep(*history, step, replay, done.decided, records.get());
     else if (replay == talvero::Replay::TakeBack)
@@ -76,6 +78,20 @@ void Tabela::keepRecordsIn(std::shared_ptr<talvero::RecordStore> store)
         history->push(step);
     }
     history->setIndex(saved.index);
+}
+
+void Tabela::noteReplayFinished(const QString& stepRecord, talvero::Replay replay)
+{
+    for (int step = 0; step < history->count(); ++step) {
+        if (stepRecord.isEmpty() || static_cast<const RenameStep*>(history->command(step))->record != stepRecord)
+            continue;
+        if (replay == talvero::Replay::TakeBack && history->index() == step + 1)
+            history->undo();
+        else if (replay == talvero::Replay::Repeat && history->index() == step)
+            history->redo();
+        saveHistory();
+        return;
+    }
 }
 
 void Tabela::saveHistory()

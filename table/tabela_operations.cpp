@@ -154,10 +154,11 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
     recordStep(operation.kind, done.renamed, record);
 }
 
-std::shared_ptr<talvero::BatchRecordFile> Tabela::beginBatch(talvero::RecordPurpose purpose,
-                                                             talvero::OperationKind kind)
+std::shared_ptr<talvero::BatchRecordFile>
+Tabela::beginBatch(talvero::RecordPurpose purpose, talvero::OperationKind kind, const QString& replayedStep)
 {
-    return records ? std::shared_ptr<talvero::BatchRecordFile>(records->beginBatch(purpose, kind)) : nullptr;
+    return records ? std::shared_ptr<talvero::BatchRecordFile>(records->beginBatch(purpose, kind, replayedStep))
+                   : nullptr;
 }
 
 void Tabela::recordStep(talvero::OperationKind kind,

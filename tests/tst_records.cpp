@@ -4,6 +4,7 @@
 
 #include "engine/batchrun.h"
 #include "history/recordstore.h"
+#include "history/replay.h"
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
 #include "tests/support/crashingjournal.h"
@@ -108,6 +109,8 @@ private slots:
     void unfinishedRenameIsOffered_data();
     void unfinishedRenameIsOffered();
     void unreadableRecordIsToldOnceAndSetAside();
+    void unfinishedUndoMovesTheHistoryOnceFinished_data();
+    void unfinishedUndoMovesTheHistoryOnceFinished();
 };
 
 void TestRecords::initTestCase()
@@ -253,6 +256,74 @@ void TestRecords::unreadableRecordIsToldOnceAndSetAside()
     Answers none(QStringLiteral("Finish It"));
     after.window.offerUnfinishedRenames();
     QVERIFY(!none.answer.seen());
+}
+
+void TestRecords::unfinishedUndoMovesTheHistoryOnceFinished_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("contents");
+    QTest::addColumn<bool>("undone");
+    QTest::addRow("finished") << "Finish It" << QStringList({"a <- a", "b <- b"}) << true;
+    QTest::addRow("taken back") << "Take It Back" << QStringList({"xa <- a", "xb <- b"}) << false;
+}
+
+// An undo cut short is an undo all the same once it is finished: the next window offers to redo
+// the step; taken back, the step is still there to undo.
+void TestRecords::unfinishedUndoMovesTheHistoryOnceFinished()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, contents);
+    QFETCH(bool, undone);
+
+    QTemporaryDir folder;
+    QTemporaryDir records;
+    testsupport::createFiles(folder.path(), {"a", "b"});
+    {
+        Run first(records.path());
+        first.table->addFiles(testsupport::absolutePaths(folder.path(), {"a", "b"}));
+        first.table->selectAll();
+        first.window.findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(QStringLiteral("x"));
+        QTest::mouseClick(first.window.findChild<QToolButton*>(QStringLiteral("tbRename")), Qt::LeftButton);
+        QVERIFY(testsupport::waitUntilIdle(*first.table));
+    }
+    {
+        // A run that takes the history over, starts to undo its step and is killed once it has
+        // moved one file.
+        talvero::RecordStore killed(records.path());
+        const talvero::SavedHistory history = killed.takeOverHistory();
+        QCOMPARE(history.steps.size(), 1);
+        const talvero::SavedStep& step = history.steps.first();
+        const std::unique_ptr<talvero::BatchRecordFile> record
+            = killed.beginBatch(talvero::RecordPurpose::Undo, step.kind, step.record);
+        testsupport::CrashingJournal crash(*record, 0);
+        talvero::RenameEngine engine(talvero::nativeSystemCalls());
+        QVERIFY_THROWS_EXCEPTION(testsupport::SimulatedCrash,
+                                 talvero::BatchRun(engine, talvero::nativeSystemCalls(), &crash)
+                                     .run(
+                                         talvero::replayRequests(step.files, talvero::Replay::TakeBack),
+                                         [] { return false; },
+                                         [](qsizetype, const talvero::RenameOutcome&) {}));
+    }
+    // An undo takes the last file back first.
+    QCOMPARE(testsupport::folderContents(folder.path()), QStringList({"b <- b", "xa <- a"}));
+
+    {
+        Run next(records.path());
+        Answers answers(button);
+        next.window.offerUnfinishedRenames();
+        QCOMPARE(answers.texts.size(), 2);
+        QCOMPARE(testsupport::folderContents(folder.path()), contents);
+        QCOMPARE(next.action("actionUndo")->isEnabled(), !undone);
+        QCOMPARE(next.action("actionRedo")->isEnabled(), undone);
+    }
+    // The history's place is kept for the window after.
+    Run after(records.path());
+    QCOMPARE(after.action("actionRedo")->isEnabled(), undone);
+    QAction* replay = after.action(undone ? "actionRedo" : "actionUndo");
+    replay->trigger();
+    QVERIFY(testsupport::waitUntilIdle(*after.table));
+    QCOMPARE(testsupport::folderContents(folder.path()),
+             undone ? QStringList({"xa <- a", "xb <- b"}) : QStringList({"a <- a", "b <- b"}));
 }
 
 QTEST_MAIN(TestRecords)
