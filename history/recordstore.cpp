@@ -81,6 +81,13 @@ QStringList RecordStore::filesEndingIn(const QString& suffix) const
     return QDir(folderPath).entryList({QLatin1Char('*') + suffix}, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+qsizetype RecordStore::recordNumber(const QString& fileName)
+{
+    const qsizetype start = fileName.indexOf(QLatin1Char('_')) + 1;
+    const qsizetype end = fileName.indexOf(QLatin1Char('.'), start);
+    return start > 0 && end > start ? QStringView(fileName).mid(start, end - start).toLongLong() : 0;
+}
+
 QString RecordStore::runOf(const QString& fileName) const
 {
     const qsizetype end = fileName.indexOf(QLatin1Char('_'));
@@ -196,6 +203,31 @@ SavedHistory RecordStore::takeOverHistory()
                         ++saved.index;
                 }
             }
+        }
+        // A rename its run was killed after, before the run kept it in its history: the newest
+        // step, as the history would have had it (a new step leaves nothing to redo).
+        qsizetype newestKept = 0;
+        for (const QString& step : std::as_const(steps)) {
+            if (runOf(step) == last->run)
+                newestKept = std::max(newestKept, recordNumber(step));
+        }
+        for (const QString& name : filesEndingIn(recordSuffix)) {
+            if (runOf(name) != last->run || recordNumber(name) <= newestKept)
+                continue;
+            const std::optional<RecordedBatch> batch = readBatchRecord(pathOf(name));
+            if (!batch || !batch->ended || batch->purpose != RecordPurpose::NewStep)
+                continue;
+            RenameRecord files = batch->renamed();
+            if (files.isEmpty())
+                continue;
+            saved.steps.resize(saved.index);
+            saved.steps.append(SavedStep {name, batch->kind, std::move(files)});
+            saved.index = int(saved.steps.size());
+        }
+        if (saved.steps.size() > historyLimit) {
+            const qsizetype dropped = saved.steps.size() - historyLimit;
+            saved.steps.remove(0, dropped);
+            saved.index = std::max(0, saved.index - int(dropped));
         }
         for (const SavedStep& step : std::as_const(saved.steps))
             held.append(step.record);

@@ -83,6 +83,8 @@ private:
     // The store's files of a kind, by name, in the order runs started.
     QStringList filesEndingIn(const QString& suffix) const;
     QString runOf(const QString& fileName) const;
+    // A record's number within its run: its run's records in the order they were begun.
+    static qsizetype recordNumber(const QString& fileName);
     bool isLive(const QString& run) const;
     QList<OtherHistory> otherHistories() const;
     void writeHistory(const QStringList& steps, int index);

@@ -103,6 +103,7 @@ private slots:
     void unreadableRecordIsNeverActedOn();
     void unfinishedRecordsOfEndedRunsOnly();
     void historyOutlivesItsRun();
+    void renameOfARunKilledBeforeItsHistoryWasKept();
     void historyKeepsToItsLimits();
     void twoRunsKeepEachOthersRecords();
 };
@@ -389,6 +390,38 @@ void TestRecovery::historyOutlivesItsRun()
     // Taken over once: a third run finds the history with the second, still running.
     talvero::RecordStore third(records.path());
     QCOMPARE(third.takeOverHistory().steps.size(), 0);
+}
+
+// The run was killed between the end of a rename and the history that keeps it: the rename is
+// the newest step all the same, and what there was to redo gave way to it.
+void TestRecovery::renameOfARunKilledBeforeItsHistoryWasKept()
+{
+    QTemporaryDir records;
+    const auto filesOf = [](const QString& oldName, const QString& newName, quint64 inode) {
+        return QList<talvero::RenameRequest> {{"/f/" + oldName, "/f/" + newName, {1, 2, 0, true}, {1, inode, 0, true}}};
+    };
+    QString killedAfter;
+    {
+        talvero::RecordStore killed(records.path());
+        const QString undone
+            = killed.writeStep(talvero::OperationKind::Insert, talvero::RenameRecord::of(filesOf("a", "xa", 10)));
+        const QString done
+            = killed.writeStep(talvero::OperationKind::Case, talvero::RenameRecord::of(filesOf("b", "B", 11)));
+        killed.saveHistory({done, undone}, 1);
+        const std::unique_ptr<talvero::BatchRecordFile> record
+            = killed.beginBatch(talvero::RecordPurpose::NewStep, talvero::OperationKind::Serialization);
+        record->planned(filesOf("c", "1 c", 12), QStringLiteral(".t-"), false);
+        record->moved(0, talvero::BatchStep::AtNewName);
+        record->ended(false);
+        killedAfter = talvero::RecordStore::nameOf(record->path());
+    }
+    talvero::RecordStore next(records.path());
+    const talvero::SavedHistory history = next.takeOverHistory();
+    QCOMPARE(history.steps.size(), 2);
+    QCOMPARE(history.index, 2);
+    QCOMPARE(history.steps.at(0).kind, talvero::OperationKind::Case);
+    QCOMPARE(history.steps.at(1).record, killedAfter);
+    QCOMPARE(history.steps.at(1).files.at(0).newName, QStringLiteral("1 c"));
 }
 
 void TestRecovery::historyKeepsToItsLimits()
