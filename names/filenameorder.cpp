@@ -2,6 +2,9 @@
 
 #include "names/simplecase.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace talvero {
 
 namespace {
@@ -50,9 +53,11 @@ bool fileNameLess(const QString& path, const QString& otherPath)
 
 FileNameSortKeys::FileNameSortKeys(const QStringList& paths)
 {
+    // A name is never longer than its path, whose length is known without reading its text:
+    // each path is then read once.
     qsizetype room = 0;
     for (const QString& path : paths)
-        room += fileNameIn(path).size();
+        room += path.size();
     buffer.resize(room);
     starts.reserve(paths.size() + 1);
     QChar* const first = buffer.data();
@@ -62,6 +67,32 @@ FileNameSortKeys::FileNameSortKeys(const QStringList& paths)
         out = writeSortKey(fileNameIn(path), out);
     }
     starts.append(out - first);
+}
+
+QList<int> FileNameSortKeys::stableOrder(bool descending) const
+{
+    const auto before = [this, descending](int a, int b) { return descending ? at(b) < at(a) : at(a) < at(b); };
+    const auto after = [&before](int a, int b) { return before(b, a); };
+    QList<int> order(size());
+    std::iota(order.begin(), order.end(), 0);
+    if (std::is_sorted(order.cbegin(), order.cend(), before))
+        return order;
+    // A list sorted one way is often sorted next the other way (the header's click does so):
+    // the runs of equal keys then go in reverse, each keeping its own order, with no sort.
+    if (std::is_sorted(order.cbegin(), order.cend(), after)) {
+        auto place = order.begin();
+        for (int end = int(size()); end > 0;) {
+            int begin = end - 1;
+            while (begin > 0 && at(begin - 1) == at(begin))
+                --begin;
+            std::iota(place, place + (end - begin), begin);
+            place += end - begin;
+            end = begin;
+        }
+        return order;
+    }
+    std::stable_sort(order.begin(), order.end(), before);
+    return order;
 }
 
 } // namespace talvero

@@ -24,6 +24,12 @@ public:
         return QStringView(buffer).mid(starts.at(index), starts.at(index + 1) - starts.at(index));
     }
 
+    qsizetype size() const { return starts.size() - 1; }
+
+    // The places of the paths in the list sorted by these keys, ascending or descending; paths
+    // with equal keys keep their order.
+    QList<int> stableOrder(bool descending) const;
+
 private:
     QString buffer;
     QList<qsizetype> starts; // one more than there are paths: each key ends where the next starts

@@ -28,10 +28,3 @@ void NameItem::setData(int role, const QVariant& value)
     failedRename.reset();
     toolTipText = value.toString();
 }
-
-// The list makes every name cell a NameItem before it sorts, and a sort compares only the
-// cells of one column, so the other cell is a NameItem too.
-bool NameItem::operator<(const QTableWidgetItem& other) const
-{
-    return sortRank < static_cast<const NameItem&>(other).sortRank;
-}

@@ -6,14 +6,11 @@
 
 #include <memory>
 
-// The name cell of a row. Before a sort, each cell is given its row's place in the new
-// order, so that the table moves every row (with its selection) in one step.
+// The name cell of a row.
 class NameItem final : public QTableWidgetItem
 {
 public:
     explicit NameItem(const QString& text) : QTableWidgetItem(text) { }
-
-    int sortRank = 0;
 
     // The tooltip of a refused rename, written out only when it is shown.
     void setFailedRenameToolTip(const talvero::RenameRequest& request, const talvero::RenameOutcome& outcome);
@@ -21,7 +18,6 @@ public:
     QVariant data(int role) const override;
     void setData(int role, const QVariant& value) override;
 
-    bool operator<(const QTableWidgetItem& other) const override;
     QTableWidgetItem* clone() const override { return new NameItem(*this); }
 
 private:

@@ -1,7 +1,6 @@
 #include "table/tabela.h"
 
 #include "table/listlog.h"
-#include "table/nameitem.h"
 #include "table/renamehistory.h"
 #include "table/resourceicon.h"
 #include "table/tooltips.h"
@@ -203,20 +202,4 @@ void Tabela::selectRows(const QList<int>& ascendingRows, QItemSelectionModel::Se
         first = last + 1;
     }
     selectionModel()->select(selection, how);
-}
-
-NameItem* Tabela::nameItemAt(int row)
-{
-    QTableWidgetItem* current = item(row, 0);
-    if (auto* name = dynamic_cast<NameItem*>(current))
-        return name;
-    auto* name = new NameItem(QString());
-    if (current) {
-        static_cast<QTableWidgetItem&>(*name) = *current;
-        // A name cell keeps its tooltip apart from its other values.
-        name->setToolTip(current->toolTip());
-    }
-    const QSignalBlocker blocker(this);
-    setItem(row, 0, name);
-    return name;
 }

@@ -24,7 +24,6 @@
 #include <optional>
 
 class BackgroundWork;
-class NameItem;
 class QAction;
 class QUndoStack;
 class RenameStep;
@@ -142,8 +141,6 @@ private:
 
     void commitOpenEditor();
     void stretchColumns();
-    // The row's name cell, made a NameItem first if something else put a plain item there.
-    NameItem* nameItemAt(int row);
 
     // Rows and paths, always changed together
     void appendFiles(const QList<talvero::FoundFile>& files, bool withToolTips);

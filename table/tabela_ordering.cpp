@@ -2,7 +2,6 @@
 #include "names/filenameorder.h"
 #include "table/bulkrowchanges.h"
 #include "table/listlog.h"
-#include "table/nameitem.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
 #include "work/backgroundwork.h"
@@ -10,6 +9,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
@@ -26,12 +26,7 @@ void Tabela::sortRows(bool descending)
     commitOpenEditor();
     const talvero::FileNameSortKeys keys(filePaths);
 
-    QList<int> order(filePaths.size());
-    std::iota(order.begin(), order.end(), 0);
-    if (descending)
-        std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys.at(b) < keys.at(a); });
-    else
-        std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys.at(a) < keys.at(b); });
+    const QList<int> order = keys.stableOrder(descending);
     reorderRows(order);
 
     qCDebug(listLog) << "pocetak soritanja";
@@ -39,22 +34,87 @@ void Tabela::sortRows(bool descending)
         qCDebug(listLog) << path;
 }
 
+namespace {
+
+// The model moves rows only by a sort of its own. These give the list the model's own means
+// to carry the indexes its views hold (the current cell, the one under the mouse) to the
+// rows' new places, as the model's sort does.
+struct ModelIndexes : QAbstractItemModel
+{
+    using QAbstractItemModel::changePersistentIndexList;
+    using QAbstractItemModel::persistentIndexList;
+};
+
+} // namespace
+
 // Each row takes its items (with their marks), its path, its selection and the current
-// cell to its new place. The table moves them all in one step, by the ranks its name
-// cells carry; no cell changes.
+// cell to its new place, and the model's views hear of it as of a sort. The items change
+// places with the model's signals held back, and the selection is taken off first and put
+// back at the new places after: the model's sort would follow each selected row on its
+// own, which takes several times as long as the sort itself.
 void Tabela::reorderRows(const QList<int>& newOrder)
 {
-    for (int row = 0; row < newOrder.size(); ++row)
-        nameItemAt(newOrder.at(row))->sortRank = row;
-    sortItems(0, Qt::AscendingOrder);
+    const int rows = int(newOrder.size());
+    QList<int> placeOf(rows);
+    for (int row = 0; row < rows; ++row)
+        placeOf[newOrder.at(row)] = row;
+    QList<int> selected = selectedRowNumbers();
+    for (int& row : selected)
+        row = placeOf.at(row);
+    std::sort(selected.begin(), selected.end());
+    {
+        const QSignalBlocker selectionBlocker(selectionModel());
+        selectionModel()->clearSelection();
+    }
 
-    QStringList reorderedPaths;
-    QList<ListedIdentity> reorderedIdentities;
-    reorderedPaths.reserve(filePaths.size());
-    reorderedIdentities.reserve(fileIdentities.size());
-    for (int from : newOrder) {
-        reorderedPaths.append(filePaths.at(from));
-        reorderedIdentities.append(fileIdentities.at(from));
+    QAbstractItemModel* const rowsModel = model();
+    emit rowsModel->layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    {
+        const QSignalBlocker modelBlocker(rowsModel);
+        const QSignalBlocker blocker(this);
+        // Each item is written to twice, taken and put back. The items lie scattered in
+        // memory, so the next ones are asked for ahead of their turn, while the current
+        // ones are moved, rather than waited for one at a time.
+        constexpr int ahead = 16;
+        QList<QTableWidgetItem*> items(rows);
+        for (int column = 0; column < columnCount(); ++column) {
+            for (int row = 0; row < rows; ++row)
+                items[row] = item(row, column);
+            for (int row = 0; row < rows; ++row) {
+                if (row + ahead < rows)
+                    __builtin_prefetch(items.at(row + ahead), 1);
+                takeItem(row, column);
+            }
+            for (int row = 0; row < rows; ++row) {
+                if (row + ahead < rows)
+                    __builtin_prefetch(items.at(newOrder.at(row + ahead)), 1);
+                setItem(row, column, items.at(newOrder.at(row)));
+            }
+        }
+    }
+    const QModelIndexList held = (rowsModel->*&ModelIndexes::persistentIndexList)();
+    QModelIndexList movedTo;
+    movedTo.reserve(held.size());
+    for (const QModelIndex& index : held)
+        movedTo.append(rowsModel->index(placeOf.at(index.row()), index.column()));
+    (rowsModel->*&ModelIndexes::changePersistentIndexList)(held, movedTo);
+    emit rowsModel->layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    {
+        const QSignalBlocker selectionBlocker(selectionModel());
+        selectRows(selected);
+    }
+    horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    viewport()->update();
+
+    QStringList reorderedPaths(rows);
+    QList<ListedIdentity> reorderedIdentities(rows);
+    QString* const paths = filePaths.data();
+    QString* const newPaths = reorderedPaths.data();
+    const ListedIdentity* const identities = fileIdentities.constData();
+    ListedIdentity* const newIdentities = reorderedIdentities.data();
+    for (int row = 0; row < rows; ++row) {
+        newPaths[row].swap(paths[newOrder.at(row)]);
+        newIdentities[row] = identities[newOrder.at(row)];
     }
     filePaths = std::move(reorderedPaths);
     fileIdentities = std::move(reorderedIdentities);

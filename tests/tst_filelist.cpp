@@ -842,6 +842,9 @@ void TestFileList::sortKeepsSelectedFiles()
     createListed(table, dir.path(), {"d.txt", "b.txt", "e.txt", "a.txt", "c.txt"});
     testsupport::selectRows(table, selected);
     const QStringList selectedPaths = pathsOfRows(table, selected);
+    // The current cell goes with its file too, and the selection stays as it is.
+    table.selectionModel()->setCurrentIndex(table.model()->index(2, 0), QItemSelectionModel::NoUpdate);
+    const QString currentPath = table.listedPaths().at(2);
 
     if (descending)
         table.sortDescending();
@@ -850,6 +853,7 @@ void TestFileList::sortKeepsSelectedFiles()
 
     QCOMPARE(testsupport::sorted(pathsOfRows(table, testsupport::selectedRows(table))),
              testsupport::sorted(selectedPaths));
+    QCOMPARE(table.listedPaths().at(table.currentRow()), currentPath);
     VERIFY_INVARIANTS(table);
 }
 

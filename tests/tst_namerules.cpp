@@ -111,6 +111,8 @@ private slots:
     void fileNameLess_data();
     void fileNameLess();
     void sortingKeepsEqualNamesInOrder();
+    void stableOrder_data();
+    void stableOrder();
 };
 
 void TestNameRules::splitPath_data()
@@ -980,6 +982,50 @@ void TestNameRules::sortingKeepsEqualNamesInOrder()
     QStringList paths {"/d/b.txt", "/d/A.txt", "/d/a.txt", "/x/B.txt"};
     std::stable_sort(paths.begin(), paths.end(), talvero::fileNameLess);
     QCOMPARE(paths, QStringList({"/d/A.txt", "/d/a.txt", "/d/b.txt", "/x/B.txt"}));
+}
+
+void TestNameRules::stableOrder_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<bool>("descending");
+
+    const QStringList unsorted {"/d/b.txt", "/x/A.txt", "/d/c.txt", "/d/a.txt", "/y/B.txt", "/d/a.TXT"};
+    QStringList ascending = unsorted;
+    std::stable_sort(ascending.begin(), ascending.end(), talvero::fileNameLess);
+    QStringList descending = unsorted;
+    std::stable_sort(descending.begin(), descending.end(), [](const QString& a, const QString& b) {
+        return talvero::fileNameLess(b, a);
+    });
+    const QStringList mixedEnds {"/d/c.txt", "/d/a.txt", "/d/b.txt", "/d/A.txt"};
+
+    for (const bool down : {false, true}) {
+        const char* direction = down ? "descending" : "ascending";
+        QTest::addRow("unsorted, %s", direction) << unsorted << down;
+        QTest::addRow("ascending with equal names, %s", direction) << ascending << down;
+        QTest::addRow("descending with equal names, %s", direction) << descending << down;
+        QTest::addRow("sorted but for its ends, %s", direction) << mixedEnds << down;
+        QTest::addRow("one, %s", direction) << QStringList({"/d/a.txt"}) << down;
+        QTest::addRow("all equal, %s", direction) << QStringList({"/d/a.txt", "/x/A.txt", "/y/a.TXT"}) << down;
+        QTest::addRow("none, %s", direction) << QStringList() << down;
+    }
+}
+
+// The order of the rows is that of a stable sort by the names, whatever order they are in
+// now, with equal names in the order they had.
+void TestNameRules::stableOrder()
+{
+    QFETCH(QStringList, paths);
+    QFETCH(bool, descending);
+
+    QStringList expected = paths;
+    std::stable_sort(expected.begin(), expected.end(), [descending](const QString& a, const QString& b) {
+        return descending ? talvero::fileNameLess(b, a) : talvero::fileNameLess(a, b);
+    });
+
+    QStringList ordered;
+    for (int index : talvero::FileNameSortKeys(paths).stableOrder(descending))
+        ordered.append(paths.at(index));
+    QCOMPARE(ordered, expected);
 }
 
 QTEST_GUILESS_MAIN(TestNameRules)
