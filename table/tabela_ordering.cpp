@@ -72,24 +72,14 @@ void Tabela::reorderRows(const QList<int>& newOrder)
     {
         const QSignalBlocker modelBlocker(rowsModel);
         const QSignalBlocker blocker(this);
-        // Each item is written to twice, taken and put back. The items lie scattered in
-        // memory, so the next ones are asked for ahead of their turn, while the current
-        // ones are moved, rather than waited for one at a time.
-        constexpr int ahead = 16;
         QList<QTableWidgetItem*> items(rows);
         for (int column = 0; column < columnCount(); ++column) {
             for (int row = 0; row < rows; ++row)
                 items[row] = item(row, column);
-            for (int row = 0; row < rows; ++row) {
-                if (row + ahead < rows)
-                    __builtin_prefetch(items.at(row + ahead), 1);
+            for (int row = 0; row < rows; ++row)
                 takeItem(row, column);
-            }
-            for (int row = 0; row < rows; ++row) {
-                if (row + ahead < rows)
-                    __builtin_prefetch(items.at(newOrder.at(row + ahead)), 1);
+            for (int row = 0; row < rows; ++row)
                 setItem(row, column, items.at(newOrder.at(row)));
-            }
         }
     }
     const QModelIndexList held = (rowsModel->*&ModelIndexes::persistentIndexList)();
