@@ -30,9 +30,15 @@ namespace talvero {
 struct NewName
 {
     NewName(std::optional<QString> name = std::nullopt) : name(std::move(name)) { }
-    static NewName refused(Refusal why, std::optional<QString> name = std::nullopt)
+    static NewName refused(Refusal why)
     {
-        NewName answer(std::move(name));
+        NewName answer;
+        answer.refusal = why;
+        return answer;
+    }
+    static NewName refused(Refusal why, const QString& name)
+    {
+        NewName answer(name);
         answer.refusal = why;
         return answer;
     }

@@ -374,9 +374,9 @@ bool batchRecordEnded(const QString& path)
     if (!file.open(QIODevice::ReadOnly) || file.size() < headerSize + 4 + moveSize
         || !file.seek(file.size() - moveSize))
         return false;
-    const QByteArray move = file.read(moveSize);
-    return move.size() == moveSize && qFromLittleEndian<quint32>(move.constData() + 12) == crc32(move.constData(), 12)
-        && qFromLittleEndian<quint32>(move.constData()) == endOfBatch && quint8(move.at(4)) == endStep;
+    char move[moveSize];
+    return file.read(move, moveSize) == moveSize && qFromLittleEndian<quint32>(move + 12) == crc32(move, 12)
+        && qFromLittleEndian<quint32>(move) == endOfBatch && quint8(move[4]) == endStep;
 }
 
 bool makeDurable(QFile& file)
