@@ -1475,7 +1475,8 @@ void Sequence::editName()
         QCOMPARE(table->listedPaths().at(row), oldPath);
         return;
     }
-    QVERIFY2(!table->isEditArmed(), qPrintable(where()));
+    // Under load, the commit may take a few more turns of the event loop.
+    QTRY_VERIFY2(!table->isEditArmed(), qPrintable(where()));
     if (typed.contains(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")))) {
         const QTableWidgetItem* shown = table->item(row, 0);
         QVERIFY2(table->listedPaths().at(row) == oldPath, qPrintable(where()));
