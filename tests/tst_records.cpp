@@ -37,6 +37,15 @@ struct Run
         table = testsupport::fileTableOf(window);
     }
     QAction* action(const char* name) { return testsupport::actionOf(window, QLatin1String(name)); }
+    // Lists the files, selects them all and renames them with the prefix "x", as clicks would.
+    bool prefixWithX(const QStringList& paths)
+    {
+        table->addFiles(paths);
+        table->selectAll();
+        window.findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(QStringLiteral("x"));
+        QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("tbRename")), Qt::LeftButton);
+        return testsupport::waitUntilIdle(*table);
+    }
 
     std::shared_ptr<talvero::RecordStore> store;
     frmMainWindow window;
@@ -127,11 +136,7 @@ void TestRecords::renameIsUndoneAfterARestart()
     testsupport::createFiles(folder.path(), names);
     {
         Run first(records.path());
-        first.table->addFiles(testsupport::absolutePaths(folder.path(), names));
-        first.table->selectAll();
-        first.window.findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(QStringLiteral("x"));
-        QTest::mouseClick(first.window.findChild<QToolButton*>(QStringLiteral("tbRename")), Qt::LeftButton);
-        QVERIFY(testsupport::waitUntilIdle(*first.table));
+        QVERIFY(first.prefixWithX(testsupport::absolutePaths(folder.path(), names)));
         QCOMPARE(testsupport::folderContents(folder.path()),
                  QStringList({"xa.txt <- a.txt", "xxa.txt <- xa.txt", "xЂурђевдан.txt <- Ђурђевдан.txt"}));
     }
@@ -152,11 +157,7 @@ void TestRecords::undoneRenameIsRedoneAfterARestart()
     testsupport::createFiles(folder.path(), {"a", "b"});
     {
         Run first(records.path());
-        first.table->addFiles(testsupport::absolutePaths(folder.path(), {"a", "b"}));
-        first.table->selectAll();
-        first.window.findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(QStringLiteral("x"));
-        QTest::mouseClick(first.window.findChild<QToolButton*>(QStringLiteral("tbRename")), Qt::LeftButton);
-        QVERIFY(testsupport::waitUntilIdle(*first.table));
+        QVERIFY(first.prefixWithX(testsupport::absolutePaths(folder.path(), {"a", "b"})));
         // A name typed into the list is a step of its own.
         first.table->setCurrentCell(0, 0);
         QTest::keyClick(first.table, Qt::Key_F2);
@@ -280,11 +281,7 @@ void TestRecords::unfinishedUndoMovesTheHistoryOnceFinished()
     testsupport::createFiles(folder.path(), {"a", "b"});
     {
         Run first(records.path());
-        first.table->addFiles(testsupport::absolutePaths(folder.path(), {"a", "b"}));
-        first.table->selectAll();
-        first.window.findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(QStringLiteral("x"));
-        QTest::mouseClick(first.window.findChild<QToolButton*>(QStringLiteral("tbRename")), Qt::LeftButton);
-        QVERIFY(testsupport::waitUntilIdle(*first.table));
+        QVERIFY(first.prefixWithX(testsupport::absolutePaths(folder.path(), {"a", "b"})));
     }
     {
         // A run that takes the history over, starts to undo its step and is killed once it has
