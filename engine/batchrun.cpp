@@ -54,14 +54,15 @@ bool BatchRun::folderIgnoresCase(QStringView folderPath, const QList<RenameReque
     return ignores;
 }
 
-QList<RenameRequest> BatchRun::withIdentities(const QList<RenameRequest>& requests)
+void BatchRun::noteIdentities(QList<RenameRequest>& requests)
 {
-    QList<RenameRequest> noted = requests;
+    notedHere.assign(size_t(requests.size()), false);
     QStringView lastFolder;
     FolderHandle folder = noFolder;
-    for (RenameRequest& request : noted) {
-        if (request.file.known)
+    for (qsizetype index = 0; index < requests.size(); ++index) {
+        if (requests.at(index).file.known)
             continue;
+        RenameRequest& request = requests[index];
         // The files of one folder usually follow each other.
         const QStringView folderPath = directoryView(request.oldPath);
         if (lastFolder.isNull() || folderPath != lastFolder) {
@@ -74,12 +75,13 @@ QList<RenameRequest> BatchRun::withIdentities(const QList<RenameRequest>& reques
         }
         EntryStatus status;
         if (folder != noFolder && disk.entryStatus(folder, encodedName(fileNameView(request.oldPath)), &status) == 0
-            && status.kind == EntryKind::File)
+            && status.kind == EntryKind::File) {
             request.file = status.identity;
+            notedHere[size_t(index)] = true;
+        }
     }
     if (folder != noFolder)
         disk.closeFolder(folder);
-    return noted;
 }
 
 QString BatchRun::temporaryPrefix()
@@ -113,13 +115,19 @@ RenameOutcome BatchRun::moveAside(qsizetype index, const RenameRequest& request,
     return outcome;
 }
 
-bool BatchRun::run(const QList<RenameRequest>& given, const std::function<bool()>& stop, const Decided& decided)
+bool BatchRun::run(const QList<RenameRequest>& requests, const std::function<bool()>& stop, const Decided& decided)
+{
+    QList<RenameRequest> noted = requests;
+    return runNotingInto(noted, stop, decided);
+}
+
+bool BatchRun::runNotingInto(QList<RenameRequest>& requests, const std::function<bool()>& stop, const Decided& decided)
 {
     const QList<BatchMove> moves
-        = orderBatch(given, [&](QStringView folderPath) { return folderIgnoresCase(folderPath, given); });
+        = orderBatch(requests, [&](QStringView folderPath) { return folderIgnoresCase(folderPath, requests); });
     // With a journal, every move asks for the very file the plan recorded.
-    const QList<RenameRequest> requests = journal ? withIdentities(given) : given;
     if (journal) {
+        noteIdentities(requests);
         const bool usesTemporaryNames = std::any_of(
             moves.cbegin(), moves.cend(), [](const BatchMove& move) { return move.kind == BatchMove::ToTemporary; });
         journal->planned(requests, temporaryPrefix(), usesTemporaryNames);
@@ -138,10 +146,9 @@ bool BatchRun::run(const QList<RenameRequest>& given, const std::function<bool()
         switch (move.kind) {
         case BatchMove::Direct: {
             // The batch noted the file's identity itself moments ago, when none was given.
-            const RenameOutcome outcome
-                = engine.rename(request,
-                                given.at(move.request).file.known ? RenameEngine::IdentityCheck::Checked
-                                                                  : RenameEngine::IdentityCheck::NotedJustBefore);
+            const bool noted = !notedHere.empty() && notedHere[size_t(move.request)];
+            const RenameOutcome outcome = engine.rename(
+                request, noted ? RenameEngine::IdentityCheck::NotedJustBefore : RenameEngine::IdentityCheck::Checked);
             if (outcome.renamed())
                 tell(move.request, BatchStep::AtNewName);
             if (move.insideCycle)

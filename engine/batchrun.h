@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace talvero {
 
@@ -33,9 +34,12 @@ public:
     // Decides every request once, in the order the batch runs; false when stopped before the
     // end (checked between moves, never inside a cycle).
     bool run(const QList<RenameRequest>& requests, const std::function<bool()>& stop, const Decided& decided);
+    // The same, noting each file's identity into its own request (where none was given) rather
+    // than into a copy of the requests: a batch of every listed file is then held once.
+    bool runNotingInto(QList<RenameRequest>& requests, const std::function<bool()>& stop, const Decided& decided);
 
 private:
-    QList<RenameRequest> withIdentities(const QList<RenameRequest>& requests);
+    void noteIdentities(QList<RenameRequest>& requests);
     QString temporaryPrefix();
     void tell(qsizetype request, BatchStep step, int temporaryNumber = 0);
     bool folderIgnoresCase(QStringView folderPath, const QList<RenameRequest>& requests);
@@ -48,6 +52,8 @@ private:
     RenameEngine& engine;
     SystemCalls& disk;
     BatchJournal* journal;
+    // By request: the batch noted the file's identity itself, moments before its move.
+    std::vector<bool> notedHere;
     // A name of the batch with a letter in each folder, to ask the disk about letter case.
     QHash<QString, QString> samples;
     bool samplesFound = false;

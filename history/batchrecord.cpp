@@ -29,7 +29,8 @@ constexpr quint32 endOfBatch = 0xffffffffu;
 constexpr quint8 endStep = 0xff;
 
 // CRC-32 (as zlib's), eight bytes a step: a plan of 100,000 files is checksummed as it is written.
-quint32 crc32(const char* data, qsizetype size)
+// Continues the checksum of the bytes before (0 for none) over the next ones.
+quint32 crc32(const char* data, qsizetype size, quint32 before = 0)
 {
     using Tables = std::array<std::array<quint32, 256>, 8>;
     static const Tables tables = [] {
@@ -46,7 +47,7 @@ quint32 crc32(const char* data, qsizetype size)
         }
         return entries;
     }();
-    quint32 c = 0xffffffffu;
+    quint32 c = before ^ 0xffffffffu;
     const auto* bytes = reinterpret_cast<const uchar*>(data);
     qsizetype i = 0;
     for (; i + 8 <= size; i += 8) {
@@ -61,12 +62,13 @@ quint32 crc32(const char* data, qsizetype size)
     return c ^ 0xffffffffu;
 }
 
-// Writes values as QDataStream (big-endian, Qt 6.4) writes them, straight into the bytes: the
-// plan of a large batch is written before its first move, while the user waits.
+// Writes values as QDataStream (big-endian, Qt 6.4) writes them, a piece at a time, and
+// checksums them on the way: the plan of a large batch is written before its first move, while
+// the user waits, and is never held whole.
 class PlanWriter
 {
 public:
-    explicit PlanWriter(QByteArray& bytes) : bytes(bytes) { }
+    explicit PlanWriter(QIODevice& device) : device(device) { bytes.reserve(pieceSize + 4096); }
 
     template<typename Number>
     void number(Number value)
@@ -74,6 +76,7 @@ public:
         char big[sizeof(Number)];
         qToBigEndian(value, big);
         bytes.append(big, sizeof(Number));
+        size += qsizetype(sizeof(Number));
     }
     void text(QStringView value)
     {
@@ -86,6 +89,9 @@ public:
         const qsizetype at = bytes.size();
         bytes.resize(at + value.size() * 2);
         qToBigEndian<quint16>(value.utf16(), value.size(), bytes.data() + at);
+        size += value.size() * 2;
+        if (bytes.size() >= pieceSize)
+            flush();
     }
     void identity(const FileIdentity& identity)
     {
@@ -95,8 +101,38 @@ public:
         number(quint8(identity.known ? 1 : 0));
     }
 
+    static qsizetype textSize(QStringView value) { return 4 + (value.isNull() ? 0 : value.size() * 2); }
+    static constexpr qsizetype identitySize = 25;
+
+    qsizetype written() const { return size; }
+    quint32 checksum()
+    {
+        flush();
+        return crc;
+    }
+    bool ok()
+    {
+        flush();
+        return !failed;
+    }
+
 private:
-    QByteArray& bytes;
+    static constexpr qsizetype pieceSize = 256 * 1024;
+
+    void flush()
+    {
+        if (bytes.isEmpty())
+            return;
+        crc = crc32(bytes.constData(), bytes.size(), crc);
+        failed = failed || device.write(bytes) != bytes.size();
+        bytes.clear();
+    }
+
+    QIODevice& device;
+    QByteArray bytes;
+    qsizetype size = 0;
+    quint32 crc = 0;
+    bool failed = false;
 };
 
 FileIdentity readIdentity(QDataStream& in)
@@ -106,11 +142,14 @@ FileIdentity readIdentity(QDataStream& in)
     return identity;
 }
 
-QByteArray planBytes(RecordPurpose purpose,
-                     OperationKind kind,
-                     const QString& replayedStep,
-                     const QString& temporaryPrefix,
-                     const QList<RenameRequest>& requests)
+// Writes the header, the plan and its checksum; the header tells the plan's size, worked out
+// before a byte of it is written.
+bool writePlan(QIODevice& device,
+               RecordPurpose purpose,
+               OperationKind kind,
+               const QString& replayedStep,
+               const QString& temporaryPrefix,
+               const QList<RenameRequest>& requests)
 {
     // Each folder once: a batch often renames thousands of files of one folder.
     QHash<std::pair<QString, FileIdentity>, quint32> folderNumbers;
@@ -137,14 +176,21 @@ QByteArray planBytes(RecordPurpose purpose,
         folderOf.append(*known);
     }
 
-    QByteArray bytes;
-    qsizetype textSize = 0;
-    for (const RenameRequest& request : requests)
-        textSize += fileNameView(request.oldPath).size() + fileNameView(request.newPath).size();
-    // Room for the header first, and for the checksum after: the record is made in one piece.
-    bytes.reserve(headerSize + 64 + folders.size() * 300 + requests.size() * (4 + 25 + 8) + textSize * 2 + 4);
-    bytes.resize(headerSize);
-    PlanWriter out(bytes);
+    qsizetype planSize = 1 + 1 + PlanWriter::textSize(replayedStep) + PlanWriter::textSize(temporaryPrefix) + 4 + 8;
+    for (const auto& [path, identity] : std::as_const(folders))
+        planSize += PlanWriter::textSize(path) + PlanWriter::identitySize;
+    for (const RenameRequest& request : requests) {
+        planSize += 4 + PlanWriter::identitySize + PlanWriter::textSize(fileNameView(request.oldPath))
+            + PlanWriter::textSize(fileNameView(request.newPath));
+    }
+    char header[headerSize];
+    std::copy(magic, magic + magicSize, header);
+    qToLittleEndian(version, header + magicSize);
+    qToLittleEndian(quint64(planSize), header + magicSize + 4);
+    if (device.write(header, headerSize) != headerSize)
+        return false;
+
+    PlanWriter out(device);
     out.number(quint8(purpose));
     out.number(quint8(kind));
     out.text(replayedStep);
@@ -162,20 +208,10 @@ QByteArray planBytes(RecordPurpose purpose,
         out.text(fileNameView(request.oldPath));
         out.text(fileNameView(request.newPath));
     }
-    return bytes;
-}
-
-// The plan's bytes follow the room left for the header: the header and the checksum go around them.
-QByteArray headerAndPlan(QByteArray bytes)
-{
-    const qsizetype planSize = bytes.size() - headerSize;
-    std::copy(magic, magic + magicSize, bytes.data());
-    qToLittleEndian(version, bytes.data() + magicSize);
-    qToLittleEndian(quint64(planSize), bytes.data() + magicSize + 4);
     char checksum[4];
-    qToLittleEndian(crc32(bytes.constData() + headerSize, planSize), checksum);
-    bytes.append(checksum, 4);
-    return bytes;
+    qToLittleEndian(out.checksum(), checksum);
+    Q_ASSERT(out.written() == planSize);
+    return out.ok() && out.written() == planSize && device.write(checksum, 4) == 4;
 }
 
 void appendMove(QByteArray& bytes, quint32 request, quint8 step, quint32 number)
@@ -259,8 +295,8 @@ void BatchRecordFile::planned(const QList<RenameRequest>& requests, const QStrin
     // of the program afterwards.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return;
-    const QByteArray bytes = headerAndPlan(planBytes(purpose, kind, replayedStep, temporaryPrefix, requests));
-    written = file.write(bytes) == bytes.size() && (!durable || makeDurable(file));
+    written
+        = writePlan(file, purpose, kind, replayedStep, temporaryPrefix, requests) && (!durable || makeDurable(file));
 }
 
 void BatchRecordFile::moved(qsizetype request, BatchStep step, int temporaryNumber)
@@ -310,7 +346,10 @@ bool BatchRecordFile::writeStep(const QString& path, OperationKind kind, const R
     QSaveFile step(path);
     if (!step.open(QIODevice::WriteOnly))
         return false;
-    step.write(headerAndPlan(planBytes(RecordPurpose::NewStep, kind, QString(), QString(), requests)));
+    if (!writePlan(step, RecordPurpose::NewStep, kind, QString(), QString(), requests)) {
+        step.cancelWriting();
+        return false;
+    }
     step.write(moves);
     return step.commit();
 }

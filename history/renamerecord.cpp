@@ -3,6 +3,7 @@
 #include "names/nameparts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace talvero {
 
@@ -61,12 +62,30 @@ QString readText(const char*& at)
 
 RenameRecord RenameRecord::of(const QList<RenameRequest>& renamed)
 {
+    return built(renamed.size(), [&](qsizetype index) -> std::pair<const RenameRequest&, const FileIdentity&> {
+        const RenameRequest& request = renamed.at(index);
+        return {request, request.file};
+    });
+}
+
+RenameRecord RenameRecord::of(const QList<RenameRequest>& requests, const QList<MadeRename>& made)
+{
+    return built(made.size(), [&](qsizetype index) -> std::pair<const RenameRequest&, const FileIdentity&> {
+        const MadeRename& rename = made.at(index);
+        return {requests.at(rename.request), rename.file};
+    });
+}
+
+template<typename RequestAt>
+RenameRecord RenameRecord::built(qsizetype count, const RequestAt& requestAt)
+{
     RenameRecord record;
-    record.files.reserve(renamed.size());
+    record.files.reserve(count);
     // The files of a rename mostly come folder by folder: the last folder is tried first.
     QHash<QString, QList<quint32>> foldersByPath;
     qsizetype lastFolder = -1;
-    for (const RenameRequest& request : renamed) {
+    for (qsizetype index = 0; index < count; ++index) {
+        const auto [request, file] = requestAt(index);
         const QStringView folderPath = directoryView(request.oldPath);
         if (lastFolder < 0 || record.folders.at(lastFolder).path != folderPath
             || record.folders.at(lastFolder).identity != request.folder) {
@@ -82,7 +101,7 @@ RenameRecord RenameRecord::of(const QList<RenameRequest>& renamed)
                 record.folders.append(Folder {folderPath.toString(), request.folder});
             }
         }
-        record.append(quint32(lastFolder), request.file, fileNameView(request.oldPath), fileNameView(request.newPath));
+        record.append(quint32(lastFolder), file, fileNameView(request.oldPath), fileNameView(request.newPath));
     }
     record.names.squeeze();
     return record;

@@ -10,6 +10,14 @@
 
 namespace talvero {
 
+// A rename that worked, among the requests of a batch: the request's index, and the identity
+// of the file it moved.
+struct MadeRename
+{
+    qsizetype request;
+    FileIdentity file;
+};
+
 // A file a finished rename moved: the folder it was in (its path then, and the folder itself
 // by identity), the file itself by identity, and from which name to which.
 struct RenamedFile
@@ -30,6 +38,7 @@ struct RenamedFile
 } // namespace talvero
 
 Q_DECLARE_TYPEINFO(talvero::RenamedFile, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(talvero::MadeRename, Q_PRIMITIVE_TYPE);
 
 namespace talvero {
 
@@ -44,6 +53,9 @@ public:
 
     // The renames that worked, in the order made, each with the identity of the file it moved.
     static RenameRecord of(const QList<RenameRequest>& renamed);
+    // The same, told by index into the batch's requests, so that a batch of every listed file
+    // is not held twice on its way to the history.
+    static RenameRecord of(const QList<RenameRequest>& requests, const QList<MadeRename>& made);
 
     qsizetype size() const { return files.size(); }
     bool isEmpty() const { return files.isEmpty(); }
@@ -72,6 +84,8 @@ private:
         quint32 namesEnd;
     };
 
+    template<typename RequestAt>
+    static RenameRecord built(qsizetype count, const RequestAt& requestAt);
     void append(quint32 folder, const FileIdentity& file, QStringView oldName, QStringView newName);
     qsizetype namesStart(qsizetype index) const { return index == 0 ? 0 : files.at(index - 1).namesEnd; }
 

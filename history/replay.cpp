@@ -9,14 +9,19 @@ QList<RenameRequest> replayRequests(const RenameRecord& record, Replay replay)
     const bool back = replay == Replay::TakeBack;
     QList<RenameRequest> requests;
     requests.reserve(record.size());
-    for (qsizetype i = 0; i < record.size(); ++i) {
-        const RenamedFile file = record.at(back ? record.size() - 1 - i : i);
-        requests.append(RenameRequest {joinDirectory(file.folderPath, back ? file.newName : file.oldName),
-                                       joinDirectory(file.folderPath, back ? file.oldName : file.newName),
-                                       file.folder,
-                                       file.file});
-    }
+    for (qsizetype i = 0; i < record.size(); ++i)
+        requests.append(replayRequest(record, back ? record.size() - 1 - i : i, replay));
     return requests;
+}
+
+RenameRequest replayRequest(const RenameRecord& record, qsizetype file, Replay replay)
+{
+    const bool back = replay == Replay::TakeBack;
+    const RenamedFile renamed = record.at(file);
+    return RenameRequest {joinDirectory(renamed.folderPath, back ? renamed.newName : renamed.oldName),
+                          joinDirectory(renamed.folderPath, back ? renamed.oldName : renamed.newName),
+                          renamed.folder,
+                          renamed.file};
 }
 
 RenameRequest inFolder(const RenameRequest& request, const QString& folderPath)
@@ -25,6 +30,16 @@ RenameRequest inFolder(const RenameRequest& request, const QString& folderPath)
                           joinDirectory(folderPath, fileNameOf(request.newPath)),
                           request.folder,
                           request.file};
+}
+
+RenameRequest listedAt(const RenameRequest& request, const QString& listedPath)
+{
+    const qsizetype nameStart = fileNameStart(listedPath);
+    const QStringView newName = fileNameView(request.newPath);
+    QString newPath;
+    newPath.reserve(nameStart + newName.size());
+    newPath.append(QStringView(listedPath).left(nameStart)).append(newName);
+    return RenameRequest {listedPath, std::move(newPath), request.folder, request.file};
 }
 
 SplitRecord splitAfterCancel(const RenameRecord& record, Replay replay, const QList<bool>& handled)

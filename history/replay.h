@@ -22,9 +22,13 @@ enum class Replay {
 // within a rename a later file may have taken a name an earlier one freed. Each asks, in the
 // folder as it was then, for the very file the rename moved, under the name it was left with.
 QList<RenameRequest> replayRequests(const RenameRecord& record, Replay replay);
+// The one of them that replays the record's file at the index.
+RenameRequest replayRequest(const RenameRecord& record, qsizetype file, Replay replay);
 
 // The same rename of a file whose folder is now at another path.
 RenameRequest inFolder(const RenameRequest& request, const QString& folderPath);
+// The same rename of the file a list holds at the path: the path is shared, not copied.
+RenameRequest listedAt(const RenameRequest& request, const QString& listedPath);
 
 // A replay cancelled after some files leaves a record in two parts, in the record's order:
 // the files the rename still holds (to take back) and the files it does not (to repeat).

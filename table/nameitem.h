@@ -14,6 +14,9 @@ public:
 
     // The tooltip of a refused rename, written out only when it is shown.
     void setFailedRenameToolTip(const talvero::RenameRequest& request, const talvero::RenameOutcome& outcome);
+    // The tooltip of a row that shows its file as it is: the file's full path as the list holds
+    // it for the row, written out only when it is shown.
+    void setPathToolTip();
 
     QVariant data(int role) const override;
     void setData(int role, const QVariant& value) override;
@@ -32,4 +35,5 @@ private:
     // files would otherwise hold as many long texts.
     QString toolTipText;
     std::shared_ptr<const FailedRename> failedRename;
+    bool showsPath = false;
 };

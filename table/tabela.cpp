@@ -138,7 +138,7 @@ void Tabela::tabelaClicked(QModelIndex index)
     if (!nameItem || index.row() >= filePaths.size())
         return;
     nameItem->setIcon(QIcon(QString()));
-    nameItem->setToolTip(talvero::literalToolTip(filePaths.at(index.row())));
+    showPathToolTip(index.row());
 }
 
 void Tabela::tabelaDoubleClicked(QModelIndex index)

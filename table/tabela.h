@@ -146,9 +146,6 @@ private:
     void appendFiles(const QList<talvero::FoundFile>& files, bool withToolTips);
     // Finds files off the GUI thread and lists them, or none when cancelled.
     void listFound(const QString& title, bool withToolTips, const std::function<bool(talvero::FolderWalk&)>& find);
-    // Names taken by rows of the batch under way: in a swap or a rotation, the file that moved
-    // first is told last, when another row of the batch may already hold its old name.
-    void noteRenamedEntry(const talvero::RenameRequest& request, QSet<talvero::EntryKey>& takenInBatch);
 
     // Preview
     void setUpPreview();
@@ -168,30 +165,31 @@ private:
 
     // Operations
     void renameSelectedRows(const talvero::Operation& operation);
-    // A rename of the list's work: the file, and the row that shows it (-1: none).
-    struct RowRename
+    // The renames of the list's work, side by side with the row that shows each file (-1: none),
+    // so that a batch of 100,000 files is held once.
+    struct RowRenames
     {
-        int row;
-        talvero::RenameRequest request;
+        QList<talvero::RenameRequest> requests;
+        QList<int> rows;
     };
     struct RenamesDone
     {
         qsizetype handled = 0; // before the end, or a cancel
         QList<bool> decided; // by request: whether it was handled (a batch runs in its own order)
-        // Those that worked, in order, each with the identity of the file it moved.
-        QList<talvero::RenameRequest> renamed;
+        // Those that worked, in the order made, each with the identity of the file it moved.
+        talvero::RenameRecord renamed;
     };
     // Makes the renames on the worker thread, in order, and shows each outcome on its row. The
     // renames are asked for on the worker thread too, where working them out may take long:
     // once cancel is set, none is made.
     RenamesDone runRenames(const QString& title,
-                           const std::function<QList<RowRename>(const std::atomic_bool& cancel)>& requests,
+                           const std::function<RowRenames(const std::atomic_bool& cancel)>& requests,
                            const std::shared_ptr<talvero::BatchRecordFile>& record);
     std::shared_ptr<talvero::BatchRecordFile>
     beginBatch(talvero::RecordPurpose purpose, talvero::OperationKind kind, const QString& replayedStep = QString());
     // A new step of the history, by the record of the batch that made it where there is one.
     void recordStep(talvero::OperationKind kind,
-                    const QList<talvero::RenameRequest>& renamed,
+                    const talvero::RenameRecord& renamed,
                     const std::shared_ptr<talvero::BatchRecordFile>& record = nullptr);
     void saveHistory();
     // Undoes or redoes the step's files, following them to their rows wherever these are now.
@@ -202,6 +200,8 @@ private:
     // Failure marks
     void markRow(int row, const QString& toolTip);
     void markRow(int row, const talvero::RenameRequest& request, const talvero::RenameOutcome& outcome);
+    // The row's tooltip shows its file's full path.
+    void showPathToolTip(int row);
     talvero::RenameRequest renameRequest(int row, const QString& newPath) const;
     talvero::FileIdentity folderOf(int row) const;
     talvero::EntryKey entryKeyOf(int row) const;

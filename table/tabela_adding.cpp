@@ -42,7 +42,7 @@ void Tabela::appendFiles(const QList<talvero::FoundFile>& files, bool withToolTi
         fileIdentities.append(ListedIdentity {file->folder, file->file});
         auto* nameItem = new NameItem(talvero::fileNameOf(file->path));
         if (withToolTips)
-            nameItem->setToolTip(talvero::literalToolTip(file->path));
+            nameItem->setPathToolTip();
         setItem(fileCount, 0, nameItem);
         ++fileCount;
     }

@@ -9,25 +9,34 @@
 Tabela::RenamesDone Tabela::replayStep(const RenameStep& step, talvero::Replay replay)
 {
     const talvero::RenameRecord& files = step.files;
-    // The rows by the file they stand for, wherever sorting, moving or removing put them.
-    QHash<talvero::EntryKey, int> rowOf;
-    for (int row = 0; row < rowCount(); ++row)
-        rowOf.insert(entryKeyOf(row), row);
-
-    QList<RowRename> renames;
-    renames.reserve(files.size());
-    for (const talvero::RenameRequest& request : talvero::replayRequests(files, replay)) {
-        const int row = rowOf.value(talvero::EntryKey::of(request.folder, request.oldPath), -1);
-        // A listed file is where its row says: its folder may have moved since the step.
-        renames.append(
-            RowRename {row, row < 0 ? request : talvero::inFolder(request, talvero::directoryOf(filePaths.at(row)))});
-    }
+    // The requests are made one by one, so that a step of 100,000 files is not held twice; a
+    // listed file's path is the one its row holds.
     const bool back = replay == talvero::Replay::TakeBack;
+    RowRenames renames;
+    renames.requests.reserve(files.size());
+    renames.rows.reserve(files.size());
+    {
+        // The rows by the file they stand for, wherever sorting, moving or removing put them;
+        // gone before the work starts.
+        QHash<talvero::EntryKey, int> rowOf;
+        for (int row = 0; row < rowCount(); ++row)
+            rowOf.insert(entryKeyOf(row), row);
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const talvero::RenameRequest request
+                = talvero::replayRequest(files, back ? files.size() - 1 - i : i, replay);
+            const int row = rowOf.value(talvero::EntryKey::of(request.folder, request.oldPath), -1);
+            // A listed file is where its row says: its folder may have moved since the step.
+            renames.requests.append(row < 0 ? request : talvero::listedAt(request, filePaths.at(row)));
+            renames.rows.append(row);
+        }
+    }
     const std::shared_ptr<talvero::BatchRecordFile> record
         = beginBatch(back ? talvero::RecordPurpose::Undo : talvero::RecordPurpose::Redo, step.kind, step.record);
     const RenamesDone done = runRenames(
         back ? tr("Undoing renames") : tr("Redoing renames"),
-        [renames](const std::atomic_bool&) { return renames; },
+        [batch = std::make_shared<RowRenames>(std::move(renames))](const std::atomic_bool&) {
+            return std::move(*batch);
+        },
         record);
     // An undo or redo is kept in the history's steps, not in a record of its own.
     if (record)

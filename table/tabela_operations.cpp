@@ -27,52 +27,45 @@ struct DecidedRename
 } // namespace
 
 Tabela::RenamesDone Tabela::runRenames(const QString& title,
-                                       const std::function<QList<RowRename>(const std::atomic_bool& cancel)>& requests,
+                                       const std::function<RowRenames(const std::atomic_bool& cancel)>& requests,
                                        const std::shared_ptr<talvero::BatchRecordFile>& record)
 {
-    // The renames as the worker made them out: the batch runs on the requests themselves, and
-    // the list reads each one's row beside it, so that a batch of 100,000 files is held once.
+    // The batch runs on the requests themselves, and the list reads each one's row beside it.
+    // The listed files go to the worker for the time of the work, where nothing else reads
+    // them, and follow every move it makes, the list's own files among them.
     struct Made
     {
-        QList<talvero::RenameRequest> requests;
-        QList<int> rows;
+        RowRenames renames;
+        talvero::ListedEntries listed;
     };
     const auto made = std::make_shared<Made>();
+    made->listed = std::move(listedEntries);
     const auto decided = std::make_shared<talvero::ResultQueue<DecidedRename>>();
     BackgroundWork::Task task;
     task.title = title;
-    task.work = [requests, made, listed = listedEntries, decided, record](const std::atomic_bool& cancel,
-                                                                          BackgroundWork::Progress& progress) mutable {
-        {
-            QList<RowRename> renames = requests(cancel);
-            made->requests.reserve(renames.size());
-            made->rows.reserve(renames.size());
-            for (RowRename& rename : renames) {
-                made->requests.append(std::move(rename.request));
-                made->rows.append(rename.row);
-            }
-        }
-        progress.total = made->requests.size();
-        talvero::RenameEngine engine(talvero::systemCalls(), &listed, talvero::RenameEngine::Identities::Noted);
-        return talvero::BatchRun(engine, talvero::systemCalls(), record.get())
-            .run(
-                made->requests,
-                [&cancel] { return bool(cancel); },
-                [&](qsizetype index, const talvero::RenameOutcome& outcome) {
-                    decided->push(DecidedRename {index, outcome});
-                    ++progress.done;
-                });
+    task.work = [requests, made, decided, record](const std::atomic_bool& cancel, BackgroundWork::Progress& progress) {
+        made->renames = requests(cancel);
+        // The list reads a request only once it is decided, after the batch noted its identity.
+        QList<talvero::RenameRequest>& batch = made->renames.requests;
+        progress.total = batch.size();
+        talvero::RenameEngine engine(talvero::systemCalls(), &made->listed, talvero::RenameEngine::Identities::Noted);
+        const bool completed = talvero::BatchRun(engine, talvero::systemCalls(), record.get())
+                                   .runNotingInto(
+                                       batch,
+                                       [&cancel] { return bool(cancel); },
+                                       [&](qsizetype index, const talvero::RenameOutcome& outcome) {
+                                           decided->push(DecidedRename {index, outcome});
+                                           ++progress.done;
+                                       });
+        return completed;
     };
     RenamesDone done;
-    task.show = [this,
-                 made,
-                 decided,
-                 &done,
-                 pending = QList<DecidedRename>(),
-                 next = qsizetype(0),
-                 takenInBatch = QSet<talvero::EntryKey>()](const QDeadlineTimer& deadline) mutable {
-        if (done.decided.size() != made->requests.size())
-            done.decided.resize(made->requests.size());
+    QList<talvero::MadeRename> renamed;
+    task.show = [this, made, decided, &done, &renamed, pending = QList<DecidedRename>(), next = qsizetype(0)](
+                    const QDeadlineTimer& deadline) mutable {
+        const QList<talvero::RenameRequest>& batch = made->renames.requests;
+        if (done.decided.size() != batch.size())
+            done.decided.resize(batch.size());
         if (next == pending.size()) {
             pending = decided->takeAll();
             next = 0;
@@ -82,26 +75,31 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
             if (next % 64 == 0 && deadline.hasExpired())
                 return false;
             const qsizetype index = pending.at(next).index;
-            const talvero::RenameRequest& request = made->requests.at(index);
-            const int row = made->rows.at(index);
+            const int row = made->renames.rows.at(index);
             const talvero::RenameOutcome& outcome = pending.at(next).outcome;
             ++done.handled;
             done.decided[index] = true;
-            if (outcome.renamed()) {
-                done.renamed.append(request);
-                done.renamed.last().file = outcome.file;
-            }
+            if (outcome.renamed())
+                renamed.append(talvero::MadeRename {index, outcome.file});
             // Undo and redo also move files the list no longer holds: those stay unlisted.
             if (row < 0)
                 continue;
-            if (outcome.renamed())
-                noteRenamedEntry(request, takenInBatch);
-            renameRow(request, outcome, row);
+            renameRow(batch.at(index), outcome, row);
             changes.changed(row);
         }
         return true;
     };
     work->run(std::move(task));
+
+    const RowRenames& renames = made->renames;
+    listedEntries = std::move(made->listed);
+    for (const talvero::MadeRename& rename : std::as_const(renamed)) {
+        if (renames.rows.at(rename.request) < 0) {
+            const talvero::RenameRequest& request = renames.requests.at(rename.request);
+            listedEntries.remove(talvero::EntryKey::of(request.folder, request.newPath));
+        }
+    }
+    done.renamed = talvero::RenameRecord::of(renames.requests, renamed);
     return done;
 }
 
@@ -137,12 +135,15 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
         [rows, files, rule = operation.rule, refused](const std::atomic_bool& cancel) {
             QList<talvero::PlannedRename> planned
                 = talvero::renamesOf(files, rule, refused.get(), [&cancel] { return bool(cancel); });
-            QList<RowRename> renames;
+            RowRenames renames;
             if (cancel)
                 return renames;
-            renames.reserve(planned.size());
-            for (talvero::PlannedRename& rename : planned)
-                renames.append(RowRename {rows.at(rename.position), std::move(rename.request)});
+            renames.requests.reserve(planned.size());
+            renames.rows.reserve(planned.size());
+            for (talvero::PlannedRename& rename : planned) {
+                renames.requests.append(std::move(rename.request));
+                renames.rows.append(rows.at(rename.position));
+            }
             return renames;
         },
         record);
@@ -162,7 +163,7 @@ Tabela::beginBatch(talvero::RecordPurpose purpose, talvero::OperationKind kind, 
 }
 
 void Tabela::recordStep(talvero::OperationKind kind,
-                        const QList<talvero::RenameRequest>& renamed,
+                        const talvero::RenameRecord& renamed,
                         const std::shared_ptr<talvero::BatchRecordFile>& record)
 {
     if (renamed.isEmpty()) {
@@ -170,7 +171,7 @@ void Tabela::recordStep(talvero::OperationKind kind,
             records->remove(talvero::RecordStore::nameOf(record->path()));
         return;
     }
-    auto* step = new RenameStep(kind, talvero::RenameRecord::of(renamed));
+    auto* step = new RenameStep(kind, renamed);
     if (record && record->isWritten()) {
         step->record = talvero::RecordStore::nameOf(record->path());
     } else if (records) {

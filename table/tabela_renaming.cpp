@@ -23,14 +23,13 @@ void Tabela::markRow(int row, const talvero::RenameRequest& request, const talve
         nameItem->setToolTip(talvero::renameFailureToolTip(request, outcome));
 }
 
-void Tabela::noteRenamedEntry(const talvero::RenameRequest& request, QSet<talvero::EntryKey>& takenInBatch)
+void Tabela::showPathToolTip(int row)
 {
-    const talvero::EntryKey oldKey = talvero::EntryKey::of(request.folder, request.oldPath);
-    if (!takenInBatch.contains(oldKey))
-        listedEntries.remove(oldKey);
-    const talvero::EntryKey newKey = talvero::EntryKey::of(request.folder, request.newPath);
-    listedEntries.insert(newKey);
-    takenInBatch.insert(newKey);
+    QTableWidgetItem* nameItem = item(row, 0);
+    if (auto* name = dynamic_cast<NameItem*>(nameItem))
+        name->setPathToolTip();
+    else
+        nameItem->setToolTip(talvero::literalToolTip(filePaths.at(row)));
 }
 
 talvero::FileIdentity Tabela::folderOf(int row) const
@@ -66,7 +65,7 @@ void Tabela::renameRow(const talvero::RenameRequest& request, const talvero::Ren
     if (outcome.renamed()) {
         filePaths[row] = request.newPath;
         nameItem->setText(talvero::fileNameOf(request.newPath));
-        nameItem->setToolTip(talvero::literalToolTip(request.newPath));
+        showPathToolTip(row);
         if (!nameItem->data(Qt::DecorationRole).isNull())
             nameItem->setIcon(QIcon());
         return;
@@ -154,10 +153,10 @@ void Tabela::tabelaCellChanged(int iRow, int iColumn)
     if (outcome.renamed()) {
         // The cell already shows the typed name.
         filePaths[iRow] = newPath;
-        changed->setToolTip(talvero::literalToolTip(newPath));
+        showPathToolTip(iRow);
         changed->setIcon(QIcon());
         request.file = outcome.file;
-        recordStep(talvero::OperationKind::Edit, {request});
+        recordStep(talvero::OperationKind::Edit, talvero::RenameRecord::of({request}));
     } else {
         changed->setText(oldParts.fileName);
         markRow(iRow, request, outcome);
