@@ -1,47 +1,76 @@
 #include "table/nameitem.h"
 
+#include "names/nameparts.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
 
+const QString* NameItem::rowPath() const
+{
+    const auto* list = qobject_cast<const Tabela*>(tableWidget());
+    if (!list)
+        return nullptr;
+    const int shownRow = row();
+    if (shownRow < 0 || shownRow >= list->listedPaths().size())
+        return nullptr;
+    return &list->listedPaths().at(shownRow);
+}
+
+void NameItem::showFileName()
+{
+    if (showsFileName)
+        return;
+    showsFileName = true;
+    // The stored text goes; the view hears that the cell's text changed.
+    QTableWidgetItem::setData(Qt::DisplayRole, QVariant());
+}
+
 void NameItem::setFailedRenameToolTip(const talvero::RenameRequest& request, const talvero::RenameOutcome& outcome)
 {
-    toolTipText.clear();
     showsPath = false;
-    failedRename = std::make_shared<const FailedRename>(FailedRename {request, outcome});
+    explanation = std::make_shared<const Explanation>(
+        Explanation {QString(), std::make_shared<const FailedRename>(FailedRename {request, outcome})});
 }
 
 void NameItem::setPathToolTip()
 {
-    toolTipText.clear();
-    failedRename.reset();
+    explanation.reset();
     showsPath = true;
 }
 
 QVariant NameItem::data(int role) const
 {
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && showsFileName) {
+        const QString* path = rowPath();
+        return path ? QVariant(talvero::fileNameOf(*path)) : QVariant();
+    }
     if (role != Qt::ToolTipRole)
         return QTableWidgetItem::data(role);
-    if (failedRename)
-        return talvero::renameFailureToolTip(failedRename->request, failedRename->outcome);
+    if (explanation && explanation->failedRename)
+        return talvero::renameFailureToolTip(explanation->failedRename->request, explanation->failedRename->outcome);
+    if (explanation)
+        return explanation->text;
     if (showsPath) {
-        const auto* list = qobject_cast<const Tabela*>(tableWidget());
-        const int shownRow = row();
-        if (list && shownRow >= 0 && shownRow < list->listedPaths().size())
-            return talvero::literalToolTip(list->listedPaths().at(shownRow));
-        return QVariant();
+        const QString* path = rowPath();
+        return path ? QVariant(talvero::literalToolTip(*path)) : QVariant();
     }
-    if (toolTipText.isNull())
-        return QVariant();
-    return toolTipText;
+    return QVariant();
 }
 
 void NameItem::setData(int role, const QVariant& value)
 {
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        showsFileName = false;
+        QTableWidgetItem::setData(role, value);
+        return;
+    }
     if (role != Qt::ToolTipRole) {
         QTableWidgetItem::setData(role, value);
         return;
     }
-    failedRename.reset();
     showsPath = false;
-    toolTipText = value.toString();
+    const QString text = value.toString();
+    if (text.isNull())
+        explanation.reset();
+    else
+        explanation = std::make_shared<const Explanation>(Explanation {text, nullptr});
 }

@@ -6,16 +6,22 @@
 
 #include <memory>
 
-// The name cell of a row.
+// The name cell of a row. It shows the name of the file the list holds for its row, and may
+// show the file's full path as its tooltip: both are written out only when asked for, from the
+// list's own path of the row, so that a list of 100,000 files does not hold them twice.
 class NameItem final : public QTableWidgetItem
 {
 public:
-    explicit NameItem(const QString& text) : QTableWidgetItem(text) { }
+    // Shows the name of its row's file.
+    NameItem() = default;
+    // Shows the text, whatever its row's file is called.
+    explicit NameItem(const QString& text) : QTableWidgetItem(text), showsFileName(false) { }
 
+    // Shows the name of its row's file again, as the list holds it now.
+    void showFileName();
     // The tooltip of a refused rename, written out only when it is shown.
     void setFailedRenameToolTip(const talvero::RenameRequest& request, const talvero::RenameOutcome& outcome);
-    // The tooltip of a row that shows its file as it is: the file's full path as the list holds
-    // it for the row, written out only when it is shown.
+    // The tooltip of a row that shows its file as it is: the file's full path.
     void setPathToolTip();
 
     QVariant data(int role) const override;
@@ -24,16 +30,23 @@ public:
     QTableWidgetItem* clone() const override { return new NameItem(*this); }
 
 private:
+    // The path the list holds for the item's row, or nothing while the item is in no list.
+    const QString* rowPath() const;
+
     struct FailedRename
     {
         talvero::RenameRequest request;
         talvero::RenameOutcome outcome;
     };
+    // A tooltip other than the path: rare, so kept apart from the item. It changes nothing the
+    // view paints, so it is not among the item's values either, which the view hears of.
+    struct Explanation
+    {
+        QString text;
+        std::shared_ptr<const FailedRename> failedRename;
+    };
 
-    // The tooltip is kept here rather than among the item's values: it changes nothing the
-    // view paints, so the view need not hear of it, and a list of 100,000 renamed or refused
-    // files would otherwise hold as many long texts.
-    QString toolTipText;
-    std::shared_ptr<const FailedRename> failedRename;
+    std::shared_ptr<const Explanation> explanation;
+    bool showsFileName = true;
     bool showsPath = false;
 };

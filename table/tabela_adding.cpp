@@ -40,7 +40,7 @@ void Tabela::appendFiles(const QList<talvero::FoundFile>& files, bool withToolTi
     for (const talvero::FoundFile* file : std::as_const(newFiles)) {
         filePaths.append(file->path);
         fileIdentities.append(ListedIdentity {file->folder, file->file});
-        auto* nameItem = new NameItem(talvero::fileNameOf(file->path));
+        auto* nameItem = new NameItem();
         if (withToolTips)
             nameItem->setPathToolTip();
         setItem(fileCount, 0, nameItem);

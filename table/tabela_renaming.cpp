@@ -64,7 +64,10 @@ void Tabela::renameRow(const talvero::RenameRequest& request, const talvero::Ren
 
     if (outcome.renamed()) {
         filePaths[row] = request.newPath;
-        nameItem->setText(talvero::fileNameOf(request.newPath));
+        if (auto* name = dynamic_cast<NameItem*>(nameItem))
+            name->showFileName();
+        else
+            nameItem->setText(talvero::fileNameOf(request.newPath));
         showPathToolTip(row);
         if (!nameItem->data(Qt::DecorationRole).isNull())
             nameItem->setIcon(QIcon());
