@@ -88,11 +88,14 @@ void Tabela::setPreviewShown(bool shown)
 
     // The rows are taken out and put back around the change of columns: the table inserts
     // or removes a column row by row, shifting all the cells after each, which takes
-    // seconds for a list of 100,000 files.
+    // seconds for a list of 100,000 files. The view hears of the cells once, with the rows.
     QList<QTableWidgetItem*> names;
     names.reserve(rowCount());
-    for (int row = 0; row < rowCount(); ++row)
-        names.append(takeItem(row, 0));
+    {
+        const QSignalBlocker modelBlocker(model());
+        for (int row = 0; row < rowCount(); ++row)
+            names.append(takeItem(row, 0));
+    }
     setRowCount(0);
     if (shown) {
         const QStringList labels {tr("File Name"), tr("New Name")};
@@ -104,8 +107,13 @@ void Tabela::setPreviewShown(bool shown)
     }
     stretchColumns();
     setRowCount(int(names.size()));
-    for (int row = 0; row < int(names.size()); ++row)
-        setItem(row, 0, names.at(row));
+    {
+        BulkRowChanges changes(*this);
+        for (int row = 0; row < int(names.size()); ++row) {
+            setItem(row, 0, names.at(row));
+            changes.changed(row);
+        }
+    }
 
     // A selected row is selected across every column, as one selection: a whole selected
     // list stays one range, which the selection model carries through a sort at no cost.
