@@ -53,8 +53,9 @@ int PlannedSystemCalls::openFolder(const QByteArray& path, FolderHandle* folder)
     picture.nameLimit = nameLimitOf(disk, picture.onDisk);
     FolderEntries listed;
     disk.listFolder(picture.onDisk, &listed);
+    picture.entries.reserve(listed.size());
     for (const FolderEntry& entry : std::as_const(listed))
-        picture.entries.insert(entry.name, entry.kind);
+        picture.entries.insert(EntryName(entry.name), entry.kind);
     if (ignoresCase(disk, picture.onDisk, listed)) {
         picture.byFoldedName.emplace();
         for (const FolderEntry& entry : std::as_const(listed))
@@ -75,23 +76,23 @@ int PlannedSystemCalls::folderIdentity(FolderHandle folder, FileIdentity* identi
     return 0;
 }
 
-QByteArray PlannedSystemCalls::entryUnder(const Picture& picture, const QByteArray& name)
+QByteArray PlannedSystemCalls::entryUnder(const Picture& picture, const EntryName& name)
 {
     if (picture.entries.contains(name))
-        return name;
+        return name.name;
     if (picture.byFoldedName)
-        return picture.byFoldedName->value(folded(name));
+        return picture.byFoldedName->value(folded(name.name));
     return QByteArray();
 }
 
 int PlannedSystemCalls::entryStatus(FolderHandle folder, const QByteArray& name, EntryStatus* status)
 {
     const Picture& picture = pictures.at(folder);
-    const QByteArray found = entryUnder(picture, name);
-    if (found.isEmpty())
+    const EntryName found(entryUnder(picture, EntryName(name)));
+    if (found.name.isEmpty())
         return ENOENT;
     // Each entry its own file, whichever spelling of its name finds it.
-    status->identity = FileIdentity {picture.identity.device, quint64(qHash(found)), 0, true};
+    status->identity = FileIdentity {picture.identity.device, quint64(found.hash), 0, true};
     status->kind = picture.entries.value(found);
     status->isLink = false;
     return 0;
@@ -107,22 +108,26 @@ int PlannedSystemCalls::listFolder(FolderHandle folder, FolderEntries* entries)
     entries->clear();
     const Picture& picture = pictures.at(folder);
     for (auto entry = picture.entries.cbegin(); entry != picture.entries.cend(); ++entry)
-        entries->append(FolderEntry {entry.key(), entry.value()});
+        entries->append(FolderEntry {entry.key().name, entry.value()});
     return 0;
 }
 
 int PlannedSystemCalls::renameNoReplace(FolderHandle folder, const QByteArray& from, const QByteArray& to)
 {
     Picture& picture = pictures[folder];
-    if (!picture.entries.contains(from))
+    const auto source = picture.entries.find(EntryName(from));
+    if (source == picture.entries.end())
         return ENOENT;
-    const QByteArray holder = entryUnder(picture, to);
+    const EntryName target(to);
+    const QByteArray holder = entryUnder(picture, target);
     // A change of letter case only is the file's own name on a drive that ignores case.
     if (!holder.isEmpty() && holder != from)
         return EEXIST;
     if (!picture.nameLimit.takes(to))
         return ENAMETOOLONG;
-    picture.entries.insert(to, picture.entries.take(from));
+    const EntryKind kind = *source;
+    picture.entries.erase(source);
+    picture.entries.insert(target, kind);
     if (picture.byFoldedName) {
         picture.byFoldedName->remove(folded(from));
         picture.byFoldedName->insert(folded(to), to);
@@ -143,9 +148,10 @@ int PlannedSystemCalls::unlink(FolderHandle, const QByteArray&)
 int PlannedSystemCalls::createExclusive(FolderHandle folder, const QByteArray& name)
 {
     Picture& picture = pictures[folder];
-    if (!entryUnder(picture, name).isEmpty())
+    const EntryName created(name);
+    if (!entryUnder(picture, created).isEmpty())
         return EEXIST;
-    picture.entries.insert(name, EntryKind::File);
+    picture.entries.insert(created, EntryKind::File);
     if (picture.byFoldedName)
         picture.byFoldedName->insert(folded(name), name);
     return 0;

@@ -39,19 +39,33 @@ public:
     int longestName(FolderHandle folder, qint64* length) override;
 
 private:
+    // An entry's name with its hash kept beside it. The files of a folder often have names of
+    // one length (numbered photos), so a search in a table of 100,000 of them would otherwise
+    // compare their texts at every step; and an entry taken out moves others, whose hashes it
+    // then needs again.
+    struct EntryName
+    {
+        QByteArray name;
+        size_t hash;
+
+        explicit EntryName(const QByteArray& name) : name(name), hash(qHash(name)) { }
+        friend bool operator==(const EntryName& a, const EntryName& b) { return a.hash == b.hash && a.name == b.name; }
+        friend size_t qHash(const EntryName& key, size_t seed = 0) { return key.hash ^ seed; }
+    };
+
     struct Picture
     {
         FolderHandle onDisk = noFolder;
         FileIdentity identity;
         NameLimit nameLimit;
-        QHash<QByteArray, EntryKind> entries;
+        QHash<EntryName, EntryKind> entries;
         // On a drive that ignores letter case: every entry's name by its name folded.
         std::optional<QHash<QString, QByteArray>> byFoldedName;
     };
 
     // The name of the entry the drive finds under the name, which may differ in letter case;
     // empty where there is none.
-    static QByteArray entryUnder(const Picture& picture, const QByteArray& name);
+    static QByteArray entryUnder(const Picture& picture, const EntryName& name);
 
     SystemCalls& disk;
     // One picture per folder however many paths lead to it; handles index the list.

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/operations.h"
+#include "table/previewitem.h"
 
-#include <QList>
-#include <QString>
 #include <QTimer>
 
 #include <atomic>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QThread;
 
@@ -15,15 +16,13 @@ class QThread;
 // part of the list reads it; the rest of the list asks for a fresh preview, or for none.
 struct PreviewState
 {
-    // One cell of the column, as a plan gives it.
+    // One cell of the column, as a plan gives it, made ready to be put in place.
     struct Cell
     {
         int row = 0;
-        QString text;
-        bool unchanged = false;
-        bool refused = false;
-        QString toolTip;
+        std::unique_ptr<PreviewItem> item;
     };
+    using Cells = std::vector<Cell>;
 
     bool shown = false;
     std::optional<talvero::Operation> operation;
@@ -33,7 +32,7 @@ struct PreviewState
     QThread* thread = nullptr;
     bool again = false;
     // The cells of the last plan, put in place a batch at a time from next on.
-    QList<Cell> pending;
+    Cells pending;
     qsizetype next = 0;
     // Whether a cell of the column may show a new name, or all are blank.
     bool cellsShown = false;

@@ -155,7 +155,7 @@ private:
     void clearPreview();
     void forgetPreview();
     void computePreview();
-    void showPreview(quint64 generation, QList<PreviewState::Cell> cells);
+    void showPreview(quint64 generation, PreviewState::Cells cells);
     void showPreviewBatch();
     void reportLeftOut(const talvero::LeftOut& leftOut);
     void removeRowsDescending(const QList<int>& rows);

@@ -17,35 +17,42 @@ constexpr int previewBatch = 4096;
 
 // Every selected row shows what Rename would give it: a row the operation leaves alone
 // keeps its name, greyed.
-QList<PreviewState::Cell> previewCells(const QList<int>& rows,
-                                       const QList<talvero::ListedFile>& files,
-                                       const QList<talvero::PlannedOutcome>& outcomes)
+PreviewState::Cells previewCells(const QList<int>& rows,
+                                 const QList<talvero::ListedFile>& files,
+                                 const QList<talvero::PlannedOutcome>& outcomes,
+                                 const QIcon& warningIcon)
 {
-    QList<PreviewState::Cell> cells(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        cells[i] = PreviewState::Cell {rows.at(i), talvero::fileNameOf(files.at(i).path), true, false, QString()};
+    PreviewState::Cells cells(rows.size());
     for (const talvero::PlannedOutcome& planned : outcomes) {
         PreviewState::Cell& cell = cells[planned.position];
-        cell.unchanged = false;
         if (planned.outcome.renamed()) {
-            cell.text = talvero::fileNameOf(planned.request.newPath);
-            cell.toolTip = talvero::literalToolTip(planned.request.newPath);
+            cell.item.reset(PreviewItem::renamed(talvero::fileNameOf(planned.request.newPath)));
         } else {
-            cell.refused = true;
-            cell.toolTip = talvero::renameFailureToolTip(planned.request, planned.outcome);
+            cell.item.reset(PreviewItem::refused(talvero::fileNameOf(files.at(planned.position).path),
+                                                 std::make_shared<const PreviewItem::Refusal>(PreviewItem::Refusal {
+                                                     warningIcon, QString(), planned.request, planned.outcome})));
         }
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        PreviewState::Cell& cell = cells[i];
+        cell.row = rows.at(i);
+        if (!cell.item)
+            cell.item.reset(PreviewItem::unchanged(talvero::fileNameOf(files.at(i).path)));
     }
     return cells;
 }
 
 // An operation that can rename nothing refuses every selected row, each under its own name.
-QList<PreviewState::Cell> refusedCells(const QList<int>& rows, const QStringList& paths, const QString& reason)
+PreviewState::Cells
+refusedCells(const QList<int>& rows, const QStringList& paths, const QString& reason, const QIcon& warningIcon)
 {
-    const QString toolTip = talvero::literalToolTip(reason);
-    QList<PreviewState::Cell> cells;
+    const auto why = std::make_shared<const PreviewItem::Refusal>(
+        PreviewItem::Refusal {warningIcon, talvero::literalToolTip(reason), {}, {}});
+    PreviewState::Cells cells;
     cells.reserve(rows.size());
     for (int row : rows)
-        cells.append(PreviewState::Cell {row, talvero::fileNameOf(paths.at(row)), false, true, toolTip});
+        cells.push_back(PreviewState::Cell {
+            row, std::unique_ptr<PreviewItem>(PreviewItem::refused(talvero::fileNameOf(paths.at(row)), why))});
     return cells;
 }
 
@@ -81,11 +88,14 @@ void Tabela::setPreviewShown(bool shown)
 
     // The rows are taken out and put back around the change of columns: the table inserts
     // or removes a column row by row, shifting all the cells after each, which takes
-    // seconds for a list of 100,000 files.
+    // seconds for a list of 100,000 files. The view hears of the cells once, with the rows.
     QList<QTableWidgetItem*> names;
     names.reserve(rowCount());
-    for (int row = 0; row < rowCount(); ++row)
-        names.append(takeItem(row, 0));
+    {
+        const QSignalBlocker modelBlocker(model());
+        for (int row = 0; row < rowCount(); ++row)
+            names.append(takeItem(row, 0));
+    }
     setRowCount(0);
     if (shown) {
         const QStringList labels {tr("File Name"), tr("New Name")};
@@ -97,8 +107,13 @@ void Tabela::setPreviewShown(bool shown)
     }
     stretchColumns();
     setRowCount(int(names.size()));
-    for (int row = 0; row < int(names.size()); ++row)
-        setItem(row, 0, names.at(row));
+    {
+        BulkRowChanges changes(*this);
+        for (int row = 0; row < int(names.size()); ++row) {
+            setItem(row, 0, names.at(row));
+            changes.changed(row);
+        }
+    }
 
     // A selected row is selected across every column, as one selection: a whole selected
     // list stays one range, which the selection model carries through a sort at no cost.
@@ -129,7 +144,7 @@ void Tabela::schedulePreview()
 void Tabela::forgetPreview()
 {
     ++preview.generation;
-    preview.pending.clear();
+    preview.pending = PreviewState::Cells();
     preview.next = 0;
 }
 
@@ -163,8 +178,9 @@ void Tabela::computePreview()
     }
     const QList<int> rows = selectedRowNumbers();
     if (preview.operation->error) {
-        showPreview(preview.generation,
-                    refusedCells(rows, filePaths, talvero::invalidPatternReason(*preview.operation->error)));
+        showPreview(
+            preview.generation,
+            refusedCells(rows, filePaths, talvero::invalidPatternReason(*preview.operation->error), warningIcon));
         return;
     }
     QList<talvero::ListedFile> files;
@@ -174,20 +190,23 @@ void Tabela::computePreview()
     const quint64 generation = preview.generation;
     const std::atomic<quint64>* current = &preview.generation;
 
-    preview.thread = QThread::create(
-        [this, rows, files, rule = preview.operation->rule, listed = listedEntries, generation, current] {
-            const auto stopped = [current, generation] { return *current != generation; };
-            const auto outcomes = talvero::planRenames(files, rule, listed, talvero::systemCalls(), stopped);
-            if (!outcomes)
-                return;
-            // The texts are made here too, so that the window only puts them in place.
-            QMetaObject::invokeMethod(
-                this,
-                [this, cells = previewCells(rows, files, *outcomes), generation]() mutable {
-                    showPreview(generation, std::move(cells));
-                },
-                Qt::QueuedConnection);
-        });
+    preview.thread = QThread::create([this,
+                                      rows,
+                                      files,
+                                      rule = preview.operation->rule,
+                                      listed = listedEntries,
+                                      icon = warningIcon,
+                                      generation,
+                                      current] {
+        const auto stopped = [current, generation] { return *current != generation; };
+        const auto outcomes = talvero::planRenames(files, rule, listed, talvero::systemCalls(), stopped);
+        if (!outcomes)
+            return;
+        // The cells are made here too, so that the window only puts them in place.
+        auto cells = std::make_shared<PreviewState::Cells>(previewCells(rows, files, *outcomes, icon));
+        QMetaObject::invokeMethod(
+            this, [this, cells, generation] { showPreview(generation, std::move(*cells)); }, Qt::QueuedConnection);
+    });
     connect(preview.thread, &QThread::finished, this, [this] {
         preview.thread->deleteLater();
         preview.thread = nullptr;
@@ -197,7 +216,7 @@ void Tabela::computePreview()
     preview.thread->start();
 }
 
-void Tabela::showPreview(quint64 generation, QList<PreviewState::Cell> cells)
+void Tabela::showPreview(quint64 generation, PreviewState::Cells cells)
 {
     if (generation != preview.generation)
         return;
@@ -208,29 +227,22 @@ void Tabela::showPreview(quint64 generation, QList<PreviewState::Cell> cells)
 
 void Tabela::showPreviewBatch()
 {
-    const QColor greyed = palette().color(QPalette::Disabled, QPalette::Text);
     const QSignalBlocker blocker(this);
     BulkRowChanges changes(*this);
-    const qsizetype end = qMin<qsizetype>(preview.next + previewBatch, preview.pending.size());
+    const qsizetype end = qMin<qsizetype>(preview.next + previewBatch, qsizetype(preview.pending.size()));
     for (; preview.next < end; ++preview.next) {
-        const PreviewState::Cell& cell = preview.pending.at(preview.next);
-        // Read-only: the new name is what Rename would give; it is not typed here.
-        auto* shown = new QTableWidgetItem(cell.text);
-        shown->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        if (cell.unchanged)
-            shown->setForeground(greyed);
-        if (cell.refused)
-            shown->setIcon(warningIcon);
-        if (!cell.toolTip.isEmpty())
-            shown->setToolTip(cell.toolTip);
-        setItem(cell.row, 1, shown);
+        PreviewState::Cell& cell = preview.pending[preview.next];
+        setItem(cell.row, 1, cell.item.release());
         changes.changed(cell.row);
         preview.cellsShown = true;
     }
-    if (preview.next < preview.pending.size()) {
+    if (preview.next < qsizetype(preview.pending.size())) {
         QTimer::singleShot(0, this, [this, generation = quint64(preview.generation)] {
             if (generation == preview.generation)
                 showPreviewBatch();
         });
+    } else {
+        preview.pending = PreviewState::Cells();
+        preview.next = 0;
     }
 }
