@@ -62,49 +62,45 @@ QString readText(const char*& at)
 
 RenameRecord RenameRecord::of(const QList<RenameRequest>& renamed)
 {
-    return built(renamed.size(), [&](qsizetype index) -> std::pair<const RenameRequest&, const FileIdentity&> {
-        const RenameRequest& request = renamed.at(index);
-        return {request, request.file};
-    });
+    RenameRecordBuilder record;
+    record.reserve(renamed.size());
+    for (const RenameRequest& request : renamed)
+        record.add(request, request.file);
+    return record.take();
 }
 
-RenameRecord RenameRecord::of(const QList<RenameRequest>& requests, const QList<MadeRename>& made)
+void RenameRecordBuilder::reserve(qsizetype count)
 {
-    return built(made.size(), [&](qsizetype index) -> std::pair<const RenameRequest&, const FileIdentity&> {
-        const MadeRename& rename = made.at(index);
-        return {requests.at(rename.request), rename.file};
-    });
-}
-
-template<typename RequestAt>
-RenameRecord RenameRecord::built(qsizetype count, const RequestAt& requestAt)
-{
-    RenameRecord record;
     record.files.reserve(count);
-    // The files of a rename mostly come folder by folder: the last folder is tried first.
-    QHash<QString, QList<quint32>> foldersByPath;
-    qsizetype lastFolder = -1;
-    for (qsizetype index = 0; index < count; ++index) {
-        const auto [request, file] = requestAt(index);
-        const QStringView folderPath = directoryView(request.oldPath);
-        if (lastFolder < 0 || record.folders.at(lastFolder).path != folderPath
-            || record.folders.at(lastFolder).identity != request.folder) {
-            QList<quint32>& samePath = foldersByPath[folderPath.toString()];
-            const auto found = std::find_if(samePath.cbegin(), samePath.cend(), [&](quint32 folder) {
-                return record.folders.at(folder).identity == request.folder;
-            });
-            if (found != samePath.cend()) {
-                lastFolder = *found;
-            } else {
-                lastFolder = record.folders.size();
-                samePath.append(quint32(lastFolder));
-                record.folders.append(Folder {folderPath.toString(), request.folder});
-            }
+}
+
+void RenameRecordBuilder::add(const RenameRequest& request, const FileIdentity& file)
+{
+    const QStringView folderPath = directoryView(request.oldPath);
+    if (lastFolder < 0 || record.folders.at(lastFolder).path != folderPath
+        || record.folders.at(lastFolder).identity != request.folder) {
+        QList<quint32>& samePath = foldersByPath[folderPath.toString()];
+        const auto found = std::find_if(samePath.cbegin(), samePath.cend(), [&](quint32 folder) {
+            return record.folders.at(folder).identity == request.folder;
+        });
+        if (found != samePath.cend()) {
+            lastFolder = *found;
+        } else {
+            lastFolder = record.folders.size();
+            samePath.append(quint32(lastFolder));
+            record.folders.append(RenameRecord::Folder {folderPath.toString(), request.folder});
         }
-        record.append(quint32(lastFolder), file, fileNameView(request.oldPath), fileNameView(request.newPath));
     }
+    record.append(quint32(lastFolder), file, fileNameView(request.oldPath), fileNameView(request.newPath));
+}
+
+RenameRecord RenameRecordBuilder::take()
+{
     record.names.squeeze();
-    return record;
+    record.files.squeeze();
+    foldersByPath.clear();
+    lastFolder = -1;
+    return std::exchange(record, RenameRecord());
 }
 
 void RenameRecord::append(quint32 folder, const FileIdentity& file, QStringView oldName, QStringView newName)

@@ -10,14 +10,6 @@
 
 namespace talvero {
 
-// A rename that worked, among the requests of a batch: the request's index, and the identity
-// of the file it moved.
-struct MadeRename
-{
-    qsizetype request;
-    FileIdentity file;
-};
-
 // A file a finished rename moved: the folder it was in (its path then, and the folder itself
 // by identity), the file itself by identity, and from which name to which.
 struct RenamedFile
@@ -38,7 +30,6 @@ struct RenamedFile
 } // namespace talvero
 
 Q_DECLARE_TYPEINFO(talvero::RenamedFile, Q_RELOCATABLE_TYPE);
-Q_DECLARE_TYPEINFO(talvero::MadeRename, Q_PRIMITIVE_TYPE);
 
 namespace talvero {
 
@@ -53,9 +44,6 @@ public:
 
     // The renames that worked, in the order made, each with the identity of the file it moved.
     static RenameRecord of(const QList<RenameRequest>& renamed);
-    // The same, told by index into the batch's requests, so that a batch of every listed file
-    // is not held twice on its way to the history.
-    static RenameRecord of(const QList<RenameRequest>& requests, const QList<MadeRename>& made);
 
     qsizetype size() const { return files.size(); }
     bool isEmpty() const { return files.isEmpty(); }
@@ -84,8 +72,6 @@ private:
         quint32 namesEnd;
     };
 
-    template<typename RequestAt>
-    static RenameRecord built(qsizetype count, const RequestAt& requestAt);
     void append(quint32 folder, const FileIdentity& file, QStringView oldName, QStringView newName);
     qsizetype namesStart(qsizetype index) const { return index == 0 ? 0 : files.at(index - 1).namesEnd; }
 
@@ -94,6 +80,25 @@ private:
     QByteArray names;
     // By position: identities the compact form cannot hold (unknown, or on another device than the folder).
     QHash<qsizetype, FileIdentity> otherIdentities;
+
+    friend class RenameRecordBuilder;
+};
+
+// Makes a record one rename at a time, as the renames are made: a batch of every listed file is
+// not held twice on its way to the history, nor gone through again once it is over.
+class RenameRecordBuilder final
+{
+public:
+    void reserve(qsizetype count);
+    // The rename worked, and moved the file.
+    void add(const RenameRequest& request, const FileIdentity& file);
+    RenameRecord take();
+
+private:
+    RenameRecord record;
+    // The files of a rename mostly come folder by folder: the last folder is tried first.
+    QHash<QString, QList<quint32>> foldersByPath;
+    qsizetype lastFolder = -1;
 };
 
 } // namespace talvero

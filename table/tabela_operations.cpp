@@ -60,46 +60,48 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
         return completed;
     };
     RenamesDone done;
-    QList<talvero::MadeRename> renamed;
-    task.show = [this, made, decided, &done, &renamed, pending = QList<DecidedRename>(), next = qsizetype(0)](
-                    const QDeadlineTimer& deadline) mutable {
-        const QList<talvero::RenameRequest>& batch = made->renames.requests;
-        if (done.decided.size() != batch.size())
-            done.decided.resize(batch.size());
-        if (next == pending.size()) {
-            pending = decided->takeAll();
-            next = 0;
-        }
-        BulkRowChanges changes(*this);
-        for (; next < pending.size(); ++next) {
-            if (next % 64 == 0 && deadline.hasExpired())
-                return false;
-            const qsizetype index = pending.at(next).index;
-            const int row = made->renames.rows.at(index);
-            const talvero::RenameOutcome& outcome = pending.at(next).outcome;
-            ++done.handled;
-            done.decided[index] = true;
-            if (outcome.renamed())
-                renamed.append(talvero::MadeRename {index, outcome.file});
-            // Undo and redo also move files the list no longer holds: those stay unlisted.
-            if (row < 0)
-                continue;
-            renameRow(batch.at(index), outcome, row);
-            changes.changed(row);
-        }
-        return true;
-    };
+    talvero::RenameRecordBuilder renamed;
+    QList<talvero::RenameRequest> unlistedRenamed;
+    task.show =
+        [this, made, decided, &done, &renamed, &unlistedRenamed, pending = QList<DecidedRename>(), next = qsizetype(0)](
+            const QDeadlineTimer& deadline) mutable {
+            const QList<talvero::RenameRequest>& batch = made->renames.requests;
+            if (done.decided.size() != batch.size()) {
+                done.decided.resize(batch.size());
+                renamed.reserve(batch.size());
+            }
+            if (next == pending.size()) {
+                pending = decided->takeAll();
+                next = 0;
+            }
+            BulkRowChanges changes(*this);
+            for (; next < pending.size(); ++next) {
+                if (next % 64 == 0 && deadline.hasExpired())
+                    return false;
+                const qsizetype index = pending.at(next).index;
+                const int row = made->renames.rows.at(index);
+                const talvero::RenameOutcome& outcome = pending.at(next).outcome;
+                ++done.handled;
+                done.decided[index] = true;
+                if (outcome.renamed())
+                    renamed.add(batch.at(index), outcome.file);
+                // Undo and redo also move files the list no longer holds: those stay unlisted.
+                if (row < 0) {
+                    if (outcome.renamed())
+                        unlistedRenamed.append(batch.at(index));
+                    continue;
+                }
+                renameRow(batch.at(index), outcome, row);
+                changes.changed(row);
+            }
+            return true;
+        };
     work->run(std::move(task));
 
-    const RowRenames& renames = made->renames;
     listedEntries = std::move(made->listed);
-    for (const talvero::MadeRename& rename : std::as_const(renamed)) {
-        if (renames.rows.at(rename.request) < 0) {
-            const talvero::RenameRequest& request = renames.requests.at(rename.request);
-            listedEntries.remove(talvero::EntryKey::of(request.folder, request.newPath));
-        }
-    }
-    done.renamed = talvero::RenameRecord::of(renames.requests, renamed);
+    for (const talvero::RenameRequest& request : std::as_const(unlistedRenamed))
+        listedEntries.remove(talvero::EntryKey::of(request.folder, request.newPath));
+    done.renamed = renamed.take();
     return done;
 }
 
