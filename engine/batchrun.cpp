@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <thread>
 
 namespace talvero {
 
@@ -57,12 +58,32 @@ bool BatchRun::folderIgnoresCase(QStringView folderPath, const QList<RenameReque
 void BatchRun::noteIdentities(QList<RenameRequest>& requests)
 {
     notedHere.assign(size_t(requests.size()), false);
+    RenameRequest* const noted = requests.data();
+    const qsizetype count = requests.size();
+    // The system's own calls may be made from two threads: while the user waits, the second
+    // core notes half the files and reads ahead what the first moves would read of their
+    // folders. A stand-in for the system gets its calls one at a time, in order.
+    if (count < 4096 || !disk.servesManyThreads()) {
+        noteIdentities(noted, 0, count);
+        return;
+    }
+    const qsizetype half = count / 2;
+    std::thread other([&] {
+        engine.readAhead(noted, count);
+        noteIdentities(noted, half, count);
+    });
+    noteIdentities(noted, 0, half);
+    other.join();
+}
+
+void BatchRun::noteIdentities(RenameRequest* requests, qsizetype from, qsizetype to)
+{
     QStringView lastFolder;
     FolderHandle folder = noFolder;
-    for (qsizetype index = 0; index < requests.size(); ++index) {
-        if (requests.at(index).file.known)
-            continue;
+    for (qsizetype index = from; index < to; ++index) {
         RenameRequest& request = requests[index];
+        if (request.file.known)
+            continue;
         // The files of one folder usually follow each other.
         const QStringView folderPath = directoryView(request.oldPath);
         if (lastFolder.isNull() || folderPath != lastFolder) {
@@ -146,7 +167,7 @@ bool BatchRun::runNotingInto(QList<RenameRequest>& requests, const std::function
         switch (move.kind) {
         case BatchMove::Direct: {
             // The batch noted the file's identity itself moments ago, when none was given.
-            const bool noted = !notedHere.empty() && notedHere[size_t(move.request)];
+            const bool noted = !notedHere.empty() && notedHere.at(size_t(move.request));
             const RenameOutcome outcome = engine.rename(
                 request, noted ? RenameEngine::IdentityCheck::NotedJustBefore : RenameEngine::IdentityCheck::Checked);
             if (outcome.renamed())

@@ -40,6 +40,7 @@ public:
 
 private:
     void noteIdentities(QList<RenameRequest>& requests);
+    void noteIdentities(RenameRequest* requests, qsizetype from, qsizetype to);
     QString temporaryPrefix();
     void tell(qsizetype request, BatchStep step, int temporaryNumber = 0);
     bool folderIgnoresCase(QStringView folderPath, const QList<RenameRequest>& requests);
@@ -52,8 +53,9 @@ private:
     RenameEngine& engine;
     SystemCalls& disk;
     BatchJournal* journal;
-    // By request: the batch noted the file's identity itself, moments before its move.
-    std::vector<bool> notedHere;
+    // By request: the batch noted the file's identity itself, moments before its move. One
+    // byte each, as two threads may note files side by side.
+    std::vector<char> notedHere;
     // A name of the batch with a letter in each folder, to ask the disk about letter case.
     QHash<QString, QString> samples;
     bool samplesFound = false;

@@ -77,18 +77,23 @@ bool OpenFolders::holdsOtherThanAFile(OpenFolder& folder, const QByteArray& name
     // costs no more than its system call.
     if (*folder.entries)
         return (*folder.entries)->value(name, EntryKind::File) != EntryKind::File;
-    if (!folder.otherThanFiles) {
-        FolderEntries listed;
-        if (folder.isOpen())
-            calls.listFolder(folder.handle, &listed);
-        QSet<QByteArray> names;
-        for (const FolderEntry& entry : std::as_const(listed)) {
-            if (entry.kind != EntryKind::File)
-                names.insert(entry.name);
-        }
-        folder.otherThanFiles = std::move(names);
-    }
+    readOtherThanFiles(folder);
     return folder.otherThanFiles->contains(name);
+}
+
+void OpenFolders::readOtherThanFiles(OpenFolder& folder)
+{
+    if (folder.otherThanFiles || *folder.entries)
+        return;
+    FolderEntries listed;
+    if (folder.isOpen())
+        calls.listFolder(folder.handle, &listed);
+    QSet<QByteArray> names;
+    for (const FolderEntry& entry : std::as_const(listed)) {
+        if (entry.kind != EntryKind::File)
+            names.insert(entry.name);
+    }
+    folder.otherThanFiles = std::move(names);
 }
 
 bool OpenFolders::holdsOtherCaseOf(OpenFolder& folder, QStringView name)

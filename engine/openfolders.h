@@ -54,6 +54,8 @@ public:
     bool listingShows(OpenFolder& folder, const QByteArray& name);
     // Whether something other than a file, or a link to one, holds the name.
     bool holdsOtherThanAFile(OpenFolder& folder, const QByteArray& name);
+    // Reads now what holdsOtherThanAFile reads the first time it is asked about the folder.
+    void readOtherThanFiles(OpenFolder& folder);
     // Whether some entry's name equals this one but for letter case.
     bool holdsOtherCaseOf(OpenFolder& folder, QStringView name);
 

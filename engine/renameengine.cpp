@@ -120,6 +120,21 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request, IdentityCheck c
     return renamed;
 }
 
+void RenameEngine::readAhead(const RenameRequest* requests, qsizetype count)
+{
+    QStringView lastFolder;
+    for (qsizetype i = 0; i < count; ++i) {
+        // The files of one folder usually follow each other.
+        const QStringView folderPath = directoryView(requests[i].oldPath);
+        if (!lastFolder.isNull() && folderPath == lastFolder)
+            continue;
+        lastFolder = folderPath;
+        OpenFolder& folder = folders.open(folderPath);
+        if (folder.isOpen() && folder.isListed(requests[i].folder))
+            folders.readOtherThanFiles(folder);
+    }
+}
+
 int RenameEngine::renameInFolder(
     OpenFolder& folder, const QByteArray& from, const QByteArray& to, QStringView oldName, QStringView newName)
 {

@@ -90,6 +90,9 @@ public:
                           Identities identities = Identities::Skipped);
 
     RenameOutcome rename(const RenameRequest& request, IdentityCheck check = IdentityCheck::Checked);
+    // Opens the folders of the requests and reads what their first renames would read of them,
+    // ahead of those renames: a batch has it read while it writes its plan.
+    void readAhead(const RenameRequest* requests, qsizetype count);
 
 private:
     int renameInFolder(

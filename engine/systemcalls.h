@@ -103,6 +103,10 @@ public:
     // The longest name the folder's file system takes, as the system reports it (statfs's
     // f_namelen): in bytes on most drives; see NameLimit for the drives that count otherwise.
     virtual int longestName(FolderHandle folder, qint64* length) = 0;
+
+    // Whether calls may be made from two threads at once: the system's own may be, a stand-in
+    // that counts or plans calls may not.
+    virtual bool servesManyThreads() const { return false; }
 };
 
 // The calls the program makes: the system's own, unless a test put others in their place.

@@ -80,6 +80,8 @@ EntryKind targetKind(int folder, const char* name)
 class PosixSystemCalls final : public SystemCalls
 {
 public:
+    bool servesManyThreads() const override { return true; }
+
     int openFolder(const QByteArray& path, FolderHandle* folder) override
     {
         *folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

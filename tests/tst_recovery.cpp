@@ -99,6 +99,7 @@ private slots:
     void crashAtEveryInstantIsRecovered();
     void recoveryLeavesAloneWhatIsNoLongerTheFile();
     void recordReadBackAsWritten();
+    void largeBatchIsRecordedWhole();
     void unreadableRecordIsNeverActedOn_data();
     void unreadableRecordIsNeverActedOn();
     void unfinishedRecordsOfEndedRunsOnly();
@@ -276,6 +277,44 @@ void TestRecovery::recordReadBackAsWritten()
     QCOMPARE(renamed.size(), 2);
     QCOMPARE(renamed.at(0).newName, QStringLiteral("3"));
     QCOMPARE(renamed.at(1).newName, QStringLiteral("2"));
+}
+
+// Thousands of files: their identities are noted by two threads at once, and the plan is
+// written and checksummed a piece at a time.
+void TestRecovery::largeBatchIsRecordedWhole()
+{
+    QTemporaryDir folder;
+    QTemporaryDir records;
+    const int count = 5000;
+    QList<talvero::RenameRequest> requests;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("photo %1.jpg").arg(i, 5, 10, QLatin1Char('0'));
+        QVERIFY(testsupport::createRawFile(QFile::encodeName(folder.filePath(name)), name.toUtf8()));
+        requests.append(
+            talvero::RenameRequest {folder.filePath(name), folder.filePath(QStringLiteral("x") + name), {}});
+    }
+    const QString path = records.filePath(QStringLiteral("large.record"));
+    {
+        talvero::BatchRecordFile record(path, talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
+        talvero::RenameEngine engine(talvero::systemCalls(), nullptr, talvero::RenameEngine::Identities::Noted);
+        int renamed = 0;
+        QVERIFY(talvero::BatchRun(engine, talvero::systemCalls(), &record)
+                    .run(
+                        requests,
+                        [] { return false; },
+                        [&](qsizetype, const talvero::RenameOutcome& outcome) { renamed += outcome.renamed(); }));
+        QCOMPARE(renamed, count);
+    }
+    const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(path);
+    QVERIFY(batch);
+    QVERIFY(batch->ended && !batch->stopped);
+    QCOMPARE(batch->requests.size(), count);
+    for (const talvero::RenameRequest& request : std::as_const(batch->requests)) {
+        talvero::EntryStatus now;
+        QCOMPARE(talvero::systemCalls().pathStatus(talvero::encodedName(request.newPath), &now), 0);
+        QVERIFY2(request.file.known && request.file == now.identity, qPrintable(request.newPath));
+    }
+    QCOMPARE(batch->renamed().size(), count);
 }
 
 void TestRecovery::unreadableRecordIsNeverActedOn_data()
