@@ -4,9 +4,13 @@
 
 #include <QFile>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 
 namespace talvero {
@@ -79,9 +83,20 @@ public:
 
 } // namespace
 
+namespace {
+
+// Plain ASCII reads back to the same bytes in any encoding a system uses for names: most names
+// of a large folder are decided without a round trip.
+bool isAscii(const QByteArray& bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char byte) { return uchar(byte) < 0x80; });
+}
+
+} // namespace
+
 bool decodesExactly(const QByteArray& name)
 {
-    return encodedName(QFile::decodeName(name)) == name;
+    return isAscii(name) || encodedName(QFile::decodeName(name)) == name;
 }
 
 QByteArray cleanPath(const QByteArray& absolutePath, SystemCalls& calls)
@@ -120,7 +135,22 @@ void FolderWalk::addFile(const QByteArray& folderPath,
                          const QByteArray& name,
                          const FileIdentity& file)
 {
-    files.append(FoundFile {QFile::decodeName(joined(folderPath, name)), folder, file});
+    // The files of one folder come together: its path is read as text once.
+    if (folderPath != lastFolderPath || lastFolderText.isNull()) {
+        lastFolderPath = folderPath;
+        lastFolderText = QFile::decodeName(folderPath);
+    }
+    if (!isAscii(name)) {
+        files.append(FoundFile {QFile::decodeName(joined(folderPath, name)), folder, file});
+        return;
+    }
+    QString path;
+    path.reserve(lastFolderText.size() + 1 + name.size());
+    path.append(lastFolderText);
+    if (!lastFolderText.endsWith(QLatin1Char('/')))
+        path.append(QLatin1Char('/'));
+    path.append(QLatin1String(name));
+    files.append(FoundFile {std::move(path), folder, file});
 }
 
 bool FolderWalk::walk(const QList<QByteArray>& chosenPaths)
@@ -192,17 +222,47 @@ bool FolderWalk::walkFolder(const QByteArray& top)
             continue;
         }
 
+        // Asking the system what each entry is takes most of the walk's time in a large folder:
+        // where the system's own calls serve two threads, a second one asks about the later
+        // half of the entries while this one goes through the first.
+        const qsizetype count = entries.size();
+        const qsizetype askedAhead = count >= 4096 && calls.servesManyThreads() ? count / 2 : count;
+        QList<std::optional<EntryStatus>> statuses;
+        std::thread asking;
+        if (askedAhead < count) {
+            statuses.resize(count - askedAhead);
+            asking = std::thread([&] {
+                for (qsizetype i = askedAhead; i < count && !(i % 256 == 0 && cancelled()); ++i) {
+                    const QByteArray& name = entries.at(i).name;
+                    EntryStatus status;
+                    if (!name.startsWith('.') && calls.entryStatus(folder.handle, name, &status) == 0)
+                        statuses[i - askedAhead] = status;
+                }
+            });
+        }
+        const auto waitForAsking = qScopeGuard([&] {
+            if (asking.joinable())
+                asking.join();
+        });
+
         QList<Pending> subfolders;
-        for (const FolderEntry& entry : std::as_const(entries)) {
+        for (qsizetype i = 0; i < count; ++i) {
             noteProgress();
             if (cancelled())
                 return false;
-            const QByteArray& name = entry.name;
+            if (i == askedAhead)
+                asking.join();
+            const QByteArray& name = entries.at(i).name;
             if (name.startsWith('.'))
                 continue;
             EntryStatus status;
-            if (calls.entryStatus(folder.handle, name, &status) != 0)
+            if (i >= askedAhead) {
+                if (!statuses.at(i - askedAhead))
+                    continue;
+                status = *statuses.at(i - askedAhead);
+            } else if (calls.entryStatus(folder.handle, name, &status) != 0) {
                 continue;
+            }
             const bool isFolder = status.kind == EntryKind::Folder && !status.isLink;
             if (!isFolder && status.kind != EntryKind::File)
                 continue;

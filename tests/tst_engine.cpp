@@ -149,6 +149,7 @@ private slots:
     void cleanPath_data();
     void cleanPath();
     void folderWalkListsWhatADropLists();
+    void folderWalkOfALargeFolder();
     void folderWalkCountsUndecodableNames();
     void folderWalkLeavesTheSystemsFileSystemsOut();
     void folderWalkLeavesFilesOfTheSystemsFileSystemsOut();
@@ -815,6 +816,34 @@ void TestEngine::folderWalkListsWhatADropLists()
                            QStringLiteral("file link"),
                            QStringLiteral("sub/b.txt"),
                            QStringLiteral("sub/deeper/c.txt")}));
+    QVERIFY(!walk.leftOut.any());
+}
+
+// A folder of thousands of entries has what each entry is asked on two threads: the same files
+// are listed, in the order the folder lists them, each with its own identity.
+void TestEngine::folderWalkOfALargeFolder()
+{
+    QTemporaryDir root;
+    QStringList names {QStringLiteral("фото 1.jpg"), QStringLiteral(".hidden.txt"), QStringLiteral("sub/x.txt")};
+    for (int i = 0; i < 5000; ++i)
+        names.append(QStringLiteral("f%1.txt").arg(i, 4, 10, QLatin1Char('0')));
+    testsupport::createFiles(root.path(), names);
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("sub")), root.filePath(QStringLiteral("folder link"))));
+#ifdef Q_OS_UNIX
+    QVERIFY(testsupport::createPipe(root.filePath(QStringLiteral("pipe"))));
+#endif
+
+    talvero::FolderWalk walk(talvero::systemCalls());
+    QVERIFY(walk.walk({QFile::encodeName(root.path())}));
+    QStringList found;
+    for (const talvero::FoundFile& file : std::as_const(walk.files)) {
+        found.append(QDir(root.path()).relativeFilePath(file.path));
+        talvero::EntryStatus now;
+        QCOMPARE(talvero::systemCalls().pathStatus(talvero::encodedName(file.path), &now), 0);
+        QVERIFY2(file.file.known && file.file == now.identity, qPrintable(file.path));
+    }
+    names.removeOne(QStringLiteral(".hidden.txt"));
+    QCOMPARE(testsupport::sorted(found), testsupport::sorted(names));
     QVERIFY(!walk.leftOut.any());
 }
 
