@@ -142,5 +142,8 @@ void Tabela::dropEvent(QDropEvent* event)
 
 void Tabela::listLocalPaths(const QList<QByteArray>& localPaths)
 {
+    // Nothing to walk: a start without files to list shows its window at once.
+    if (localPaths.isEmpty())
+        return;
     listFound(tr("Listing files"), true, [localPaths](talvero::FolderWalk& walk) { return walk.walk(localPaths); });
 }
