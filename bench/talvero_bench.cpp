@@ -292,11 +292,17 @@ void measureListWork(const Scenario& at)
         [&] { return bareRenameLoop(bare, inserted, numbered); });
     if (!QFile::exists(listed + QLatin1Char('/') + numbered.constLast()))
         qFatal("the files were not renamed");
+    double undoGap = 0;
     at.figures.measurePair(
         QStringLiteral("undo"),
         at.run,
-        [&] { window.trigger("actionUndo"); },
+        [&] {
+            GapMeter meter;
+            window.trigger("actionUndo");
+            undoGap = meter.longestGap();
+        },
         [&] { return bareRenameLoop(bare, numbered, inserted); });
+    at.figures.measured["undo gap"].push_back(undoGap);
     at.figures.measurePair(
         QStringLiteral("redo"),
         at.run,
@@ -685,6 +691,7 @@ int main(int argc, char* argv[])
         {QStringLiteral("number"), QStringLiteral("select all, Rename with Serialization")},
         {QStringLiteral("rename gap"), QStringLiteral("longest unanswered time during the Insert")},
         {QStringLiteral("undo"), QStringLiteral("undo the Serialization")},
+        {QStringLiteral("undo gap"), QStringLiteral("longest unanswered time during the undo")},
         {QStringLiteral("redo"), QStringLiteral("redo the Serialization")},
         {QStringLiteral("preview"), QStringLiteral("switch the preview on, every row selected")},
         {QStringLiteral("preview gap"), QStringLiteral("longest unanswered time during the preview")},

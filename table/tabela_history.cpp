@@ -6,36 +6,47 @@
 #include <QHash>
 #include <QUndoStack>
 
+#include <optional>
+
 Tabela::RenamesDone Tabela::replayStep(const RenameStep& step, talvero::Replay replay)
 {
-    const talvero::RenameRecord& files = step.files;
-    // The requests are made one by one, so that a step of 100,000 files is not held twice; a
-    // listed file's path is the one its row holds.
-    const bool back = replay == talvero::Replay::TakeBack;
-    RowRenames renames;
-    renames.requests.reserve(files.size());
-    renames.rows.reserve(files.size());
+    // The worker makes the requests, one by one, so that the window answers while a step of
+    // 100,000 files is gone through. It finds each file's row in the rows as they are now,
+    // held only until the requests are made: the list's own paths are not copied when its
+    // rows change later.
+    struct Rows
     {
-        // The rows by the file they stand for, wherever sorting, moving or removing put them;
-        // gone before the work starts.
-        QHash<talvero::EntryKey, int> rowOf;
-        for (int row = 0; row < rowCount(); ++row)
-            rowOf.insert(entryKeyOf(row), row);
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            const talvero::RenameRequest request
-                = talvero::replayRequest(files, back ? files.size() - 1 - i : i, replay);
-            const int row = rowOf.value(talvero::EntryKey::of(request.folder, request.oldPath), -1);
-            // A listed file is where its row says: its folder may have moved since the step.
-            renames.requests.append(row < 0 ? request : talvero::listedAt(request, filePaths.at(row)));
-            renames.rows.append(row);
-        }
-    }
+        QStringList paths;
+        QList<ListedIdentity> identities;
+    };
+    const auto rows = std::make_shared<std::optional<Rows>>(Rows {filePaths, fileIdentities});
+    const bool back = replay == talvero::Replay::TakeBack;
     const std::shared_ptr<talvero::BatchRecordFile> record
         = beginBatch(back ? talvero::RecordPurpose::Undo : talvero::RecordPurpose::Redo, step.kind, step.record);
     const RenamesDone done = runRenames(
         back ? tr("Undoing renames") : tr("Redoing renames"),
-        [batch = std::make_shared<RowRenames>(std::move(renames))](const std::atomic_bool&) {
-            return std::move(*batch);
+        [files = step.files, replay, back, rows](const std::atomic_bool&) {
+            RowRenames renames;
+            renames.requests.reserve(files.size());
+            renames.rows.reserve(files.size());
+            {
+                // The rows by the file they stand for, wherever sorting, moving or removing put them.
+                const QStringList& paths = (*rows)->paths;
+                QHash<talvero::EntryKey, int> rowOf;
+                rowOf.reserve(paths.size());
+                for (int row = 0; row < paths.size(); ++row)
+                    rowOf.insert(talvero::EntryKey::of((*rows)->identities.at(row).folder, paths.at(row)), row);
+                for (qsizetype i = 0; i < files.size(); ++i) {
+                    const talvero::RenameRequest request
+                        = talvero::replayRequest(files, back ? files.size() - 1 - i : i, replay);
+                    const int row = rowOf.value(talvero::EntryKey::of(request.folder, request.oldPath), -1);
+                    // A listed file is where its row says: its folder may have moved since the step.
+                    renames.requests.append(row < 0 ? request : talvero::listedAt(request, paths.at(row)));
+                    renames.rows.append(row);
+                }
+            }
+            rows->reset();
+            return renames;
         },
         record);
     // An undo or redo is kept in the history's steps, not in a record of its own.
