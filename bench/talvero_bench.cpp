@@ -498,8 +498,8 @@ long residentKilobytes(const char* field)
 }
 
 // Lists the files, puts a file under each one's new name behind the list's back, then
-// renames them all, so that every row carries a mark; reports the resident set before
-// and at its peak.
+// renames them all, so that every row carries a mark; reports the resident set before, at
+// its peak and once the files were listed.
 int reportMemory(int count, const QString& base)
 {
     const QString listed = base + QStringLiteral("/listed");
@@ -507,11 +507,12 @@ int reportMemory(int count, const QString& base)
     Window window;
     const long before = residentKilobytes("VmRSS:");
     dropFolder(*window.table, listed);
+    const long listedOnly = residentKilobytes("VmRSS:");
     createFiles(listed, fileNames(count, QStringLiteral("x")));
     window.table->selectAll();
     window.insertPrefix(QStringLiteral("x"));
     QCoreApplication::processEvents();
-    std::printf("%ld %ld\n", before, residentKilobytes("VmHWM:"));
+    std::printf("%ld %ld %ld\n", before, residentKilobytes("VmHWM:"), listedOnly);
     return 0;
 }
 
@@ -739,9 +740,11 @@ int main(int argc, char* argv[])
     const int memoryCount = parser.value(QStringLiteral("memory")).toInt();
     if (memoryCount > 0) {
         const QList<long> kilobytes = childFigures({QStringLiteral("--memory-child"), QString::number(memoryCount)});
-        if (kilobytes.size() == 2) {
+        if (kilobytes.size() == 3) {
             out << "\npeak resident set with " << memoryCount << " rows listed and marked: " << kilobytes.at(1) / 1024
-                << " MB (" << kilobytes.at(0) / 1024 << " MB with the empty window)\n";
+                << " MB (" << kilobytes.at(0) / 1024 << " MB with the empty window, " << kilobytes.at(2) / 1024
+                << " MB once listed: about " << (kilobytes.at(2) - kilobytes.at(0)) * 1024 / memoryCount
+                << " bytes a row)\n";
         }
     }
     const int renames = parser.value(QStringLiteral("history")).toInt();
