@@ -17,6 +17,15 @@ public:
         items.append(std::move(item));
     }
 
+    void pushAll(QList<Item>&& more)
+    {
+        const QMutexLocker lock(&mutex);
+        if (items.isEmpty())
+            items = std::move(more);
+        else
+            items.append(std::move(more));
+    }
+
     QList<Item> takeAll()
     {
         const QMutexLocker lock(&mutex);

@@ -10,6 +10,7 @@
 #include "table/tooltips.h"
 #include "work/backgroundwork.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QUndoStack>
 
@@ -49,14 +50,26 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
         QList<talvero::RenameRequest>& batch = made->renames.requests;
         progress.total = batch.size();
         talvero::RenameEngine engine(talvero::systemCalls(), &made->listed, talvero::RenameEngine::Identities::Noted);
+        // Handed over a bunch at a time, or every few milliseconds on a slow drive: the list
+        // shows them that often anyway.
+        QList<DecidedRename> bunch;
+        QElapsedTimer sinceHandOver;
+        sinceHandOver.start();
+        const auto handOver = [&] {
+            progress.done += bunch.size();
+            decided->pushAll(std::exchange(bunch, QList<DecidedRename>()));
+            sinceHandOver.restart();
+        };
         const bool completed = talvero::BatchRun(engine, talvero::systemCalls(), record.get())
                                    .runNotingInto(
                                        batch,
                                        [&cancel] { return bool(cancel); },
                                        [&](qsizetype index, const talvero::RenameOutcome& outcome) {
-                                           decided->push(DecidedRename {index, outcome});
-                                           ++progress.done;
+                                           bunch.append(DecidedRename {index, outcome});
+                                           if (bunch.size() == 256 || sinceHandOver.hasExpired(5))
+                                               handOver();
                                        });
+        handOver();
         return completed;
     };
     RenamesDone done;
