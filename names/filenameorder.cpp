@@ -11,7 +11,12 @@ namespace {
 
 QStringView fileNameIn(const QString& path)
 {
-    return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const QChar* const begin = path.constData();
+    const QChar* const end = begin + path.size();
+    const QChar* name = end;
+    while (name != begin && name[-1] != QLatin1Char('/'))
+        --name;
+    return QStringView(name, end);
 }
 
 // Writes the key of the name from out on, and returns where it ends. A lower-case letter
@@ -69,21 +74,62 @@ FileNameSortKeys::FileNameSortKeys(const QStringList& paths)
     starts.append(out - first);
 }
 
+namespace {
+
+// A key's first code units packed into two numbers, so that most comparisons of a sort
+// compare numbers and read no key. A key shorter than the packed units ends in zeros: it
+// compares below a longer key that begins with it, and where the numbers are equal the
+// keys themselves decide.
+struct LeadingUnits
+{
+    quint64 first;
+    quint64 second;
+    int index;
+};
+
+quint64 packedUnits(QStringView key, qsizetype from)
+{
+    quint64 packed = 0;
+    for (qsizetype i = from; i < from + 4; ++i)
+        packed = packed << 16 | (i < key.size() ? key.at(i).unicode() : 0u);
+    return packed;
+}
+
+} // namespace
+
 QList<int> FileNameSortKeys::stableOrder(bool descending) const
 {
-    const auto before = [this, descending](int a, int b) { return descending ? at(b) < at(a) : at(a) < at(b); };
-    const auto after = [&before](int a, int b) { return before(b, a); };
+    QList<LeadingUnits> entries(size());
+    for (int index = 0; index < int(size()); ++index) {
+        const QStringView key = at(index);
+        entries[index] = {packedUnits(key, 0), packedUnits(key, 4), index};
+    }
+    const auto less = [this](const LeadingUnits& a, const LeadingUnits& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        if (a.second != b.second)
+            return a.second < b.second;
+        return at(a.index) < at(b.index);
+    };
+    const auto before = [&less, descending](const LeadingUnits& a, const LeadingUnits& b) {
+        return descending ? less(b, a) : less(a, b);
+    };
+    const auto after = [&before](const LeadingUnits& a, const LeadingUnits& b) { return before(b, a); };
+    const auto equal = [this](const LeadingUnits& a, const LeadingUnits& b) {
+        return a.first == b.first && a.second == b.second && at(a.index) == at(b.index);
+    };
     QList<int> order(size());
-    std::iota(order.begin(), order.end(), 0);
-    if (std::is_sorted(order.cbegin(), order.cend(), before))
+    if (std::is_sorted(entries.cbegin(), entries.cend(), before)) {
+        std::iota(order.begin(), order.end(), 0);
         return order;
+    }
     // A list sorted one way is often sorted next the other way (the header's click does so):
     // the runs of equal keys then go in reverse, each keeping its own order, with no sort.
-    if (std::is_sorted(order.cbegin(), order.cend(), after)) {
+    if (std::is_sorted(entries.cbegin(), entries.cend(), after)) {
         auto place = order.begin();
         for (int end = int(size()); end > 0;) {
             int begin = end - 1;
-            while (begin > 0 && at(begin - 1) == at(begin))
+            while (begin > 0 && equal(entries.at(begin - 1), entries.at(begin)))
                 --begin;
             std::iota(place, place + (end - begin), begin);
             place += end - begin;
@@ -91,7 +137,9 @@ QList<int> FileNameSortKeys::stableOrder(bool descending) const
         }
         return order;
     }
-    std::stable_sort(order.begin(), order.end(), before);
+    std::stable_sort(entries.begin(), entries.end(), before);
+    std::transform(
+        entries.cbegin(), entries.cend(), order.begin(), [](const LeadingUnits& entry) { return entry.index; });
     return order;
 }
 
