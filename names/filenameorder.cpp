@@ -19,17 +19,26 @@ QStringView fileNameIn(const QString& path)
     return QStringView(name, end);
 }
 
-// Writes the key of the name from out on, and returns where it ends. A lower-case letter
-// never takes more code units than its capital here, so the key fits in the name's length.
-QChar* writeSortKey(QStringView fileName, QChar* out)
+// Writes the key of the file name that ends the text from out on, and returns where it ends;
+// a '/' in the text starts the key over, and nameStart tells where in the text the name
+// began. A lower-case letter never takes more code units than its capital here, so the key
+// fits in the name's length.
+QChar* writeSortKey(QStringView text, QChar* out, qsizetype& nameStart)
 {
-    for (qsizetype i = 0; i < fileName.size(); ++i) {
-        const char16_t unit = fileName.at(i).unicode();
+    QChar* const key = out;
+    nameStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
         // Most names are plain ASCII, whose lower case needs no table.
         if (unit < 0x80) {
-            *out++ = QChar(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
-        } else if (QChar::isHighSurrogate(unit) && i + 1 < fileName.size() && fileName.at(i + 1).isLowSurrogate()) {
-            const char32_t lower = simpleLower(QChar::surrogateToUcs4(unit, fileName.at(i + 1).unicode()));
+            if (unit == u'/') {
+                out = key;
+                nameStart = i + 1;
+            } else {
+                *out++ = QChar(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
+            }
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            const char32_t lower = simpleLower(QChar::surrogateToUcs4(unit, text.at(i + 1).unicode()));
             for (const char16_t part : QChar::fromUcs4(lower))
                 *out++ = QChar(part);
             ++i;
@@ -46,7 +55,8 @@ QString fileNameSortKey(const QString& path)
 {
     const QStringView fileName = fileNameIn(path);
     QString key(fileName.size(), Qt::Uninitialized);
-    const QChar* end = writeSortKey(fileName, key.data());
+    qsizetype nameStart = 0;
+    const QChar* end = writeSortKey(fileName, key.data(), nameStart);
     key.truncate(end - key.constData());
     return key;
 }
@@ -67,9 +77,17 @@ FileNameSortKeys::FileNameSortKeys(const QStringList& paths)
     starts.reserve(paths.size() + 1);
     QChar* const first = buffer.data();
     QChar* out = first;
+    // The files of a folder come one after another, and their names all begin where the
+    // folder's path ends: a name is read from there on, and looked for from the path's end
+    // only where the path does not go on from a '/' there.
+    qsizetype nameStart = 0;
     for (const QString& path : paths) {
         starts.append(out - first);
-        out = writeSortKey(fileNameIn(path), out);
+        if (nameStart == 0 || nameStart > path.size() || path.at(nameStart - 1) != QLatin1Char('/'))
+            nameStart = path.size() - fileNameIn(path).size();
+        qsizetype furtherIn = 0;
+        out = writeSortKey(QStringView(path).mid(nameStart), out, furtherIn);
+        nameStart += furtherIn;
     }
     starts.append(out - first);
 }
