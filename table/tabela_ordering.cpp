@@ -81,7 +81,7 @@ void Tabela::reorderRows(const QList<int>& newOrder)
     {
         const QSignalBlocker modelBlocker(rowsModel);
         const QSignalBlocker blocker(this);
-        moveRowsAlongCycles(newOrder);
+        moveRowContents(newOrder);
     }
     const QModelIndexList held = (rowsModel->*&ModelIndexes::persistentIndexList)();
     if (!held.isEmpty()) {
@@ -104,28 +104,35 @@ void Tabela::reorderRows(const QList<int>& newOrder)
     schedulePreview();
 }
 
-// A permutation is made of cycles: along each, every row takes the place of the one before
-// it, and only the cycle's first row waits outside the table. Each item is so taken out
-// and put back in one go, while it is at hand, and the paths and identities change places
-// where they are, with no second list of them.
-void Tabela::moveRowsAlongCycles(const QList<int>& newOrder)
+// The items are all taken out, then put back in their new places. The paths and identities
+// change places where they are, with no second list of them: a reordering is made of cycles,
+// along each of which every row takes the place of the one before it, and only the cycle's
+// first row waits outside its list.
+void Tabela::moveRowContents(const QList<int>& newOrder)
 {
     const int rows = int(newOrder.size());
     const int columns = columnCount();
     {
-        QList<QTableWidgetItem*> items(rows);
+        // Moving 100,000 items waits mostly on memory: each item is asked for a few rows
+        // before its turn, with the bytes after it, where its private part usually lies.
         constexpr int ahead = 16;
+        const auto prepare = [](const QTableWidgetItem* coming) {
+            const char* const bytes = reinterpret_cast<const char*>(coming);
+            for (int offset = 0; offset < 192; offset += 64)
+                __builtin_prefetch(bytes + offset, 1);
+        };
+        QList<QTableWidgetItem*> items(rows);
         for (int column = 0; column < columns; ++column) {
             for (int row = 0; row < rows; ++row)
                 items[row] = item(row, column);
             for (int row = 0; row < rows; ++row) {
                 if (row + ahead < rows && items.at(row + ahead))
-                    __builtin_prefetch(items.at(row + ahead), 1);
+                    prepare(items.at(row + ahead));
                 takeItem(row, column);
             }
             for (int row = 0; row < rows; ++row) {
                 if (row + ahead < rows && items.at(newOrder.at(row + ahead)))
-                    __builtin_prefetch(items.at(newOrder.at(row + ahead)), 1);
+                    prepare(items.at(newOrder.at(row + ahead)));
                 setItem(row, column, items.at(newOrder.at(row)));
             }
         }
