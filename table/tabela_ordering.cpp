@@ -15,7 +15,6 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <numeric>
