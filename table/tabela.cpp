@@ -165,13 +165,20 @@ QList<int> Tabela::selectedRowNumbers() const
     // in proportion to the number of ranges for every row of a scattered selection.
     QList<int> rows;
     const QItemSelection selection = selectionModel()->selection();
+    qsizetype count = 0;
+    for (const QItemSelectionRange& range : selection)
+        count += range.left() > 0 ? 0 : range.height();
+    rows.reserve(count);
     for (const QItemSelectionRange& range : selection) {
         if (range.left() > 0)
             continue;
         for (int row = range.top(); row <= range.bottom(); ++row)
             rows.append(row);
     }
-    std::sort(rows.begin(), rows.end());
+    // The ranges of a selection made by clicks or by the list come in order and apart: a
+    // whole list selected needs no sort then.
+    if (!std::is_sorted(rows.cbegin(), rows.cend()))
+        std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }

@@ -161,6 +161,7 @@ private:
     void removeRowsDescending(const QList<int>& rows);
     void exchangeRows(int row, int otherRow);
     void reorderRows(const QList<int>& newOrder);
+    void moveRowContents(const QList<int>& newOrder);
     void sortRows(bool descending);
 
     // Operations

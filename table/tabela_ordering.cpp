@@ -55,13 +55,21 @@ struct ModelIndexes : QAbstractItemModel
 void Tabela::reorderRows(const QList<int>& newOrder)
 {
     const int rows = int(newOrder.size());
-    QList<int> placeOf(rows);
-    for (int row = 0; row < rows; ++row)
-        placeOf[newOrder.at(row)] = row;
-    QList<int> selected = selectedRowNumbers();
-    for (int& row : selected)
-        row = placeOf.at(row);
-    std::sort(selected.begin(), selected.end());
+    QList<int> selected;
+    {
+        const QList<int> selectedBefore = selectedRowNumbers();
+        if (!selectedBefore.isEmpty()) {
+            // Read in the new order, the rows come out ascending with no sort.
+            QList<bool> wasSelected(rows, false);
+            for (int row : selectedBefore)
+                wasSelected[row] = true;
+            selected.reserve(selectedBefore.size());
+            for (int row = 0; row < rows; ++row) {
+                if (wasSelected.at(newOrder.at(row)))
+                    selected.append(row);
+            }
+        }
+    }
     {
         const QSignalBlocker selectionBlocker(selectionModel());
         selectionModel()->clearSelection();
@@ -72,22 +80,19 @@ void Tabela::reorderRows(const QList<int>& newOrder)
     {
         const QSignalBlocker modelBlocker(rowsModel);
         const QSignalBlocker blocker(this);
-        QList<QTableWidgetItem*> items(rows);
-        for (int column = 0; column < columnCount(); ++column) {
-            for (int row = 0; row < rows; ++row)
-                items[row] = item(row, column);
-            for (int row = 0; row < rows; ++row)
-                takeItem(row, column);
-            for (int row = 0; row < rows; ++row)
-                setItem(row, column, items.at(newOrder.at(row)));
-        }
+        moveRowContents(newOrder);
     }
     const QModelIndexList held = (rowsModel->*&ModelIndexes::persistentIndexList)();
-    QModelIndexList movedTo;
-    movedTo.reserve(held.size());
-    for (const QModelIndex& index : held)
-        movedTo.append(rowsModel->index(placeOf.at(index.row()), index.column()));
-    (rowsModel->*&ModelIndexes::changePersistentIndexList)(held, movedTo);
+    if (!held.isEmpty()) {
+        QList<int> placeOf(rows);
+        for (int row = 0; row < rows; ++row)
+            placeOf[newOrder.at(row)] = row;
+        QModelIndexList movedTo;
+        movedTo.reserve(held.size());
+        for (const QModelIndex& index : held)
+            movedTo.append(rowsModel->index(placeOf.at(index.row()), index.column()));
+        (rowsModel->*&ModelIndexes::changePersistentIndexList)(held, movedTo);
+    }
     emit rowsModel->layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     {
         const QSignalBlocker selectionBlocker(selectionModel());
@@ -95,20 +100,60 @@ void Tabela::reorderRows(const QList<int>& newOrder)
     }
     horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     viewport()->update();
-
-    QStringList reorderedPaths(rows);
-    QList<ListedIdentity> reorderedIdentities(rows);
-    QString* const paths = filePaths.data();
-    QString* const newPaths = reorderedPaths.data();
-    const ListedIdentity* const identities = fileIdentities.constData();
-    ListedIdentity* const newIdentities = reorderedIdentities.data();
-    for (int row = 0; row < rows; ++row) {
-        newPaths[row].swap(paths[newOrder.at(row)]);
-        newIdentities[row] = identities[newOrder.at(row)];
-    }
-    filePaths = std::move(reorderedPaths);
-    fileIdentities = std::move(reorderedIdentities);
     schedulePreview();
+}
+
+// The items are all taken out, then put back in their new places. The paths and identities
+// change places where they are, with no second list of them: a reordering is made of cycles,
+// along each of which every row takes the place of the one before it, and only the cycle's
+// first row waits outside its list.
+void Tabela::moveRowContents(const QList<int>& newOrder)
+{
+    const int rows = int(newOrder.size());
+    const int columns = columnCount();
+    {
+        // Moving 100,000 items waits mostly on memory: each item is asked for a few rows
+        // before its turn, with the bytes after it, where its private part usually lies.
+        constexpr int ahead = 16;
+        const auto prepare = [](const QTableWidgetItem* coming) {
+            const char* const bytes = reinterpret_cast<const char*>(coming);
+            for (int offset = 0; offset < 192; offset += 64)
+                __builtin_prefetch(bytes + offset, 1);
+        };
+        QList<QTableWidgetItem*> items(rows);
+        for (int column = 0; column < columns; ++column) {
+            for (int row = 0; row < rows; ++row)
+                items[row] = item(row, column);
+            for (int row = 0; row < rows; ++row) {
+                if (row + ahead < rows && items.at(row + ahead))
+                    prepare(items.at(row + ahead));
+                takeItem(row, column);
+            }
+            for (int row = 0; row < rows; ++row) {
+                if (row + ahead < rows && items.at(newOrder.at(row + ahead)))
+                    prepare(items.at(newOrder.at(row + ahead)));
+                setItem(row, column, items.at(newOrder.at(row)));
+            }
+        }
+    }
+    QString* const paths = filePaths.data();
+    ListedIdentity* const identities = fileIdentities.data();
+    QList<bool> placed(rows, false);
+    for (int first = 0; first < rows; ++first) {
+        if (placed.at(first) || newOrder.at(first) == first)
+            continue;
+        QString waitingPath = std::move(paths[first]);
+        const ListedIdentity waitingIdentity = identities[first];
+        int to = first;
+        for (int from = newOrder.at(to); from != first; to = from, from = newOrder.at(to)) {
+            placed[to] = true;
+            paths[to].swap(paths[from]);
+            identities[to] = identities[from];
+        }
+        placed[to] = true;
+        paths[to].swap(waitingPath);
+        identities[to] = waitingIdentity;
+    }
 }
 
 void Tabela::sortAscending()

@@ -908,6 +908,11 @@ void TestNameRules::fileNameSortKey_data()
     QTest::addRow("outside the basic plane") << QStringLiteral("/d/\U00010400") << QStringLiteral("\U00010428");
     QTest::addRow("no name") << "/d/"
                              << "";
+    // Read after "/x/Before": the name lies further in than the one before it.
+    QTest::addRow("folder below the one before") << "/x/Sub/NAME"
+                                                 << "name";
+    QTest::addRow("no folder") << "NAME"
+                               << "name";
 }
 
 void TestNameRules::fileNameSortKey()
@@ -997,6 +1002,27 @@ void TestNameRules::stableOrder_data()
         return talvero::fileNameLess(b, a);
     });
     const QStringList mixedEnds {"/d/c.txt", "/d/a.txt", "/d/b.txt", "/d/A.txt"};
+    // Names alike in their first units, or ending within them, and units above U+7FFF.
+    const QStringList sharedBeginnings {"/d/IMG_0001 holiday.jpg",
+                                        "/d/img_0001 Holiday.jpg",
+                                        "/d/IMG_0001 holiday.JPG2",
+                                        "/d/IMG_0001",
+                                        "/d/IMG_000",
+                                        "/d/IMG_0001 ",
+                                        "/d/IMG",
+                                        "/d/IMG_",
+                                        "/d/IMG_00001",
+                                        "/e/img_0001 holiday.jpg",
+                                        QStringLiteral("/d/IMG_0001\uFF21"),
+                                        QStringLiteral("/d/IMG_\U0001F600"),
+                                        QStringLiteral("/d/\uFF21MG_0001"),
+                                        QStringLiteral("/d/\u00C9T\u00C9"),
+                                        QStringLiteral("/d/\u00E9t\u00E9"),
+                                        "/d/IMG_0001 holiday.jpg"};
+    QStringList manyNumbered;
+    for (int number : {10, 2, 100, 1, 20, 3, 1000, 11, 101, 9999, 1001, 10000, 99999, 100000, 12345, 12344})
+        manyNumbered.append(
+            QStringLiteral("/f/%1xIMG_%2 holiday.jpg").arg(number).arg(number % 7, 6, 10, QLatin1Char('0')));
 
     for (const bool down : {false, true}) {
         const char* direction = down ? "descending" : "ascending";
@@ -1007,6 +1033,8 @@ void TestNameRules::stableOrder_data()
         QTest::addRow("one, %s", direction) << QStringList({"/d/a.txt"}) << down;
         QTest::addRow("all equal, %s", direction) << QStringList({"/d/a.txt", "/x/A.txt", "/y/a.TXT"}) << down;
         QTest::addRow("none, %s", direction) << QStringList() << down;
+        QTest::addRow("shared beginnings, %s", direction) << sharedBeginnings << down;
+        QTest::addRow("numbered, %s", direction) << manyNumbered << down;
     }
 }
 
