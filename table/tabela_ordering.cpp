@@ -112,28 +112,14 @@ void Tabela::moveRowContents(const QList<int>& newOrder)
     const int rows = int(newOrder.size());
     const int columns = columnCount();
     {
-        // Moving 100,000 items waits mostly on memory: each item is asked for a few rows
-        // before its turn, with the bytes after it, where its private part usually lies.
-        constexpr int ahead = 16;
-        const auto prepare = [](const QTableWidgetItem* coming) {
-            const char* const bytes = reinterpret_cast<const char*>(coming);
-            for (int offset = 0; offset < 192; offset += 64)
-                __builtin_prefetch(bytes + offset, 1);
-        };
         QList<QTableWidgetItem*> items(rows);
         for (int column = 0; column < columns; ++column) {
             for (int row = 0; row < rows; ++row)
                 items[row] = item(row, column);
-            for (int row = 0; row < rows; ++row) {
-                if (row + ahead < rows && items.at(row + ahead))
-                    prepare(items.at(row + ahead));
+            for (int row = 0; row < rows; ++row)
                 takeItem(row, column);
-            }
-            for (int row = 0; row < rows; ++row) {
-                if (row + ahead < rows && items.at(newOrder.at(row + ahead)))
-                    prepare(items.at(newOrder.at(row + ahead)));
+            for (int row = 0; row < rows; ++row)
                 setItem(row, column, items.at(newOrder.at(row)));
-            }
         }
     }
     QString* const paths = filePaths.data();
