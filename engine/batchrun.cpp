@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <thread>
 
@@ -61,18 +62,24 @@ void BatchRun::noteIdentities(QList<RenameRequest>& requests)
     RenameRequest* const noted = requests.data();
     const qsizetype count = requests.size();
     // The system's own calls may be made from two threads: while the user waits, the second
-    // core notes half the files and reads ahead what the first moves would read of their
-    // folders. A stand-in for the system gets its calls one at a time, in order.
+    // core reads ahead what the first moves would read of the folders, then notes files
+    // alongside this one, each taking the next few files in turn. A stand-in for the system
+    // gets its calls one at a time, in order.
     if (count < 4096 || !disk.servesManyThreads()) {
         noteIdentities(noted, 0, count);
         return;
     }
-    const qsizetype half = count / 2;
+    constexpr qsizetype share = 1024;
+    std::atomic<qsizetype> next {0};
+    const auto noteShares = [&] {
+        for (qsizetype from = next.fetch_add(share); from < count; from = next.fetch_add(share))
+            noteIdentities(noted, from, std::min(from + share, count));
+    };
     std::thread other([&] {
         engine.readAhead(noted, count);
-        noteIdentities(noted, half, count);
+        noteShares();
     });
-    noteIdentities(noted, 0, half);
+    noteShares();
     other.join();
 }
 
