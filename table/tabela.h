@@ -177,15 +177,18 @@ private:
     {
         qsizetype handled = 0; // before the end, or a cancel
         QList<bool> decided; // by request: whether it was handled (a batch runs in its own order)
-        // Those that worked, in the order made, each with the identity of the file it moved.
+        // Those that worked, in the order made, each with the identity of the file it moved,
+        // where they make a new step.
         talvero::RenameRecord renamed;
     };
     // Makes the renames on the worker thread, in order, and shows each outcome on its row. The
     // renames are asked for on the worker thread too, where working them out may take long:
-    // once cancel is set, none is made.
+    // once cancel is set, none is made. MakesStep tells whether those that worked make a new
+    // step of the history; an undo's or a redo's step is there already.
     RenamesDone runRenames(const QString& title,
                            const std::function<RowRenames(const std::atomic_bool& cancel)>& requests,
-                           const std::shared_ptr<talvero::BatchRecordFile>& record);
+                           const std::shared_ptr<talvero::BatchRecordFile>& record,
+                           bool makesStep);
     std::shared_ptr<talvero::BatchRecordFile>
     beginBatch(talvero::RecordPurpose purpose, talvero::OperationKind kind, const QString& replayedStep = QString());
     // A new step of the history, by the record of the batch that made it where there is one.

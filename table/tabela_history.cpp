@@ -48,7 +48,8 @@ Tabela::RenamesDone Tabela::replayStep(const RenameStep& step, talvero::Replay r
             rows->reset();
             return renames;
         },
-        record);
+        record,
+        false);
     // An undo or redo is kept in the history's steps, not in a record of its own.
     if (record)
         records->remove(talvero::RecordStore::nameOf(record->path()));

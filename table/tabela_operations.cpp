@@ -15,6 +15,7 @@
 #include <QUndoStack>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -29,7 +30,8 @@ struct DecidedRename
 
 Tabela::RenamesDone Tabela::runRenames(const QString& title,
                                        const std::function<RowRenames(const std::atomic_bool& cancel)>& requests,
-                                       const std::shared_ptr<talvero::BatchRecordFile>& record)
+                                       const std::shared_ptr<talvero::BatchRecordFile>& record,
+                                       bool makesStep)
 {
     // The batch runs on the requests themselves, and the list reads each one's row beside it.
     // The listed files go to the worker for the time of the work, where nothing else reads
@@ -75,40 +77,47 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
     RenamesDone done;
     talvero::RenameRecordBuilder renamed;
     QList<talvero::RenameRequest> unlistedRenamed;
-    task.show =
-        [this, made, decided, &done, &renamed, &unlistedRenamed, pending = QList<DecidedRename>(), next = qsizetype(0)](
-            const QDeadlineTimer& deadline) mutable {
-            const QList<talvero::RenameRequest>& batch = made->renames.requests;
-            if (done.decided.size() != batch.size()) {
-                done.decided.resize(batch.size());
+    task.show = [this,
+                 made,
+                 decided,
+                 makesStep,
+                 &done,
+                 &renamed,
+                 &unlistedRenamed,
+                 pending = QList<DecidedRename>(),
+                 next = qsizetype(0)](const QDeadlineTimer& deadline) mutable {
+        const QList<talvero::RenameRequest>& batch = made->renames.requests;
+        if (done.decided.size() != batch.size()) {
+            done.decided.resize(batch.size());
+            if (makesStep)
                 renamed.reserve(batch.size());
-            }
-            if (next == pending.size()) {
-                pending = decided->takeAll();
-                next = 0;
-            }
-            BulkRowChanges changes(*this);
-            for (; next < pending.size(); ++next) {
-                if (next % 64 == 0 && deadline.hasExpired())
-                    return false;
-                const qsizetype index = pending.at(next).index;
-                const int row = made->renames.rows.at(index);
-                const talvero::RenameOutcome& outcome = pending.at(next).outcome;
-                ++done.handled;
-                done.decided[index] = true;
+        }
+        if (next == pending.size()) {
+            pending = decided->takeAll();
+            next = 0;
+        }
+        BulkRowChanges changes(*this);
+        for (; next < pending.size(); ++next) {
+            if (next % 64 == 0 && deadline.hasExpired())
+                return false;
+            const qsizetype index = pending.at(next).index;
+            const int row = made->renames.rows.at(index);
+            const talvero::RenameOutcome& outcome = pending.at(next).outcome;
+            ++done.handled;
+            done.decided[index] = true;
+            if (makesStep && outcome.renamed())
+                renamed.add(batch.at(index), outcome.file);
+            // Undo and redo also move files the list no longer holds: those stay unlisted.
+            if (row < 0) {
                 if (outcome.renamed())
-                    renamed.add(batch.at(index), outcome.file);
-                // Undo and redo also move files the list no longer holds: those stay unlisted.
-                if (row < 0) {
-                    if (outcome.renamed())
-                        unlistedRenamed.append(batch.at(index));
-                    continue;
-                }
-                renameRow(batch.at(index), outcome, row);
-                changes.changed(row);
+                    unlistedRenamed.append(batch.at(index));
+                continue;
             }
-            return true;
-        };
+            renameRow(batch.at(index), outcome, row);
+            changes.changed(row);
+        }
+        return true;
+    };
     work->run(std::move(task));
 
     listedEntries = std::move(made->listed);
@@ -137,17 +146,27 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
         return;
     }
     const QList<int> rows = selectedRowNumbers();
-    QList<talvero::ListedFile> files;
-    files.reserve(rows.size());
-    for (int row : rows)
-        files.append(talvero::ListedFile {filePaths.at(row), folderOf(row)});
+    // The worker reads the selected rows' files, so that the window answers while a million of
+    // them are gone through; the rows as they are now are held only until then, so that the
+    // list's own paths are not copied when the rows take their new names.
+    struct Rows
+    {
+        QStringList paths;
+        QList<ListedIdentity> identities;
+    };
+    const auto listed = std::make_shared<std::optional<Rows>>(Rows {filePaths, fileIdentities});
 
     const std::shared_ptr<talvero::BatchRecordFile> record
         = beginBatch(talvero::RecordPurpose::NewStep, operation.kind);
     const auto refused = std::make_shared<QList<talvero::RefusedRename>>();
     const RenamesDone done = runRenames(
         tr("Renaming files"),
-        [rows, files, rule = operation.rule, refused](const std::atomic_bool& cancel) {
+        [rows, listed, rule = operation.rule, refused](const std::atomic_bool& cancel) {
+            QList<talvero::ListedFile> files;
+            files.reserve(rows.size());
+            for (int row : rows)
+                files.append(talvero::ListedFile {(*listed)->paths.at(row), (*listed)->identities.at(row).folder});
+            listed->reset();
             QList<talvero::PlannedRename> planned
                 = talvero::renamesOf(files, rule, refused.get(), [&cancel] { return bool(cancel); });
             RowRenames renames;
@@ -161,7 +180,8 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
             }
             return renames;
         },
-        record);
+        record,
+        true);
     // A file the operation itself refused keeps its name, and its row tells why.
     for (const talvero::RefusedRename& refusal : std::as_const(*refused))
         renameRow(refusal.request,
