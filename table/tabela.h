@@ -11,6 +11,7 @@
 #include "history/renamerecord.h"
 #include "history/replay.h"
 #include "table/previewstate.h"
+#include "work/laterelease.h"
 
 #include <QByteArray>
 #include <QIcon>
@@ -237,6 +238,8 @@ private:
     // One icon for every mark, so that its image is decoded once however many rows it marks.
     const QIcon warningIcon;
     BackgroundWork* work = nullptr;
+    // The requests of a batch once it is shown, freed away from the window.
+    LateRelease released;
     int pendingDrops = 0;
     QUndoStack* history = nullptr;
     std::shared_ptr<talvero::RecordStore> records;

@@ -41,7 +41,7 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
         RowRenames renames;
         talvero::ListedEntries listed;
     };
-    const auto made = std::make_shared<Made>();
+    auto made = std::make_shared<Made>();
     made->listed = std::move(listedEntries);
     const auto decided = std::make_shared<talvero::ResultQueue<DecidedRename>>();
     BackgroundWork::Task task;
@@ -124,6 +124,7 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
     for (const talvero::RenameRequest& request : std::as_const(unlistedRenamed))
         listedEntries.remove(talvero::EntryKey::of(request.folder, request.newPath));
     done.renamed = renamed.take();
+    released.release(std::move(made));
     return done;
 }
 
