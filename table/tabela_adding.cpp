@@ -102,8 +102,9 @@ void Tabela::listFound(const QString& title, bool withToolTips, const std::funct
             const qsizetype count = qMin<qsizetype>(8192, pending.size() - next);
             appendFiles(pending.mid(next, count), withToolTips);
             next += count;
+            // All is shown only once the worker has nothing more waiting either.
             if (deadline.hasExpired())
-                return next == pending.size();
+                return false;
         }
     };
     task.finish = [this, leftOut, rowsBefore](bool completed) {

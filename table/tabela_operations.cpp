@@ -92,31 +92,35 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
             if (makesStep)
                 renamed.reserve(batch.size());
         }
-        if (next == pending.size()) {
-            pending = decided->takeAll();
-            next = 0;
-        }
         BulkRowChanges changes(*this);
-        for (; next < pending.size(); ++next) {
-            if (next % 64 == 0 && deadline.hasExpired())
-                return false;
-            const qsizetype index = pending.at(next).index;
-            const int row = made->renames.rows.at(index);
-            const talvero::RenameOutcome& outcome = pending.at(next).outcome;
-            ++done.handled;
-            done.decided[index] = true;
-            if (makesStep && outcome.renamed())
-                renamed.add(batch.at(index), outcome.file);
-            // Undo and redo also move files the list no longer holds: those stay unlisted.
-            if (row < 0) {
-                if (outcome.renamed())
-                    unlistedRenamed.append(batch.at(index));
-                continue;
+        // All is shown only once the worker has nothing more waiting either.
+        for (;;) {
+            if (next == pending.size()) {
+                pending = decided->takeAll();
+                next = 0;
+                if (pending.isEmpty())
+                    return true;
             }
-            renameRow(batch.at(index), outcome, row);
-            changes.changed(row);
+            for (; next < pending.size(); ++next) {
+                if (next % 64 == 0 && deadline.hasExpired())
+                    return false;
+                const qsizetype index = pending.at(next).index;
+                const int row = made->renames.rows.at(index);
+                const talvero::RenameOutcome& outcome = pending.at(next).outcome;
+                ++done.handled;
+                done.decided[index] = true;
+                if (makesStep && outcome.renamed())
+                    renamed.add(batch.at(index), outcome.file);
+                // Undo and redo also move files the list no longer holds: those stay unlisted.
+                if (row < 0) {
+                    if (outcome.renamed())
+                        unlistedRenamed.append(batch.at(index));
+                    continue;
+                }
+                renameRow(batch.at(index), outcome, row);
+                changes.changed(row);
+            }
         }
-        return true;
     };
     work->run(std::move(task));
 
