@@ -219,6 +219,18 @@ private:
         talvero::FileIdentity folder;
         talvero::FileIdentity file;
     };
+    // The rows as they are now, for a worker to read while the window answers. The worker lets
+    // go of them once read, before any row changes, so that the list's own paths are never
+    // copied.
+    struct RowsNow
+    {
+        QStringList paths;
+        QList<ListedIdentity> identities;
+    };
+    std::shared_ptr<std::optional<RowsNow>> rowsNow() const
+    {
+        return std::make_shared<std::optional<RowsNow>>(RowsNow {filePaths, fileIdentities});
+    }
 
     QStringList filePaths;
     QList<ListedIdentity> fileIdentities;

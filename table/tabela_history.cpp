@@ -11,15 +11,8 @@
 Tabela::RenamesDone Tabela::replayStep(const RenameStep& step, talvero::Replay replay)
 {
     // The worker makes the requests, one by one, so that the window answers while a step of
-    // 100,000 files is gone through. It finds each file's row in the rows as they are now,
-    // held only until the requests are made: the list's own paths are not copied when its
-    // rows change later.
-    struct Rows
-    {
-        QStringList paths;
-        QList<ListedIdentity> identities;
-    };
-    const auto rows = std::make_shared<std::optional<Rows>>(Rows {filePaths, fileIdentities});
+    // 100,000 files is gone through. It finds each file's row in the rows as they are now.
+    const auto rows = rowsNow();
     const bool back = replay == talvero::Replay::TakeBack;
     const std::shared_ptr<talvero::BatchRecordFile> record
         = beginBatch(back ? talvero::RecordPurpose::Undo : talvero::RecordPurpose::Redo, step.kind, step.record);

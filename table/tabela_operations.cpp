@@ -152,14 +152,8 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
     }
     const QList<int> rows = selectedRowNumbers();
     // The worker reads the selected rows' files, so that the window answers while a million of
-    // them are gone through; the rows as they are now are held only until then, so that the
-    // list's own paths are not copied when the rows take their new names.
-    struct Rows
-    {
-        QStringList paths;
-        QList<ListedIdentity> identities;
-    };
-    const auto listed = std::make_shared<std::optional<Rows>>(Rows {filePaths, fileIdentities});
+    // them are gone through.
+    const auto listed = rowsNow();
 
     const std::shared_ptr<talvero::BatchRecordFile> record
         = beginBatch(talvero::RecordPurpose::NewStep, operation.kind);
