@@ -144,7 +144,7 @@ private:
     void stretchColumns();
 
     // Rows and paths, always changed together
-    void appendFiles(const QList<talvero::FoundFile>& files, bool withToolTips);
+    void appendFiles(const talvero::FoundFile* first, const talvero::FoundFile* last, bool withToolTips);
     // Finds files off the GUI thread and lists them, or none when cancelled.
     void listFound(const QString& title, bool withToolTips, const std::function<bool(talvero::FolderWalk&)>& find);
 

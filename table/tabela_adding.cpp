@@ -6,6 +6,7 @@
 #include "table/tabela.h"
 #include "table/tooltips.h"
 #include "work/backgroundwork.h"
+#include "work/resultsinturns.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -15,17 +16,17 @@
 
 #include <memory>
 
-void Tabela::appendFiles(const QList<talvero::FoundFile>& files, bool withToolTips)
+void Tabela::appendFiles(const talvero::FoundFile* first, const talvero::FoundFile* last, bool withToolTips)
 {
     // Another spelling of a listed file's path (through a link, with "." or "..") is the
     // same file; two hard links are two names, so two files.
     QList<const talvero::FoundFile*> newFiles;
-    newFiles.reserve(files.size());
-    for (const talvero::FoundFile& file : files) {
+    newFiles.reserve(last - first);
+    for (const talvero::FoundFile* file = first; file != last; ++file) {
         const qsizetype listedBefore = listedEntries.size();
-        listedEntries.insert(talvero::EntryKey::of(file.folder, file.path));
+        listedEntries.insert(talvero::EntryKey::of(file->folder, file->path));
         if (listedEntries.size() != listedBefore)
-            newFiles.append(&file);
+            newFiles.append(file);
     }
     if (newFiles.isEmpty())
         return;
@@ -68,7 +69,7 @@ void Tabela::listFound(const QString& title, bool withToolTips, const std::funct
     if (isBusy())
         return;
     commitOpenEditor();
-    const auto found = std::make_shared<talvero::ResultQueue<QList<talvero::FoundFile>>>();
+    const auto found = std::make_shared<talvero::ResultQueue<talvero::FoundFile>>();
     const auto leftOut = std::make_shared<talvero::LeftOut>();
     const int rowsBefore = rowCount();
 
@@ -78,34 +79,23 @@ void Tabela::listFound(const QString& title, bool withToolTips, const std::funct
         talvero::FolderWalk walk(talvero::systemCalls());
         walk.setCancelFlag(&cancel);
         walk.setProgress([&progress](qsizetype count) { progress.done = count; });
-        walk.setDelivery([found](QList<talvero::FoundFile>&& files) { found->push(std::move(files)); });
+        walk.setDelivery([found](QList<talvero::FoundFile>&& files) { found->pushAll(std::move(files)); });
         const bool completed = find(walk) && !cancel;
-        found->push(std::move(walk.files));
+        found->pushAll(std::move(walk.files));
         *leftOut = walk.leftOut;
         return completed;
     };
     // The rows come as the files are found, a batch at a time; a cancelled walk takes them
     // all back, so that it adds none.
-    task.show = [this, found, withToolTips, pending = QList<talvero::FoundFile>(), next = qsizetype(0)](
+    task.show = [this, withToolTips, results = ResultsInTurns<talvero::FoundFile>(found)](
                     const QDeadlineTimer& deadline) mutable {
-        for (;;) {
-            if (next == pending.size()) {
-                pending.clear();
-                next = 0;
-                for (QList<talvero::FoundFile>& batch : found->takeAll())
-                    pending.append(std::move(batch));
-                if (pending.isEmpty())
-                    return true;
-            }
-            if (work->isCancelling())
-                return true;
-            const qsizetype count = qMin<qsizetype>(8192, pending.size() - next);
-            appendFiles(pending.mid(next, count), withToolTips);
-            next += count;
-            // All is shown only once the worker has nothing more waiting either.
-            if (deadline.hasExpired())
-                return false;
+        if (work->isCancelling()) {
+            results.dropWaiting();
+            return true;
         }
+        return results.showUntil(deadline, 8192, [&](const talvero::FoundFile* first, const talvero::FoundFile* last) {
+            appendFiles(first, last, withToolTips);
+        });
     };
     task.finish = [this, leftOut, rowsBefore](bool completed) {
         if (!completed) {

@@ -9,6 +9,7 @@
 #include "table/tabela.h"
 #include "table/tooltips.h"
 #include "work/backgroundwork.h"
+#include "work/resultsinturns.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -77,51 +78,36 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
     RenamesDone done;
     talvero::RenameRecordBuilder renamed;
     QList<talvero::RenameRequest> unlistedRenamed;
-    task.show = [this,
-                 made,
-                 decided,
-                 makesStep,
-                 &done,
-                 &renamed,
-                 &unlistedRenamed,
-                 pending = QList<DecidedRename>(),
-                 next = qsizetype(0)](const QDeadlineTimer& deadline) mutable {
-        const QList<talvero::RenameRequest>& batch = made->renames.requests;
-        if (done.decided.size() != batch.size()) {
-            done.decided.resize(batch.size());
-            if (makesStep)
-                renamed.reserve(batch.size());
-        }
-        BulkRowChanges changes(*this);
-        // All is shown only once the worker has nothing more waiting either.
-        for (;;) {
-            if (next == pending.size()) {
-                pending = decided->takeAll();
-                next = 0;
-                if (pending.isEmpty())
-                    return true;
-            }
-            for (; next < pending.size(); ++next) {
-                if (next % 64 == 0 && deadline.hasExpired())
-                    return false;
-                const qsizetype index = pending.at(next).index;
-                const int row = made->renames.rows.at(index);
-                const talvero::RenameOutcome& outcome = pending.at(next).outcome;
-                ++done.handled;
-                done.decided[index] = true;
-                if (makesStep && outcome.renamed())
-                    renamed.add(batch.at(index), outcome.file);
-                // Undo and redo also move files the list no longer holds: those stay unlisted.
-                if (row < 0) {
-                    if (outcome.renamed())
-                        unlistedRenamed.append(batch.at(index));
-                    continue;
-                }
-                renameRow(batch.at(index), outcome, row);
-                changes.changed(row);
-            }
-        }
-    };
+    task.show
+        = [this, made, makesStep, &done, &renamed, &unlistedRenamed, results = ResultsInTurns<DecidedRename>(decided)](
+              const QDeadlineTimer& deadline) mutable {
+              const QList<talvero::RenameRequest>& batch = made->renames.requests;
+              if (done.decided.size() != batch.size()) {
+                  done.decided.resize(batch.size());
+                  if (makesStep)
+                      renamed.reserve(batch.size());
+              }
+              BulkRowChanges changes(*this);
+              return results.showUntil(deadline, 64, [&](const DecidedRename* first, const DecidedRename* last) {
+                  for (const DecidedRename* decision = first; decision != last; ++decision) {
+                      const qsizetype index = decision->index;
+                      const int row = made->renames.rows.at(index);
+                      const talvero::RenameOutcome& outcome = decision->outcome;
+                      ++done.handled;
+                      done.decided[index] = true;
+                      if (makesStep && outcome.renamed())
+                          renamed.add(batch.at(index), outcome.file);
+                      // Undo and redo also move files the list no longer holds: those stay unlisted.
+                      if (row < 0) {
+                          if (outcome.renamed())
+                              unlistedRenamed.append(batch.at(index));
+                          continue;
+                      }
+                      renameRow(batch.at(index), outcome, row);
+                      changes.changed(row);
+                  }
+              });
+          };
     work->run(std::move(task));
 
     listedEntries = std::move(made->listed);

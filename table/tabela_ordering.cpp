@@ -5,6 +5,7 @@
 #include "table/tabela.h"
 #include "table/tooltips.h"
 #include "work/backgroundwork.h"
+#include "work/resultsinturns.h"
 #include "work/waitcursor.h"
 
 #include <QDebug>
@@ -331,29 +332,17 @@ void Tabela::deleteSelectedFromDisk()
         }
         return true;
     };
-    task.show = [this, decided, pending = QList<Decided>(), next = qsizetype(0)](
-                    const QDeadlineTimer& deadline) mutable {
+    task.show = [this, results = ResultsInTurns<Decided>(decided)](const QDeadlineTimer& deadline) mutable {
         QList<int> deletedRows;
-        bool allShown = true;
-        for (;;) {
-            if (next == pending.size()) {
-                pending = decided->takeAll();
-                next = 0;
-                if (pending.isEmpty())
-                    break;
-            }
-            if (deadline.hasExpired()) {
-                allShown = false;
-                break;
-            }
-            for (const qsizetype end = qMin(pending.size(), next + 512); next < end; ++next) {
-                const Decided& deleted = pending.at(next);
-                if (deleted.outcome.deleted())
-                    deletedRows.append(deleted.row);
+        const bool allShown = results.showUntil(deadline, 512, [&](const Decided* first, const Decided* last) {
+            for (const Decided* deleted = first; deleted != last; ++deleted) {
+                if (deleted->outcome.deleted())
+                    deletedRows.append(deleted->row);
                 else
-                    markRow(deleted.row, talvero::deletionFailureToolTip(filePaths.at(deleted.row), deleted.outcome));
+                    markRow(deleted->row,
+                            talvero::deletionFailureToolTip(filePaths.at(deleted->row), deleted->outcome));
             }
-        }
+        });
         removeRowsDescending(deletedRows);
         return allShown;
     };

@@ -9,6 +9,7 @@
 #include "tests/support/recordingsystemcalls.h"
 #include "tests/support/widgets.h"
 #include "work/backgroundwork.h"
+#include "work/resultsinturns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,6 +142,8 @@ private slots:
     void closingTheWindowCancelsFirst();
     void shortWorkShowsNoProgressWindow();
     void workEndedBeforeTheWorkerSaysSoStaysEnded();
+    void resultsThatCameLateAreShownBeforeTheEnd_data();
+    void resultsThatCameLateAreShownBeforeTheEnd();
 
 private:
     testsupport::RecordingSystemCalls slowCalls;
@@ -455,6 +458,55 @@ void TestLongWork::workEndedBeforeTheWorkerSaysSoStaysEnded()
     QTest::qWait(50);
     QCOMPARE(finished, 1);
     QVERIFY(!work.isRunning());
+}
+
+void TestLongWork::resultsThatCameLateAreShownBeforeTheEnd_data()
+{
+    QTest::addColumn<int>("stretch");
+    QTest::newRow("one at a time") << 1;
+    QTest::newRow("a stretch ending on the last") << 3;
+    QTest::newRow("a stretch longer than what waits") << 100;
+}
+
+// A turn may run out of time on the last result it took while the worker has brought back
+// more. Were that turn taken as having shown everything, the work would end and those
+// results would never reach the list: files found but not listed, rows renamed on disk but
+// not on the list.
+void TestLongWork::resultsThatCameLateAreShownBeforeTheEnd()
+{
+    QFETCH(int, stretch);
+    const auto queue = std::make_shared<talvero::ResultQueue<int>>();
+    ResultsInTurns<int> results(queue);
+    QList<int> shown;
+    const auto show = [&shown](const int* first, const int* last) {
+        for (const int* item = first; item != last; ++item)
+            shown.append(*item);
+    };
+
+    queue->pushAll({1, 2, 3});
+    const QDeadlineTimer deadline(20ms);
+    const bool allShown = results.showUntil(deadline, stretch, [&](const int* first, const int* last) {
+        show(first, last);
+        if (shown.last() == 3) {
+            queue->push(4);
+            while (!deadline.hasExpired())
+                std::this_thread::sleep_for(1ms);
+        }
+    });
+    QVERIFY(!allShown);
+    QCOMPARE(shown, QList<int>({1, 2, 3}));
+
+    QVERIFY(results.showUntil(QDeadlineTimer(QDeadlineTimer::Forever), stretch, show));
+    QCOMPARE(shown, QList<int>({1, 2, 3, 4}));
+
+    // A turn that starts late still shows a stretch, so the list keeps up with any worker;
+    // once nothing waits, any turn says all is shown.
+    queue->pushAll({5, 6, 7, 8});
+    const QDeadlineTimer passed(0);
+    while (!results.showUntil(passed, stretch, show))
+        QVERIFY(shown.size() < 8);
+    QCOMPARE(shown, QList<int>({1, 2, 3, 4, 5, 6, 7, 8}));
+    QVERIFY(results.showUntil(passed, stretch, show));
 }
 
 QTEST_MAIN(TestLongWork)
