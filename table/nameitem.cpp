@@ -4,6 +4,8 @@
 #include "table/tabela.h"
 #include "table/tooltips.h"
 
+#include <QIcon>
+
 const QString* NameItem::rowPath() const
 {
     const auto* list = qobject_cast<const Tabela*>(tableWidget());
@@ -37,6 +39,13 @@ void NameItem::setPathToolTip()
     showsPath = true;
 }
 
+int NameItem::lookAlikeKind() const
+{
+    if (!showsFileName || explanation || ownRoles != 0)
+        return -1;
+    return int(flags()) << 1 | int(showsPath);
+}
+
 QVariant NameItem::data(int role) const
 {
     if ((role == Qt::DisplayRole || role == Qt::EditRole) && showsFileName) {
@@ -64,6 +73,13 @@ void NameItem::setData(int role, const QVariant& value)
         return;
     }
     if (role != Qt::ToolTipRole) {
+        // An empty icon, as a click on a row sets, shows nothing.
+        const bool holds
+            = value.isValid() && !(value.metaType() == QMetaType::fromType<QIcon>() && value.value<QIcon>().isNull());
+        if (role < 63)
+            ownRoles = holds ? ownRoles | quint64(1) << role : ownRoles & ~(quint64(1) << role);
+        else if (holds)
+            ownRoles |= quint64(1) << 63;
         QTableWidgetItem::setData(role, value);
         return;
     }

@@ -12,10 +12,13 @@
 class NameItem final : public QTableWidgetItem
 {
 public:
+    // Told apart from other items by its type, without a cast that asks.
+    static constexpr int itemType = QTableWidgetItem::UserType + 1;
+
     // Shows the name of its row's file.
-    NameItem() = default;
+    NameItem() : QTableWidgetItem(itemType) { }
     // Shows the text, whatever its row's file is called.
-    explicit NameItem(const QString& text) : QTableWidgetItem(text), showsFileName(false) { }
+    explicit NameItem(const QString& text) : QTableWidgetItem(text, itemType), showsFileName(false) { }
 
     // Shows the name of its row's file again, as the list holds it now.
     void showFileName();
@@ -23,6 +26,11 @@ public:
     void setFailedRenameToolTip(const talvero::RenameRequest& request, const talvero::RenameOutcome& outcome);
     // The tooltip of a row that shows its file as it is: the file's full path.
     void setPathToolTip();
+
+    // Items that show only their row's file, the same way, look alike wherever they are: a
+    // reordering of the rows may leave them where they are. Equal for items that look alike;
+    // -1 for an item that shows something of its own.
+    int lookAlikeKind() const;
 
     QVariant data(int role) const override;
     void setData(int role, const QVariant& value) override;
@@ -49,4 +57,7 @@ private:
     std::shared_ptr<const Explanation> explanation;
     bool showsFileName = true;
     bool showsPath = false;
+    // The roles of values other than the name and the tooltip (an icon, a colour) that the
+    // item holds now, one bit each; the last bit stands for any later role, once set.
+    quint64 ownRoles = 0;
 };

@@ -2,6 +2,7 @@
 #include "names/filenameorder.h"
 #include "table/bulkrowchanges.h"
 #include "table/listlog.h"
+#include "table/nameitem.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
 #include "work/backgroundwork.h"
@@ -10,6 +11,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLocale>
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <variant>
 
 void Tabela::sortRows(bool descending)
 {
@@ -104,23 +107,48 @@ void Tabela::reorderRows(const QList<int>& newOrder)
     schedulePreview();
 }
 
-// The items are all taken out, then put back in their new places. The paths and identities
-// change places where they are, with no second list of them: a reordering is made of cycles,
-// along each of which every row takes the place of the one before it, and only the cycle's
-// first row waits outside its list.
+// A cell takes the item of its row's new place, unless the two items look alike: most name
+// items show only their row's file, and stay where they are. The items that move are all
+// taken out, then put in their new places. The paths and identities change places where
+// they are, with no second list of them: a reordering is made of cycles, along each of which
+// every row takes the place of the one before it, and only the cycle's first row waits
+// outside its list.
 void Tabela::moveRowContents(const QList<int>& newOrder)
 {
     const int rows = int(newOrder.size());
     const int columns = columnCount();
-    {
+    for (int column = 0; column < columns; ++column) {
+        // An item that looks like others stands for its kind, any other for itself alone.
+        const auto lookOf = [](QTableWidgetItem* cell) -> std::variant<QTableWidgetItem*, int> {
+            const int kind
+                = cell && cell->type() == NameItem::itemType ? static_cast<NameItem*>(cell)->lookAlikeKind() : -1;
+            if (kind >= 0)
+                return kind;
+            return cell;
+        };
         QList<QTableWidgetItem*> items(rows);
-        for (int column = 0; column < columns; ++column) {
-            for (int row = 0; row < rows; ++row)
-                items[row] = item(row, column);
-            for (int row = 0; row < rows; ++row)
+        QList<std::variant<QTableWidgetItem*, int>> looks(rows);
+        for (int row = 0; row < rows; ++row) {
+            items[row] = item(row, column);
+            looks[row] = lookOf(items.at(row));
+        }
+        QList<int> changing;
+        QHash<int, QList<QTableWidgetItem*>> freedOfKind;
+        for (int row = 0; row < rows; ++row) {
+            if (looks.at(newOrder.at(row)) == looks.at(row))
+                continue;
+            changing.append(row);
+            if (const int* kind = std::get_if<int>(&looks.at(row)))
+                freedOfKind[*kind].append(items.at(row));
+            if (items.at(row))
                 takeItem(row, column);
-            for (int row = 0; row < rows; ++row)
-                setItem(row, column, items.at(newOrder.at(row)));
+        }
+        for (int row : std::as_const(changing)) {
+            const auto& look = looks.at(newOrder.at(row));
+            if (const int* kind = std::get_if<int>(&look))
+                setItem(row, column, freedOfKind[*kind].takeLast());
+            else if (QTableWidgetItem* own = std::get<QTableWidgetItem*>(look))
+                setItem(row, column, own);
         }
     }
     QString* const paths = filePaths.data();

@@ -23,6 +23,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <tuple>
+
 namespace {
 
 const QString warningIconPath = QStringLiteral(":/ikononice/warning.png");
@@ -159,6 +161,7 @@ private slots:
     void headerClicksAlternateDirection();
     void sortEmptyList();
     void sortCarriesWarningMark();
+    void sortCarriesEachRowsLook();
     void sortKeepsSelectedFiles_data();
     void sortKeepsSelectedFiles();
 
@@ -817,6 +820,59 @@ void TestFileList::sortCarriesWarningMark()
     table.sortDescending();
     QCOMPARE(table.listedPaths().at(1), paths.at(0));
     QVERIFY(showsWarningIcon(table.item(1, 0)));
+    VERIFY_INVARIANTS(table);
+}
+
+// Rows that look alike may keep their cells where they are; every other look (the full path
+// as a tooltip or none, a mark, a colour) goes with its file.
+void TestFileList::sortCarriesEachRowsLook()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    createListed(table, dir.path(), {"k.txt", "c.txt", "h.txt"});
+    testsupport::createFiles(dir.path(), {"dropped/j.txt", "dropped/a.txt", "dropped/e.txt", "dropped/b.txt"});
+    table.listLocalPaths({QFile::encodeName(dir.filePath(QStringLiteral("dropped")))});
+    createListed(table, dir.path(), {"f.txt", "d.txt", "g.txt"});
+    QCOMPARE(table.rowCount(), 10);
+
+    markWithWarning(table.item(1, 0));
+    table.item(3, 0)->setForeground(Qt::red);
+    table.item(5, 0)->setIcon(QIcon(QString())); // as a click on the row leaves it
+    table.item(8, 0)->setForeground(Qt::blue);
+    table.item(8, 0)->setForeground(QBrush());
+
+    struct Look
+    {
+        QString text;
+        QString toolTip;
+        bool warning;
+        QVariant foreground;
+        bool operator==(const Look& other) const
+        {
+            return std::tie(text, toolTip, warning, foreground)
+                == std::tie(other.text, other.toolTip, other.warning, other.foreground);
+        }
+    };
+    const auto looks = [&table] {
+        QHash<QString, Look> byPath;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            const QTableWidgetItem* name = table.item(row, 0);
+            byPath.insert(table.listedPaths().at(row),
+                          Look {name->text(), name->toolTip(), showsWarningIcon(name), name->data(Qt::ForegroundRole)});
+        }
+        return byPath;
+    };
+    const QHash<QString, Look> before = looks();
+    QVERIFY(!before.value(dir.filePath(QStringLiteral("dropped/a.txt"))).toolTip.isEmpty());
+    QVERIFY(before.value(dir.filePath(QStringLiteral("d.txt"))).toolTip.isEmpty());
+
+    table.sortAscending();
+    QCOMPARE(table.listedPaths().first(), dir.filePath(QStringLiteral("dropped/a.txt")));
+    QVERIFY(looks() == before);
+    table.sortDescending();
+    QCOMPARE(table.listedPaths().first(), dir.filePath(QStringLiteral("k.txt")));
+    QVERIFY(looks() == before);
     VERIFY_INVARIANTS(table);
 }
 
