@@ -153,6 +153,8 @@ bool BatchRun::runNotingInto(QList<RenameRequest>& requests, const std::function
 {
     const QList<BatchMove> moves
         = orderBatch(requests, [&](QStringView folderPath) { return folderIgnoresCase(folderPath, requests); });
+    if (beforeFirstMove)
+        beforeFirstMove();
     // With a journal, every move asks for the very file the plan recorded.
     if (journal) {
         noteIdentities(requests);

@@ -38,6 +38,10 @@ public:
     // than into a copy of the requests: a batch of every listed file is then held once.
     bool runNotingInto(QList<RenameRequest>& requests, const std::function<bool()>& stop, const Decided& decided);
 
+    // Work the engine's owner does alongside the ordering of the moves ends here, before the
+    // first move: the engine is the batch's alone from then on.
+    void setBeforeFirstMove(std::function<void()> wait) { beforeFirstMove = std::move(wait); }
+
 private:
     void noteIdentities(QList<RenameRequest>& requests);
     void noteIdentities(RenameRequest* requests, qsizetype from, qsizetype to);
@@ -53,6 +57,7 @@ private:
     RenameEngine& engine;
     SystemCalls& disk;
     BatchJournal* journal;
+    std::function<void()> beforeFirstMove;
     // By request: the batch noted the file's identity itself, moments before its move. One
     // byte each, as two threads may note files side by side.
     std::vector<char> notedHere;

@@ -129,10 +129,15 @@ void RenameEngine::readAhead(const RenameRequest* requests, qsizetype count)
         if (!lastFolder.isNull() && folderPath == lastFolder)
             continue;
         lastFolder = folderPath;
-        OpenFolder& folder = folders.open(folderPath);
-        if (folder.isOpen() && folder.isListed(requests[i].folder))
-            folders.readOtherThanFiles(folder);
+        readAhead(folderPath, requests[i].folder);
     }
+}
+
+void RenameEngine::readAhead(QStringView folderPath, const FileIdentity& folderIdentity)
+{
+    OpenFolder& folder = folders.open(folderPath);
+    if (folder.isOpen() && folder.isListed(folderIdentity))
+        folders.readOtherThanFiles(folder);
 }
 
 int RenameEngine::renameInFolder(

@@ -93,6 +93,8 @@ public:
     // Opens the folders of the requests and reads what their first renames would read of them,
     // ahead of those renames: a batch has it read while it writes its plan.
     void readAhead(const RenameRequest* requests, qsizetype count);
+    // The same for one folder, known by its path and its identity as the list holds it.
+    void readAhead(QStringView folderPath, const FileIdentity& folderIdentity);
 
 private:
     int renameInFolder(

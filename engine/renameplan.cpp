@@ -1,9 +1,70 @@
 #include "engine/renameplan.h"
 
 #include "engine/batchrun.h"
-#include "engine/plannedsystemcalls.h"
+#include "names/nameparts.h"
+
+#include <QScopeGuard>
+
+#include <thread>
 
 namespace talvero {
+
+std::optional<QList<PlannedOutcome>> RenamePlanner::plan(const QList<ListedFile>& files,
+                                                         const NameRule& rule,
+                                                         ListedEntries listedBefore,
+                                                         const std::function<bool()>& stop)
+{
+    listed = std::move(listedBefore);
+    RenameEngine engine(planned, &listed);
+    // Where the system's own calls may be made from two threads, a second one reads the
+    // folders and makes the plan's own copy of the list's names while this one works out the
+    // new names and their order; neither touches what the other does until the first move.
+    std::thread ahead;
+    if (files.size() >= 4096 && disk.servesManyThreads()) {
+        ahead = std::thread([&] {
+            listed.detach();
+            QStringView lastFolder;
+            for (const ListedFile& file : files) {
+                // The files of one folder usually follow each other.
+                const QStringView folderPath = directoryView(file.path);
+                if (!lastFolder.isNull() && folderPath == lastFolder)
+                    continue;
+                lastFolder = folderPath;
+                engine.readAhead(folderPath, file.folder);
+            }
+        });
+    }
+    const auto readAheadDone = [&ahead] {
+        if (ahead.joinable())
+            ahead.join();
+    };
+    const auto joinedOnReturn = qScopeGuard(readAheadDone);
+
+    QList<RefusedRename> refused;
+    renames = renamesOf(files, rule, &refused, stop);
+    if (stop())
+        return std::nullopt;
+    requests.reserve(renames.size());
+    QList<PlannedOutcome> outcomes;
+    outcomes.reserve(renames.size() + refused.size());
+    for (const PlannedRename& rename : std::as_const(renames)) {
+        requests.append(rename.request);
+        outcomes.append(PlannedOutcome {rename.position, rename.request, RenameOutcome {}});
+    }
+    qsizetype moves = 0;
+    BatchRun batch(engine, disk);
+    batch.setBeforeFirstMove(readAheadDone);
+    const bool ended = batch.run(
+        requests,
+        [&] { return ++moves % 256 == 0 && stop(); },
+        [&](qsizetype request, const RenameOutcome& outcome) { outcomes[request].outcome = outcome; });
+    if (!ended)
+        return std::nullopt;
+    for (const RefusedRename& refusal : std::as_const(refused))
+        outcomes.append(
+            PlannedOutcome {refusal.position, refusal.request, RenameOutcome {RenameResult::Refused, refusal.refusal}});
+    return outcomes;
+}
 
 std::optional<QList<PlannedOutcome>> planRenames(const QList<ListedFile>& files,
                                                  const NameRule& rule,
@@ -11,33 +72,7 @@ std::optional<QList<PlannedOutcome>> planRenames(const QList<ListedFile>& files,
                                                  SystemCalls& disk,
                                                  const std::function<bool()>& stop)
 {
-    PlannedSystemCalls planned(disk);
-    RenameEngine engine(planned, &listed);
-    QList<RefusedRename> refused;
-    const QList<PlannedRename> renames = renamesOf(files, rule, &refused, stop);
-    if (stop())
-        return std::nullopt;
-    QList<RenameRequest> requests;
-    requests.reserve(renames.size());
-    QList<PlannedOutcome> outcomes;
-    outcomes.reserve(renames.size());
-    for (const PlannedRename& rename : renames) {
-        requests.append(rename.request);
-        outcomes.append(PlannedOutcome {rename.position, rename.request, RenameOutcome {}});
-    }
-    qsizetype moves = 0;
-    const bool ended
-        = BatchRun(engine, disk)
-              .run(
-                  requests,
-                  [&] { return ++moves % 256 == 0 && stop(); },
-                  [&](qsizetype request, const RenameOutcome& outcome) { outcomes[request].outcome = outcome; });
-    if (!ended)
-        return std::nullopt;
-    for (const RefusedRename& refusal : std::as_const(refused))
-        outcomes.append(
-            PlannedOutcome {refusal.position, refusal.request, RenameOutcome {RenameResult::Refused, refusal.refusal}});
-    return outcomes;
+    return RenamePlanner(disk).plan(files, rule, std::move(listed), stop);
 }
 
 } // namespace talvero

@@ -123,6 +123,9 @@ void Tabela::setPreviewShown(bool shown)
     updateGeometries();
     verticalScrollBar()->setValue(scrollPosition);
     schedulePreview();
+    // Switched on, the column waits for no more keys: the new names are worked out at once.
+    if (shown)
+        preview.timer.start(0);
 }
 
 void Tabela::setPreviewOperation(const std::optional<talvero::Operation>& operation)
@@ -199,7 +202,9 @@ void Tabela::computePreview()
                                       generation,
                                       current] {
         const auto stopped = [current, generation] { return *current != generation; };
-        const auto outcomes = talvero::planRenames(files, rule, listed, talvero::systemCalls(), stopped);
+        // Declared first, so that what it worked on is freed last, once the cells are on their way.
+        talvero::RenamePlanner planner(talvero::systemCalls());
+        const auto outcomes = planner.plan(files, rule, listed, stopped);
         if (!outcomes)
             return;
         // The cells are made here too, so that the window only puts them in place.

@@ -1,6 +1,7 @@
 // The rename engine on real files: what it decides for each file, in which order, and that
 // no decision ever loses, replaces or copies a file. No widget is involved.
 
+#include "engine/batchrun.h"
 #include "engine/deletion.h"
 #include "engine/folderwalk.h"
 #include "engine/renameengine.h"
@@ -145,6 +146,7 @@ private slots:
     void walkAsksForChangedNamesOnly();
     void walkNotesRefusedNamesAndStops();
     void planShowsTheRulesRefusals();
+    void planOfALargeBatchForeseesItsRenames();
 
     void cleanPath_data();
     void cleanPath();
@@ -740,6 +742,77 @@ void TestEngine::planShowsTheRulesRefusals()
     };
     QVERIFY(!talvero::planRenames(files, counted, {}, talvero::systemCalls(), [&asked] { return asked == 1; }));
     QCOMPARE(asked, 1);
+}
+
+// A large batch is planned with its folders read on a second thread, while the new names are
+// worked out and ordered: the plan still foresees what the renames then do, each file's move
+// seen by the files after it.
+void TestEngine::planOfALargeBatchForeseesItsRenames()
+{
+    constexpr int count = 5000;
+    const auto numbered = [](QChar letter, int number) {
+        return letter + QStringLiteral("%1.txt").arg(number, 4, 10, QLatin1Char('0'));
+    };
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(numbered(QLatin1Char('f'), i));
+    Folder folder(names);
+    QVERIFY(QDir(folder.dir.path()).mkdir(QStringLiteral("sub")));
+    talvero::SystemCalls& disk = talvero::systemCalls();
+    const talvero::FileIdentity identity = folderIdentity(folder.dir.path(), disk);
+    QList<talvero::ListedFile> files;
+    talvero::ListedEntries listed;
+    for (const QString& name : std::as_const(names)) {
+        files.append(talvero::ListedFile {folder.path(name), identity});
+        listed.insert(talvero::EntryKey::of(identity, folder.path(name)));
+    }
+    // A row still names a file gone from the disk: its name stays taken.
+    listed.insert(talvero::EntryKey::of(identity, folder.path(QStringLiteral("gone.txt"))));
+
+    const talvero::NameRule rule = [&](const QString& name, int position) -> std::optional<QString> {
+        switch (position) {
+        case 7:
+            return QStringLiteral("gone.txt");
+        case 9:
+            return QStringLiteral("sub");
+        case 11:
+            return numbered(QLatin1Char('f'), 12); // free once the next file has moved
+        case 13:
+            return numbered(QLatin1Char('f'), 14); // held by a file the rule leaves alone
+        case 14:
+            return std::nullopt;
+        default:
+            return QLatin1Char('g') + name.mid(1);
+        }
+    };
+    const auto plan = talvero::planRenames(files, rule, listed, disk, [] { return false; });
+    QVERIFY(plan);
+    QCOMPARE(plan->size(), count - 1);
+
+    QList<talvero::RenameRequest> requests;
+    for (const talvero::PlannedOutcome& planned : *plan)
+        requests.append(planned.request);
+    talvero::RenameEngine engine(disk, &listed);
+    QList<talvero::RenameOutcome> done(requests.size());
+    QVERIFY(talvero::BatchRun(engine, disk)
+                .run(
+                    requests,
+                    [] { return false; },
+                    [&done](qsizetype request, const talvero::RenameOutcome& outcome) { done[request] = outcome; }));
+
+    QHash<int, RenameResult> plannedAt;
+    for (qsizetype i = 0; i < plan->size(); ++i) {
+        const talvero::RenameOutcome& planned = plan->at(i).outcome;
+        QVERIFY2(planned.result == done.at(i).result && planned.refusal == done.at(i).refusal,
+                 qPrintable(requests.at(i).oldPath + QStringLiteral(": planned otherwise than done")));
+        plannedAt.insert(plan->at(i).position, planned.result);
+    }
+    QCOMPARE(plannedAt.value(7), RenameResult::Refused);
+    QCOMPARE(plannedAt.value(9), RenameResult::NameTaken);
+    QCOMPARE(plannedAt.value(11), RenameResult::Renamed);
+    QCOMPARE(plannedAt.value(13), RenameResult::NameTaken);
+    QCOMPARE(plannedAt.value(count - 1), RenameResult::Renamed);
+    QVERIFY(QFile::exists(folder.path(numbered(QLatin1Char('g'), count - 1))));
 }
 
 void TestEngine::cleanPath_data()
