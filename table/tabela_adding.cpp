@@ -18,27 +18,18 @@
 
 void Tabela::appendFiles(const talvero::FoundFile* first, const talvero::FoundFile* last, bool withToolTips)
 {
-    // Another spelling of a listed file's path (through a link, with "." or "..") is the
-    // same file; two hard links are two names, so two files.
-    QList<const talvero::FoundFile*> newFiles;
-    newFiles.reserve(last - first);
-    for (const talvero::FoundFile* file = first; file != last; ++file) {
-        const qsizetype listedBefore = listedEntries.size();
-        listedEntries.insert(talvero::EntryKey::of(file->folder, file->path));
-        if (listedEntries.size() != listedBefore)
-            newFiles.append(file);
-    }
-    if (newFiles.isEmpty())
+    const int count = int(last - first);
+    if (count == 0)
         return;
 
     // One row-count change for the whole batch; each row's path is stored before its name
     // item is written, so a cell change raised by the write finds the path in place.
-    setRowCount(rowCount() + int(newFiles.size()));
+    setRowCount(rowCount() + count);
     // The view hears of the new rows' names once, rather than once a row.
     BulkRowChanges changes(*this);
     changes.changed(fileCount);
-    changes.changed(fileCount + int(newFiles.size()) - 1);
-    for (const talvero::FoundFile* file : std::as_const(newFiles)) {
+    changes.changed(fileCount + count - 1);
+    for (const talvero::FoundFile* file = first; file != last; ++file) {
         filePaths.append(file->path);
         fileIdentities.append(ListedIdentity {file->folder, file->file});
         auto* nameItem = new NameItem();
@@ -72,16 +63,32 @@ void Tabela::listFound(const QString& title, bool withToolTips, const std::funct
     const auto found = std::make_shared<talvero::ResultQueue<talvero::FoundFile>>();
     const auto leftOut = std::make_shared<talvero::LeftOut>();
     const int rowsBefore = rowCount();
+    // The worker keeps the set of listed files while it finds more, and hands on only the files
+    // not listed yet: another spelling of a listed file's path (through a link, with "." or
+    // "..") is the same file; two hard links are two names, so two files. The list's own set
+    // stays as it was until the work ends, and is what a cancelled walk leaves.
+    const auto listed = std::make_shared<talvero::ListedEntries>(listedEntries);
 
     BackgroundWork::Task task;
     task.title = title;
-    task.work = [find, found, leftOut](const std::atomic_bool& cancel, BackgroundWork::Progress& progress) {
+    task.work = [find, found, leftOut, listed](const std::atomic_bool& cancel, BackgroundWork::Progress& progress) {
+        const auto handOn = [found, listed](QList<talvero::FoundFile>&& files) {
+            QList<talvero::FoundFile> notListed;
+            notListed.reserve(files.size());
+            for (talvero::FoundFile& file : files) {
+                const qsizetype listedBefore = listed->size();
+                listed->insert(talvero::EntryKey::of(file.folder, file.path));
+                if (listed->size() != listedBefore)
+                    notListed.append(std::move(file));
+            }
+            found->pushAll(std::move(notListed));
+        };
         talvero::FolderWalk walk(talvero::systemCalls());
         walk.setCancelFlag(&cancel);
         walk.setProgress([&progress](qsizetype count) { progress.done = count; });
-        walk.setDelivery([found](QList<talvero::FoundFile>&& files) { found->pushAll(std::move(files)); });
+        walk.setDelivery(handOn);
         const bool completed = find(walk) && !cancel;
-        found->pushAll(std::move(walk.files));
+        handOn(std::move(walk.files));
         *leftOut = walk.leftOut;
         return completed;
     };
@@ -97,7 +104,9 @@ void Tabela::listFound(const QString& title, bool withToolTips, const std::funct
             appendFiles(first, last, withToolTips);
         });
     };
-    task.finish = [this, leftOut, rowsBefore](bool completed) {
+    task.finish = [this, leftOut, listed, rowsBefore](bool completed) {
+        if (completed)
+            listedEntries = std::move(*listed);
         if (!completed) {
             QList<int> added;
             for (int row = rowCount() - 1; row >= rowsBefore; --row)
