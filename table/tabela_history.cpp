@@ -8,6 +8,61 @@
 
 #include <optional>
 
+namespace {
+
+// The rows by the file they stand for, wherever sorting, moving or removing put them. A step
+// is mostly replayed on rows in the order it renamed them, forward or back: each file is
+// looked for first beside the row of the file before it, and the rows are put in a table by
+// their files only once a file is found elsewhere.
+template<typename Rows>
+class RowFinder
+{
+public:
+    explicit RowFinder(const Rows& rows) : rows(rows) { }
+
+    // The row of the file, or -1 where no row holds it.
+    int operator()(const talvero::EntryKey& file)
+    {
+        if (!tableMade) {
+            for (const int guess : {lastFound + 1, lastFound - 1}) {
+                if (holds(guess, file))
+                    return lastFound = guess;
+            }
+            // The first file is found by going through the rows once.
+            if (!firstLookedFor) {
+                firstLookedFor = true;
+                for (int row = 0; row < rows.paths.size(); ++row) {
+                    if (holds(row, file))
+                        return lastFound = row;
+                }
+            }
+            tableMade = true;
+            byFile.reserve(rows.paths.size());
+            for (int row = 0; row < rows.paths.size(); ++row)
+                byFile.insert(keyOf(row), row);
+        }
+        return byFile.value(file, -1);
+    }
+
+private:
+    talvero::EntryKey keyOf(int row) const
+    {
+        return talvero::EntryKey::of(rows.identities.at(row).folder, rows.paths.at(row));
+    }
+    bool holds(int row, const talvero::EntryKey& file) const
+    {
+        return row >= 0 && row < rows.paths.size() && keyOf(row) == file;
+    }
+
+    const Rows& rows;
+    int lastFound = -2; // no row beside it
+    bool firstLookedFor = false;
+    bool tableMade = false;
+    QHash<talvero::EntryKey, int> byFile;
+};
+
+} // namespace
+
 Tabela::RenamesDone Tabela::replayStep(const RenameStep& step, talvero::Replay replay)
 {
     // The worker makes the requests, one by one, so that the window answers while a step of
@@ -23,16 +78,12 @@ Tabela::RenamesDone Tabela::replayStep(const RenameStep& step, talvero::Replay r
             renames.requests.reserve(files.size());
             renames.rows.reserve(files.size());
             {
-                // The rows by the file they stand for, wherever sorting, moving or removing put them.
+                RowFinder rowOf(**rows);
                 const QStringList& paths = (*rows)->paths;
-                QHash<talvero::EntryKey, int> rowOf;
-                rowOf.reserve(paths.size());
-                for (int row = 0; row < paths.size(); ++row)
-                    rowOf.insert(talvero::EntryKey::of((*rows)->identities.at(row).folder, paths.at(row)), row);
                 for (qsizetype i = 0; i < files.size(); ++i) {
                     const talvero::RenameRequest request
                         = talvero::replayRequest(files, back ? files.size() - 1 - i : i, replay);
-                    const int row = rowOf.value(talvero::EntryKey::of(request.folder, request.oldPath), -1);
+                    const int row = rowOf(talvero::EntryKey::of(request.folder, request.oldPath));
                     // A listed file is where its row says: its folder may have moved since the step.
                     renames.requests.append(row < 0 ? request : talvero::listedAt(request, paths.at(row)));
                     renames.rows.append(row);
