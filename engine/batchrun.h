@@ -43,7 +43,9 @@ public:
     void setBeforeFirstMove(std::function<void()> wait) { beforeFirstMove = std::move(wait); }
 
 private:
-    void noteIdentities(QList<RenameRequest>& requests);
+    // Starts noting the identities of the requests' files, and returns what notes the rest and
+    // waits until all are noted.
+    std::function<void()> startNotingIdentities(QList<RenameRequest>& requests);
     void noteIdentities(RenameRequest* requests, qsizetype from, qsizetype to);
     QString temporaryPrefix();
     void tell(qsizetype request, BatchStep step, int temporaryNumber = 0);
