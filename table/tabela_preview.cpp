@@ -68,8 +68,12 @@ void Tabela::setUpPreview()
 void Tabela::stopPreview()
 {
     ++preview.generation;
-    if (preview.thread)
-        preview.thread->wait();
+    if (!preview.thread)
+        return;
+    // Its end is heard of only once the window's events run again, which the list may not
+    // live to see.
+    preview.thread->wait();
+    delete std::exchange(preview.thread, nullptr);
 }
 
 void Tabela::setPreviewShown(bool shown)
