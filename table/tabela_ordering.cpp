@@ -341,16 +341,21 @@ void Tabela::deleteSelectedFromDisk()
     };
     // From the last row up: removing the rows already deleted never moves a row still to come.
     const QList<int> rows = selectedRowsDescending();
-    QList<talvero::DeleteRequest> requests;
-    requests.reserve(rows.size());
-    for (int row : rows)
-        requests.append({filePaths.at(row), fileIdentities.at(row).folder, fileIdentities.at(row).file});
+    const auto listed = rowsNow();
 
     const auto decided = std::make_shared<talvero::ResultQueue<Decided>>();
     BackgroundWork::Task task;
     task.title = tr("Deleting files");
-    task.work = [rows, requests, decided](const std::atomic_bool& cancel, BackgroundWork::Progress& progress) {
-        progress.total = requests.size();
+    task.work = [rows, listed, decided](const std::atomic_bool& cancel, BackgroundWork::Progress& progress) {
+        progress.total = rows.size();
+        // Made here, so that the window answers while the requests for 1,000,000 files are made.
+        QList<talvero::DeleteRequest> requests;
+        requests.reserve(rows.size());
+        for (int row : rows) {
+            const ListedIdentity& identity = (*listed)->identities.at(row);
+            requests.append({(*listed)->paths.at(row), identity.folder, identity.file});
+        }
+        listed->reset();
         talvero::Deletion deletion(talvero::systemCalls());
         for (qsizetype i = 0; i < requests.size(); ++i) {
             if (cancel)
