@@ -1,7 +1,5 @@
 #include "work/backgroundwork.h"
 
-#include "work/freedmemory.h"
-
 #include <QApplication>
 #include <QEventLoop>
 #include <QLocale>
@@ -71,7 +69,9 @@ bool BackgroundWork::run(Task newTask)
         thread->wait();
         showAndEnd(QDeadlineTimer(QDeadlineTimer::Forever));
     }
-    returnFreedMemory();
+    // What the work freed goes back to the system on a thread of its own: at 300,000 files that
+    // takes 10–20 ms, which the window would otherwise not answer for.
+    freeing.release(nullptr);
     return completed;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "work/laterelease.h"
+
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QObject>
@@ -80,4 +82,5 @@ private:
     Progress progress;
     bool running = false;
     std::function<void()> quitWaiting;
+    LateRelease freeing;
 };
