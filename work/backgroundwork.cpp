@@ -39,6 +39,7 @@ bool BackgroundWork::run(Task newTask)
 {
     if (running)
         return false;
+    const bool returnsFreedMemory = newTask.returnsFreedMemory;
     task = std::move(newTask);
     running = true;
     completed = false;
@@ -71,7 +72,8 @@ bool BackgroundWork::run(Task newTask)
     }
     // What the work freed goes back to the system on a thread of its own: at 300,000 files that
     // takes 10–20 ms, which the window would otherwise not answer for.
-    freeing.release(nullptr);
+    if (returnsFreedMemory)
+        freeing.release(nullptr);
     return completed;
 }
 
