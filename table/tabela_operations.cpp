@@ -47,9 +47,6 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
     const auto decided = std::make_shared<talvero::ResultQueue<DecidedRename>>();
     BackgroundWork::Task task;
     task.title = title;
-    // The batch's requests are freed, and what they held returned to the system, once the rows
-    // show the outcome.
-    task.returnsFreedMemory = false;
     task.work = [requests, made, decided, record](const std::atomic_bool& cancel, BackgroundWork::Progress& progress) {
         made->renames = requests(cancel);
         // The list reads a request only once it is decided, after the batch noted its identity.

@@ -39,7 +39,6 @@ bool BackgroundWork::run(Task newTask)
 {
     if (running)
         return false;
-    const bool returnsFreedMemory = newTask.returnsFreedMemory;
     task = std::move(newTask);
     running = true;
     completed = false;
@@ -72,8 +71,7 @@ bool BackgroundWork::run(Task newTask)
     }
     // What the work freed goes back to the system on a thread of its own: at 300,000 files that
     // takes 10–20 ms, which the window would otherwise not answer for.
-    if (returnsFreedMemory)
-        freeing.release(nullptr);
+    freeing.release(nullptr);
     return completed;
 }
 

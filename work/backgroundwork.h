@@ -47,9 +47,6 @@ public:
         // Runs on the GUI thread once the worker has stopped and everything is shown, the
         // wait cursor gone.
         std::function<void(bool completed)> finish;
-        // Whether what the work freed goes back to the system once it ends. A caller that frees
-        // more afterwards, and returns it then, says no.
-        bool returnsFreedMemory = true;
     };
 
     explicit BackgroundWork(QWidget* window);
