@@ -56,31 +56,42 @@ bool BatchRun::folderIgnoresCase(QStringView folderPath, const QList<RenameReque
     return ignores;
 }
 
-std::function<void()> BatchRun::startNotingIdentities(QList<RenameRequest>& requests)
+BatchRun::~BatchRun()
+{
+    if (notingAlongside.joinable())
+        notingAlongside.join();
+}
+
+void BatchRun::startNotingIdentities(QList<RenameRequest>& requests)
 {
     notedHere.assign(size_t(requests.size()), false);
-    RenameRequest* const noted = requests.data();
-    const qsizetype count = requests.size();
+    toNote = requests.data();
+    toNoteCount = requests.size();
+    nextToNote = 0;
     // The system's own calls may be made from two threads: while the user waits, the second
     // core reads ahead what the first moves would read of the folders, then notes files while
     // this one orders the moves, and alongside it once they are ordered, each taking the next
     // few files in turn. A stand-in for the system gets its calls one at a time, in order.
-    if (count < 4096 || !disk.servesManyThreads())
-        return [this, noted, count] { noteIdentities(noted, 0, count); };
+    if (worthASecondThread(disk, toNoteCount)) {
+        notingAlongside = std::thread([this] {
+            engine.readAhead(toNote, toNoteCount);
+            noteShares();
+        });
+    }
+}
+
+void BatchRun::finishNotingIdentities()
+{
+    noteShares();
+    if (notingAlongside.joinable())
+        notingAlongside.join();
+}
+
+void BatchRun::noteShares()
+{
     constexpr qsizetype share = 1024;
-    const auto next = std::make_shared<std::atomic<qsizetype>>(0);
-    const auto noteShares = [this, noted, count, next] {
-        for (qsizetype from = next->fetch_add(share); from < count; from = next->fetch_add(share))
-            noteIdentities(noted, from, std::min(from + share, count));
-    };
-    auto other = std::make_shared<std::thread>([this, noted, count, noteShares] {
-        engine.readAhead(noted, count);
-        noteShares();
-    });
-    return [noteShares, other] {
-        noteShares();
-        other->join();
-    };
+    for (qsizetype from = nextToNote.fetch_add(share); from < toNoteCount; from = nextToNote.fetch_add(share))
+        noteIdentities(toNote, from, std::min(from + share, toNoteCount));
 }
 
 void BatchRun::noteIdentities(RenameRequest* requests, qsizetype from, qsizetype to)
@@ -153,15 +164,14 @@ bool BatchRun::runNotingInto(QList<RenameRequest>& requests, const std::function
 {
     // With a journal, every move asks for the very file the plan recorded. Ordering the moves
     // reads only the requests' paths: the identities may be noted meanwhile.
-    std::function<void()> noteTheRest;
     if (journal)
-        noteTheRest = startNotingIdentities(requests);
+        startNotingIdentities(requests);
     const QList<BatchMove> moves
         = orderBatch(requests, [&](QStringView folderPath) { return folderIgnoresCase(folderPath, requests); });
     if (beforeFirstMove)
         beforeFirstMove();
     if (journal) {
-        noteTheRest();
+        finishNotingIdentities();
         const bool usesTemporaryNames = std::any_of(
             moves.cbegin(), moves.cend(), [](const BatchMove& move) { return move.kind == BatchMove::ToTemporary; });
         journal->planned(requests, temporaryPrefix(), usesTemporaryNames);

@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QList>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,9 @@ public:
     BatchRun(RenameEngine& engine, SystemCalls& disk, BatchJournal* journal = nullptr)
         : engine(engine), disk(disk), journal(journal)
     { }
+    ~BatchRun();
+    BatchRun(const BatchRun&) = delete;
+    BatchRun& operator=(const BatchRun&) = delete;
 
     using Decided = std::function<void(qsizetype request, const RenameOutcome& outcome)>;
 
@@ -43,9 +48,11 @@ public:
     void setBeforeFirstMove(std::function<void()> wait) { beforeFirstMove = std::move(wait); }
 
 private:
-    // Starts noting the identities of the requests' files, and returns what notes the rest and
-    // waits until all are noted.
-    std::function<void()> startNotingIdentities(QList<RenameRequest>& requests);
+    // Notes the identities of the requests' files: where a second thread helps, it starts
+    // at once; the rest are noted, and the second thread waited for, when finishing.
+    void startNotingIdentities(QList<RenameRequest>& requests);
+    void finishNotingIdentities();
+    void noteShares();
     void noteIdentities(RenameRequest* requests, qsizetype from, qsizetype to);
     QString temporaryPrefix();
     void tell(qsizetype request, BatchStep step, int temporaryNumber = 0);
@@ -63,6 +70,11 @@ private:
     // By request: the batch noted the file's identity itself, moments before its move. One
     // byte each, as two threads may note files side by side.
     std::vector<char> notedHere;
+    // The requests whose files are being noted, a share at a time from the next one on.
+    RenameRequest* toNote = nullptr;
+    qsizetype toNoteCount = 0;
+    std::atomic<qsizetype> nextToNote {0};
+    std::thread notingAlongside;
     // A name of the batch with a letter in each folder, to ask the disk about letter case.
     QHash<QString, QString> samples;
     bool samplesFound = false;

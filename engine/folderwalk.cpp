@@ -226,7 +226,7 @@ bool FolderWalk::walkFolder(const QByteArray& top)
         // where the system's own calls serve two threads, a second one asks about the later
         // half of the entries while this one goes through the first.
         const qsizetype count = entries.size();
-        const qsizetype askedAhead = count >= 4096 && calls.servesManyThreads() ? count / 2 : count;
+        const qsizetype askedAhead = worthASecondThread(calls, count) ? count / 2 : count;
         QList<std::optional<EntryStatus>> statuses;
         std::thread asking;
         if (askedAhead < count) {

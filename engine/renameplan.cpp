@@ -20,7 +20,7 @@ std::optional<QList<PlannedOutcome>> RenamePlanner::plan(const QList<ListedFile>
     // folders and makes the plan's own copy of the list's names while this one works out the
     // new names and their order; neither touches what the other does until the first move.
     std::thread ahead;
-    if (files.size() >= 4096 && disk.servesManyThreads()) {
+    if (worthASecondThread(disk, files.size())) {
         ahead = std::thread([&] {
             listed.detach();
             QStringView lastFolder;

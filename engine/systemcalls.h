@@ -109,6 +109,13 @@ public:
     virtual bool servesManyThreads() const { return false; }
 };
 
+// Whether work on so many entries is shared with a second thread: the calls must serve two
+// threads, and there must be thousands of entries, beside which starting a thread costs little.
+inline bool worthASecondThread(const SystemCalls& calls, qsizetype entries)
+{
+    return entries >= 4096 && calls.servesManyThreads();
+}
+
 // The calls the program makes: the system's own, unless a test put others in their place.
 SystemCalls& systemCalls();
 // The system's own calls.

@@ -105,16 +105,15 @@ void Tabela::listFound(const QString& title, bool withToolTips, const std::funct
         });
     };
     task.finish = [this, leftOut, listed, rowsBefore](bool completed) {
-        if (completed)
+        if (completed) {
             listedEntries = std::move(*listed);
-        if (!completed) {
-            QList<int> added;
-            for (int row = rowCount() - 1; row >= rowsBefore; --row)
-                added.append(row);
-            removeRowsDescending(added);
+            reportLeftOut(*leftOut);
             return;
         }
-        reportLeftOut(*leftOut);
+        QList<int> added;
+        for (int row = rowCount() - 1; row >= rowsBefore; --row)
+            added.append(row);
+        removeRowsDescending(added);
     };
     work->run(std::move(task));
 }

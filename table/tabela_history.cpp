@@ -6,8 +6,6 @@
 #include <QHash>
 #include <QUndoStack>
 
-#include <optional>
-
 namespace {
 
 // The rows by the file they stand for, wherever sorting, moving or removing put them. A step

@@ -117,15 +117,15 @@ void Tabela::moveRowContents(const QList<int>& newOrder)
 {
     const int rows = int(newOrder.size());
     const int columns = columnCount();
+    // An item that looks like others stands for its kind, any other for itself alone.
+    const auto lookOf = [](QTableWidgetItem* cell) -> std::variant<QTableWidgetItem*, int> {
+        const int kind
+            = cell && cell->type() == NameItem::itemType ? static_cast<NameItem*>(cell)->lookAlikeKind() : -1;
+        if (kind >= 0)
+            return kind;
+        return cell;
+    };
     for (int column = 0; column < columns; ++column) {
-        // An item that looks like others stands for its kind, any other for itself alone.
-        const auto lookOf = [](QTableWidgetItem* cell) -> std::variant<QTableWidgetItem*, int> {
-            const int kind
-                = cell && cell->type() == NameItem::itemType ? static_cast<NameItem*>(cell)->lookAlikeKind() : -1;
-            if (kind >= 0)
-                return kind;
-            return cell;
-        };
         QList<QTableWidgetItem*> items(rows);
         QList<std::variant<QTableWidgetItem*, int>> looks(rows);
         for (int row = 0; row < rows; ++row) {
