@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <atomic>
@@ -127,7 +128,7 @@ QString BatchRun::temporaryPrefix()
 {
     if (temporaryStamp == 0)
         temporaryStamp = QRandomGenerator::system()->generate64() | 1;
-    return QStringLiteral(".talvero-%1-").arg(temporaryStamp, 16, 16, QLatin1Char('0'));
+    return temporaryNameStart + QStringLiteral("%1-").arg(temporaryStamp, 16, 16, QLatin1Char('0'));
 }
 
 void BatchRun::tell(qsizetype request, BatchStep step, int temporaryNumber)
@@ -166,6 +167,13 @@ bool BatchRun::runNotingInto(QList<RenameRequest>& requests, const std::function
     // reads only the requests' paths: the identities may be noted meanwhile.
     if (journal)
         startNotingIdentities(requests);
+    if (listedAlongsideWanted && engine.listedEntries() && worthASecondThread(disk, requests.size()))
+        listedAlongside = std::make_unique<ListedAlongside>(engine, std::as_const(requests));
+    // The listed files are whole again once the batch returns.
+    const auto listedKept = qScopeGuard([this] {
+        if (listedAlongside)
+            listedAlongside->finish();
+    });
     const QList<BatchMove> moves
         = orderBatch(requests, [&](QStringView folderPath) { return folderIgnoresCase(folderPath, requests); });
     if (beforeFirstMove)
@@ -191,10 +199,18 @@ bool BatchRun::runNotingInto(QList<RenameRequest>& requests, const std::function
         case BatchMove::Direct: {
             // The batch noted the file's identity itself moments ago, when none was given.
             const bool noted = !notedHere.empty() && notedHere.at(size_t(move.request));
+            const bool free = listedAlongside && !move.insideCycle && listedAlongside->isFree(move.request);
+            if (listedAlongside && !free)
+                listedAlongside->catchUp();
             const RenameOutcome outcome = engine.rename(
-                request, noted ? RenameEngine::IdentityCheck::NotedJustBefore : RenameEngine::IdentityCheck::Checked);
-            if (outcome.renamed())
+                request,
+                noted ? RenameEngine::IdentityCheck::NotedJustBefore : RenameEngine::IdentityCheck::Checked,
+                free ? RenameEngine::ListedNames::KnownFree : RenameEngine::ListedNames::Asked);
+            if (outcome.renamed()) {
+                if (free)
+                    listedAlongside->renamed(move.request);
                 tell(move.request, BatchStep::AtNewName);
+            }
             if (move.insideCycle)
                 cycle.append({move.request, outcome});
             else
@@ -202,6 +218,9 @@ bool BatchRun::runNotingInto(QList<RenameRequest>& requests, const std::function
             break;
         }
         case BatchMove::ToTemporary: {
+            // A cycle's moves go through the engine's own check of the listed names.
+            if (listedAlongside)
+                listedAlongside->catchUp();
             cycle.clear();
             const RenameOutcome outcome = moveAside(move.request, request, &temporaryPath);
             aside = outcome.renamed();

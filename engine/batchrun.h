@@ -2,6 +2,7 @@
 
 #include "engine/batchjournal.h"
 #include "engine/batchorder.h"
+#include "engine/listedalongside.h"
 #include "engine/renameengine.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -46,6 +48,10 @@ public:
     // Work the engine's owner does alongside the ordering of the moves ends here, before the
     // first move: the engine is the batch's alone from then on.
     void setBeforeFirstMove(std::function<void()> wait) { beforeFirstMove = std::move(wait); }
+    // Where a second thread helps, it keeps the engine's listed files in step with the moves
+    // (see ListedAlongside). Only for an engine whose listed files nothing else touches from
+    // the start of the run.
+    void keepListedAlongside() { listedAlongsideWanted = true; }
 
 private:
     // Notes the identities of the requests' files: where a second thread helps, it starts
@@ -67,6 +73,8 @@ private:
     SystemCalls& disk;
     BatchJournal* journal;
     std::function<void()> beforeFirstMove;
+    bool listedAlongsideWanted = false;
+    std::unique_ptr<ListedAlongside> listedAlongside;
     // By request: the batch noted the file's identity itself, moments before its move. One
     // byte each, as two threads may note files side by side.
     std::vector<char> notedHere;

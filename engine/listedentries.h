@@ -16,6 +16,8 @@ public:
     EntryKey() = default;
 
     static EntryKey of(const FileIdentity& folder, const QString& path);
+    // The hash of the key of(folder, path) would make, without making it.
+    static size_t hashOf(const FileIdentity& folder, QStringView path);
 
     const FileIdentity& folder() const { return folderIdentity; }
     // The exact name in the folder; the whole path while the folder is unknown.
@@ -32,6 +34,8 @@ public:
 
 private:
     EntryKey(const FileIdentity& folder, const QString& path, qsizetype nameStart);
+    static qsizetype nameStartIn(const FileIdentity& folder, QStringView path);
+    static size_t hashOfName(const FileIdentity& folder, QStringView name);
 
     FileIdentity folderIdentity;
     // The path the key was made from, shared with the list's own copy rather than a copy of

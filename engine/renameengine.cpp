@@ -47,7 +47,7 @@ RenameEngine::RenameEngine(SystemCalls& calls, ListedEntries* listed, Identities
     : folders(calls), listed(listed), identities(identities)
 { }
 
-RenameOutcome RenameEngine::rename(const RenameRequest& request, IdentityCheck check)
+RenameOutcome RenameEngine::rename(const RenameRequest& request, IdentityCheck check, ListedNames listedNames)
 {
     // Views into the paths: this runs once for every file of a large list.
     const QStringView oldPath(request.oldPath);
@@ -73,8 +73,8 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request, IdentityCheck c
 
     // Another row may still name a file that has gone from the disk; its name stays taken,
     // so that no two rows ever name the same file.
-    const EntryKey newKey = EntryKey::of(request.folder, request.newPath);
-    if (listed && listed->contains(newKey)) {
+    const bool asksListed = listed && listedNames == ListedNames::Asked;
+    if (asksListed && listed->contains(EntryKey::of(request.folder, request.newPath))) {
         if (folders.listingShows(folder, to))
             return outcome(RenameResult::NameTaken);
         return refusalUnlessMissing(folder, from, Refusal::ListedElsewhere);
@@ -111,13 +111,17 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request, IdentityCheck c
         return failure(folder, from, to, newName, error);
 
     folders.noteRenamed(folder, from, to);
-    if (listed) {
-        listed->remove(EntryKey::of(request.folder, request.oldPath));
-        listed->insert(newKey);
-    }
+    if (asksListed)
+        keepInStep(request);
     RenameOutcome renamed = outcome(RenameResult::Renamed);
     renamed.file = file;
     return renamed;
+}
+
+void RenameEngine::keepInStep(const RenameRequest& renamed)
+{
+    listed->remove(EntryKey::of(renamed.folder, renamed.oldPath));
+    listed->insert(EntryKey::of(renamed.folder, renamed.newPath));
 }
 
 void RenameEngine::readAhead(const RenameRequest* requests, qsizetype count)
@@ -210,7 +214,7 @@ int RenameEngine::changeLetterCase(OpenFolder& folder, const QByteArray& from, c
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         // Hidden, and short enough for any drive whatever the length of the file's name.
-        const QByteArray temporary = ".talvero-" + QByteArray::number(attempt);
+        const QByteArray temporary = temporaryNameStart.data() + QByteArray::number(attempt);
         const int step = moveEntry(folder, from, temporary);
         if (step == EEXIST)
             continue;

@@ -83,13 +83,27 @@ public:
         NotedJustBefore,
     };
 
+    // Who asks whether another row holds the new name, and writes the rename into the listed
+    // files. A batch of thousands of files finds out before its first move which new names no
+    // row holds nor any other file of the batch is to get: those moves are free of the listed
+    // files, which the batch keeps in step on its second thread (see keepInStep).
+    enum class ListedNames {
+        Asked,
+        KnownFree,
+    };
+
     // Listed holds every file of the list; a new name that another row holds is refused,
     // and the renames made here are written into it. It may be null.
     explicit RenameEngine(SystemCalls& calls,
                           ListedEntries* listed = nullptr,
                           Identities identities = Identities::Skipped);
 
-    RenameOutcome rename(const RenameRequest& request, IdentityCheck check = IdentityCheck::Checked);
+    RenameOutcome rename(const RenameRequest& request,
+                         IdentityCheck check = IdentityCheck::Checked,
+                         ListedNames listedNames = ListedNames::Asked);
+    ListedEntries* listedEntries() const { return listed; }
+    // Writes a rename made with the new name known to be free into the listed files.
+    void keepInStep(const RenameRequest& renamed);
     // Opens the folders of the requests and reads what their first renames would read of them,
     // ahead of those renames: a batch has it read while it writes its plan.
     void readAhead(const RenameRequest* requests, qsizetype count);
@@ -111,6 +125,10 @@ private:
     ListedEntries* listed;
     const Identities identities;
 };
+
+// How every name the program gives a file for a moment starts: those of a batch's cycles, and
+// those a single rename takes to change letter case on a drive that ignores it. Hidden.
+inline constexpr QLatin1String temporaryNameStart(".talvero-");
 
 // Whether a name may be given to a file at all: not empty, no separator, no character the
 // system forbids, and valid Unicode (so that it is written to the disk exactly as shown).

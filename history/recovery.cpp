@@ -13,10 +13,6 @@ namespace talvero {
 
 namespace {
 
-// Names the program gives files for a moment: those of a batch's cycles, and those a single
-// rename takes to change letter case on a drive that ignores it.
-const QString temporaryStart = QStringLiteral(".talvero-");
-
 class Folder
 {
 public:
@@ -59,7 +55,7 @@ public:
                 for (const FolderEntry& entry : std::as_const(entries)) {
                     const QString name = QString::fromUtf8(entry.name);
                     EntryStatus status;
-                    if (name.startsWith(temporaryStart) && disk.entryStatus(handle, entry.name, &status) == 0)
+                    if (name.startsWith(temporaryNameStart) && disk.entryStatus(handle, entry.name, &status) == 0)
                         temporaries.insert(status.identity, name);
                 }
             }

@@ -63,15 +63,17 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
             decided->pushAll(std::exchange(bunch, QList<DecidedRename>()));
             sinceHandOver.restart();
         };
-        const bool completed = talvero::BatchRun(engine, talvero::systemCalls(), record.get())
-                                   .runNotingInto(
-                                       batch,
-                                       [&cancel] { return bool(cancel); },
-                                       [&](qsizetype index, const talvero::RenameOutcome& outcome) {
-                                           bunch.append(DecidedRename {index, outcome});
-                                           if (bunch.size() == 256 || sinceHandOver.hasExpired(5))
-                                               handOver();
-                                       });
+        talvero::BatchRun run(engine, talvero::systemCalls(), record.get());
+        if (!qEnvironmentVariableIsSet("NOKEEP"))
+            run.keepListedAlongside();
+        const bool completed = run.runNotingInto(
+            batch,
+            [&cancel] { return bool(cancel); },
+            [&](qsizetype index, const talvero::RenameOutcome& outcome) {
+                bunch.append(DecidedRename {index, outcome});
+                if (bunch.size() == 256 || sinceHandOver.hasExpired(5))
+                    handOver();
+            });
         handOver();
         return completed;
     };

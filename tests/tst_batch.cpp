@@ -82,6 +82,71 @@ void verifyNothingLostOrLeft(const QString& folder, const QStringList& originals
     QCOMPARE(testsupport::sorted(held), testsupport::sorted(originals));
 }
 
+// What a batch of thousands of files did: each request's result and reason, the folder's
+// contents, and the names the listed files hold afterwards.
+struct LargeBatchRun
+{
+    QStringList results;
+    QStringList contents;
+    QStringList listedNames;
+};
+
+// Every file of the folder "f0000" to "f4999" is listed and renamed to "g…", but for a few
+// requests that the listed names or the batch itself decide otherwise.
+LargeBatchRun runLargeBatch(bool listedAlongside)
+{
+    constexpr int count = 5000;
+    const auto numbered
+        = [](QChar letter, int number) { return letter + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')); };
+    QTemporaryDir dir;
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(numbered(QLatin1Char('f'), i));
+    testsupport::createFiles(dir.path(), names + QStringList {"held", "unlisted"});
+    talvero::EntryStatus folder;
+    if (talvero::nativeSystemCalls().pathStatus(talvero::encodedName(dir.path()), &folder) != 0)
+        return {};
+    talvero::ListedEntries listed;
+    for (const QString& name : names + QStringList {"held", "gone"})
+        listed.insert(talvero::EntryKey::of(folder.identity, dir.filePath(name)));
+
+    QStringList renames;
+    for (int i = 0; i < count; ++i)
+        renames.append(names.at(i) + QLatin1Char('>') + numbered(QLatin1Char('g'), i));
+    renames[0] = QStringLiteral("f0000>gone"); // another row names a file gone from the disk
+    renames[1] = QStringLiteral("f0001>held"); // another row's file has it
+    renames[2] = QStringLiteral("f0002>unlisted"); // a file no row names has it
+    renames[3] = QStringLiteral("f0003>twice"); // two requests are to get one name
+    renames[4] = QStringLiteral("f0004>twice");
+    renames[5] = QStringLiteral("f0005>f0006"); // a shift
+    renames[7] = QStringLiteral("f0007>f0008"); // a swap
+    renames[8] = QStringLiteral("f0008>f0007");
+    renames[9] = QStringLiteral("f0009>.talvero-0"); // a name of the kind a cycle takes
+    renames.append(QStringLiteral("absent>g-absent")); // no such file
+    QList<talvero::RenameRequest> requests = requestsIn(dir.path(), renames);
+    for (talvero::RenameRequest& request : requests)
+        request.folder = folder.identity;
+
+    LargeBatchRun run;
+    run.results = QStringList(requests.size());
+    talvero::RenameEngine engine(talvero::systemCalls(), &listed);
+    talvero::BatchRun batch(engine, talvero::systemCalls());
+    if (listedAlongside)
+        batch.keepListedAlongside();
+    batch.run(
+        requests,
+        [] { return false; },
+        [&](qsizetype request, const talvero::RenameOutcome& outcome) {
+            run.results[request]
+                = resultName(outcome.result) + QLatin1Char(' ') + QString::number(int(outcome.refusal));
+        });
+    run.contents = testsupport::folderContents(dir.path());
+    for (const talvero::EntryKey& key : std::as_const(listed))
+        run.listedNames.append(key.name().toString());
+    run.listedNames.sort();
+    return run;
+}
+
 } // namespace
 
 class TestBatch : public QObject
@@ -102,6 +167,7 @@ private slots:
     void stopsBetweenCyclesOnly();
     void asksForEachIdentityOnce();
     void checksAGivenIdentityBeforeMoving();
+    void largeBatchKeepsTheListedNamesInStep();
 };
 
 void TestBatch::takesNamesTheBatchGivesUp_data()
@@ -405,6 +471,41 @@ void TestBatch::checksAGivenIdentityBeforeMoving()
     QCOMPARE(outcome.result, RenameResult::Refused);
     QCOMPARE(outcome.refusal, talvero::Refusal::OtherFile);
     QCOMPARE(testsupport::folderContents(dir.path()), (QStringList {"a <- a", "b <- b"}));
+}
+
+// Thousands of files, so that a second thread keeps the listed names in step with the moves:
+// every outcome, every file on the disk and every listed name afterwards must be what the
+// engine's own check of each move gives.
+void TestBatch::largeBatchKeepsTheListedNamesInStep()
+{
+    const LargeBatchRun alongside = runLargeBatch(true);
+    const LargeBatchRun checkedEach = runLargeBatch(false);
+    QCOMPARE(alongside.results.size(), 5001);
+    QCOMPARE(alongside.results, checkedEach.results);
+    QCOMPARE(alongside.contents, checkedEach.contents);
+    QCOMPARE(alongside.listedNames, checkedEach.listedNames);
+
+    const QString renamed = QStringLiteral("renamed 0");
+    const QString taken = QStringLiteral("taken 0");
+    QCOMPARE(alongside.results.mid(0, 10),
+             (QStringList {QStringLiteral("refused %1").arg(int(talvero::Refusal::ListedElsewhere)),
+                           taken,
+                           taken,
+                           renamed,
+                           taken,
+                           renamed,
+                           renamed,
+                           renamed,
+                           renamed,
+                           renamed}));
+    QCOMPARE(alongside.results.constLast(), QStringLiteral("missing 0"));
+    QCOMPARE(alongside.results.count(renamed), 4996);
+    for (const char* name : {"g4999", "twice", "f0006", "f0007", "f0008", "gone", "held", ".talvero-0", "f0000"})
+        QVERIFY2(alongside.listedNames.contains(QLatin1String(name)), name);
+    for (const char* name : {"f4999", "f0005", "f0009", "g-absent", "unlisted"})
+        QVERIFY2(!alongside.listedNames.contains(QLatin1String(name)), name);
+    QVERIFY(alongside.contents.contains(QStringLiteral("f0006 <- f0005")));
+    QVERIFY(alongside.contents.contains(QStringLiteral("f0007 <- f0008")));
 }
 
 QTEST_GUILESS_MAIN(TestBatch)

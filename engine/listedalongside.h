@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/renameengine.h"
+
+#include <QList>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace talvero {
+
+// Keeps the listed files in step with a large batch on a second thread, so that the thread
+// making the moves spends its time on the system's calls rather than on a set of every
+// listed file. Before the first move, it finds the requests whose new name no listed file
+// holds and no other request of the batch is to get: such a move can never be refused for a
+// listed name, and is written into the listed files behind the moves. Any other move first
+// waits until the listed files have caught up, then goes through the engine's own check.
+class ListedAlongside final
+{
+public:
+    // Starts at once: the listed files must not change until the first move, and the requests
+    // (their paths and folders) not at all while this runs.
+    ListedAlongside(RenameEngine& engine, const QList<RenameRequest>& requests);
+    ~ListedAlongside();
+    ListedAlongside(const ListedAlongside&) = delete;
+    ListedAlongside& operator=(const ListedAlongside&) = delete;
+
+    // Whether no listed file holds the request's new name, nor can until its move. Waits, the
+    // first time, until every request was looked at.
+    bool isFree(qsizetype request);
+    // A free request's file got its new name.
+    void renamed(qsizetype request);
+    // Waits until every request was looked at and every rename told has been written into the
+    // listed files: the engine may then read and write them itself.
+    void catchUp();
+    // Writes what is left and ends the thread; nothing is told after.
+    void finish();
+
+private:
+    void findFreeNames();
+    void keepUp();
+
+    RenameEngine& engine;
+    const RenameRequest* const requests;
+    const qsizetype count;
+    std::vector<char> free; // by request, once lookedAt
+    // Renames told and not yet written, in the order they were made: a ring that the thread
+    // making the moves fills and this one empties.
+    std::vector<qsizetype> told;
+    qsizetype toldCount = 0;
+    qsizetype keptCount = 0;
+    bool lookedAt = false;
+    bool finishing = false;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::thread keeping;
+};
+
+} // namespace talvero
