@@ -83,6 +83,10 @@ ListedAlongside::~ListedAlongside()
 
 void ListedAlongside::findFreeNames()
 {
+    // The listed names are written on this thread: they become the batch's own copy here,
+    // while the moves are ordered, where they are shared with the list.
+    ListedEntries& listedNames = *engine.listedEntries();
+    listedNames.detach();
     // By the hashes of the names alone, each looked at once in a table small enough to stay
     // near the processor: a name whose hash another new name or a listed file shares only
     // costs its move the engine's own check.
@@ -96,7 +100,7 @@ void ListedAlongside::findFreeNames()
         // A temporary name of the batch is listed for as long as a file holds it.
         found[size_t(i)] = !fileNameView(request.newPath).startsWith(temporaryNameStart);
     }
-    for (const EntryKey& listed : std::as_const(*engine.listedEntries()))
+    for (const EntryKey& listed : std::as_const(listedNames))
         newNames.markListed(listed.hash());
     for (size_t i = 0; i < found.size(); ++i)
         found[i] = found[i] && newNames.isFree(hashes[i]);

@@ -20,8 +20,9 @@ namespace talvero {
 class ListedAlongside final
 {
 public:
-    // Starts at once: the listed files must not change until the first move, and the requests
-    // (their paths and folders) not at all while this runs.
+    // Starts at once, and makes the listed files the batch's own copy where they are shared:
+    // nothing else may touch them until the batch is over, and the requests' paths and folders
+    // must not change while this runs.
     ListedAlongside(RenameEngine& engine, const QList<RenameRequest>& requests);
     ~ListedAlongside();
     ListedAlongside(const ListedAlongside&) = delete;

@@ -17,12 +17,11 @@ std::optional<QList<PlannedOutcome>> RenamePlanner::plan(const QList<ListedFile>
     listed = std::move(listedBefore);
     RenameEngine engine(planned, &listed);
     // Where the system's own calls may be made from two threads, a second one reads the
-    // folders and makes the plan's own copy of the list's names while this one works out the
-    // new names and their order; neither touches what the other does until the first move.
+    // folders while this one works out the new names and their order; neither touches what
+    // the other does until the first move.
     std::thread ahead;
     if (worthASecondThread(disk, files.size())) {
         ahead = std::thread([&] {
-            listed.detach();
             QStringView lastFolder;
             for (const ListedFile& file : files) {
                 // The files of one folder usually follow each other.
@@ -54,6 +53,7 @@ std::optional<QList<PlannedOutcome>> RenamePlanner::plan(const QList<ListedFile>
     qsizetype moves = 0;
     BatchRun batch(engine, disk);
     batch.setBeforeFirstMove(readAheadDone);
+    batch.keepListedAlongside();
     const bool ended = batch.run(
         requests,
         [&] { return ++moves % 256 == 0 && stop(); },
