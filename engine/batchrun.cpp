@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <atomic>
@@ -169,11 +168,6 @@ bool BatchRun::runNotingInto(QList<RenameRequest>& requests, const std::function
         startNotingIdentities(requests);
     if (listedAlongsideWanted && engine.listedEntries() && worthASecondThread(disk, requests.size()))
         listedAlongside = std::make_unique<ListedAlongside>(engine, std::as_const(requests));
-    // The listed files are whole again once the batch returns.
-    const auto listedKept = qScopeGuard([this] {
-        if (listedAlongside)
-            listedAlongside->finish();
-    });
     const QList<BatchMove> moves
         = orderBatch(requests, [&](QStringView folderPath) { return folderIgnoresCase(folderPath, requests); });
     if (beforeFirstMove)
@@ -184,6 +178,26 @@ bool BatchRun::runNotingInto(QList<RenameRequest>& requests, const std::function
             moves.cbegin(), moves.cend(), [](const BatchMove& move) { return move.kind == BatchMove::ToTemporary; });
         journal->planned(requests, temporaryPrefix(), usesTemporaryNames);
     }
+    if (!listedAlongside)
+        return makeMoves(requests, moves, stop, decided);
+    // The moves are made on a thread of their own, while this one keeps the listed names in
+    // step: memory this thread gave the listed names is where they grow again, rather than
+    // in another thread's part of the heap.
+    bool ended = false;
+    std::thread moving([&] {
+        ended = makeMoves(requests, moves, stop, decided);
+        listedAlongside->movesEnded();
+    });
+    listedAlongside->keepUp();
+    moving.join();
+    return ended;
+}
+
+bool BatchRun::makeMoves(const QList<RenameRequest>& requests,
+                         const QList<BatchMove>& moves,
+                         const std::function<bool()>& stop,
+                         const Decided& decided)
+{
     // A cycle is told only once it is closed, or put back as it was.
     QList<std::pair<qsizetype, RenameOutcome>> cycle;
     QString temporaryPath;

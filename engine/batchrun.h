@@ -39,7 +39,8 @@ public:
     using Decided = std::function<void(qsizetype request, const RenameOutcome& outcome)>;
 
     // Decides every request once, in the order the batch runs; false when stopped before the
-    // end (checked between moves, never inside a cycle).
+    // end (checked between moves, never inside a cycle). Stop and decided may be called from
+    // another thread than this one, one call at a time.
     bool run(const QList<RenameRequest>& requests, const std::function<bool()>& stop, const Decided& decided);
     // The same, noting each file's identity into its own request (where none was given) rather
     // than into a copy of the requests: a batch of every listed file is then held once.
@@ -48,14 +49,19 @@ public:
     // Work the engine's owner does alongside the ordering of the moves ends here, before the
     // first move: the engine is the batch's alone from then on.
     void setBeforeFirstMove(std::function<void()> wait) { beforeFirstMove = std::move(wait); }
-    // Where a second thread helps, it keeps the engine's listed files in step with the moves
-    // (see ListedAlongside). Only for an engine whose listed files nothing else touches from
-    // the start of the run.
+    // Where a second thread helps, the moves are made on it while the calling thread keeps the
+    // engine's listed files in step with them (see ListedAlongside): stop, decided and the
+    // journal are then called from that thread. Only for an engine whose listed files nothing
+    // else touches from the start of the run.
     void keepListedAlongside() { listedAlongsideWanted = true; }
 
 private:
     // Notes the identities of the requests' files: where a second thread helps, it starts
     // at once; the rest are noted, and the second thread waited for, when finishing.
+    bool makeMoves(const QList<RenameRequest>& requests,
+                   const QList<BatchMove>& moves,
+                   const std::function<bool()>& stop,
+                   const Decided& decided);
     void startNotingIdentities(QList<RenameRequest>& requests);
     void finishNotingIdentities();
     void noteShares();

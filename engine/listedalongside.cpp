@@ -15,7 +15,8 @@ constexpr qsizetype ringSize = 8192;
 constexpr qsizetype wakeEvery = 256;
 
 // The hashes of the batch's new names, each once, with whether two requests share it and
-// whether a listed file has it: open addressing over two flat arrays.
+// whether a listed file has it: open addressing over two flat arrays. Hashes are folded to
+// 32 bits, which a million names share by chance only a hundred times or so.
 class NewNames
 {
 public:
@@ -27,7 +28,9 @@ public:
         marks.assign(size_t(1) << bits, 0);
     }
 
-    void add(quint64 hash)
+    static quint32 folded(size_t hash) { return quint32(quint64(hash) ^ (quint64(hash) >> 32)); }
+
+    void add(quint32 hash)
     {
         const size_t at = placeOf(hash);
         if (marks[at] != 0) {
@@ -37,13 +40,13 @@ public:
         hashes[at] = hash;
         marks[at] = once;
     }
-    void markListed(quint64 hash)
+    void markListed(quint32 hash)
     {
         const size_t at = placeOf(hash);
         if (marks[at] != 0)
             marks[at] |= listed;
     }
-    bool isFree(quint64 hash) const { return marks[placeOf(hash)] == once; }
+    bool isFree(quint32 hash) const { return marks[placeOf(hash)] == once; }
 
 private:
     static constexpr char once = 1;
@@ -51,17 +54,17 @@ private:
     static constexpr char listed = 4;
 
     // Where the hash is, or the empty place where it would go.
-    size_t placeOf(quint64 hash) const
+    size_t placeOf(quint32 hash) const
     {
         const size_t mask = hashes.size() - 1;
-        for (size_t at = size_t((hash * 0x9e3779b97f4a7c15ull) >> (64 - bits));; at = (at + 1) & mask) {
+        for (size_t at = size_t((hash * 0x9e3779b9u) >> (32 - bits));; at = (at + 1) & mask) {
             if (marks[at] == 0 || hashes[at] == hash)
                 return at;
         }
     }
 
     int bits = 10;
-    std::vector<quint64> hashes;
+    std::vector<quint32> hashes;
     std::vector<char> marks;
 };
 
@@ -70,15 +73,13 @@ private:
 ListedAlongside::ListedAlongside(RenameEngine& engine, const QList<RenameRequest>& requests)
     : engine(engine), requests(requests.constData()), count(requests.size()), told(size_t(ringSize))
 {
-    keeping = std::thread([this] {
-        findFreeNames();
-        keepUp();
-    });
+    lookingAt = std::thread([this] { findFreeNames(); });
 }
 
 ListedAlongside::~ListedAlongside()
 {
-    finish();
+    if (lookingAt.joinable())
+        lookingAt.join();
 }
 
 void ListedAlongside::findFreeNames()
@@ -91,17 +92,17 @@ void ListedAlongside::findFreeNames()
     // near the processor: a name whose hash another new name or a listed file shares only
     // costs its move the engine's own check.
     NewNames newNames(count);
-    std::vector<size_t> hashes(static_cast<size_t>(count));
+    std::vector<quint32> hashes(static_cast<size_t>(count));
     std::vector<char> found(static_cast<size_t>(count));
     for (qsizetype i = 0; i < count; ++i) {
         const RenameRequest& request = requests[i];
-        hashes[size_t(i)] = EntryKey::hashOf(request.folder, request.newPath);
+        hashes[size_t(i)] = NewNames::folded(EntryKey::hashOf(request.folder, request.newPath));
         newNames.add(hashes[size_t(i)]);
         // A temporary name of the batch is listed for as long as a file holds it.
         found[size_t(i)] = !fileNameView(request.newPath).startsWith(temporaryNameStart);
     }
     for (const EntryKey& listed : std::as_const(listedNames))
-        newNames.markListed(listed.hash());
+        newNames.markListed(NewNames::folded(listed.hash()));
     for (size_t i = 0; i < found.size(); ++i)
         found[i] = found[i] && newNames.isFree(hashes[i]);
     const std::lock_guard lock(mutex);
@@ -114,9 +115,9 @@ void ListedAlongside::keepUp()
 {
     std::unique_lock lock(mutex);
     for (;;) {
-        changed.wait(lock, [this] { return keptCount < toldCount || finishing; });
+        changed.wait(lock, [this] { return keptCount < toldCount || !moving; });
         if (keptCount == toldCount)
-            return;
+            break;
         const qsizetype from = keptCount;
         const qsizetype to = toldCount;
         lock.unlock();
@@ -127,6 +128,8 @@ void ListedAlongside::keepUp()
         keptCount = to;
         changed.notify_all();
     }
+    lock.unlock();
+    lookingAt.join();
 }
 
 bool ListedAlongside::isFree(qsizetype request)
@@ -157,16 +160,11 @@ void ListedAlongside::catchUp()
     changed.wait(lock, [this] { return lookedAt && keptCount == toldCount; });
 }
 
-void ListedAlongside::finish()
+void ListedAlongside::movesEnded()
 {
-    if (!keeping.joinable())
-        return;
-    {
-        const std::lock_guard lock(mutex);
-        finishing = true;
-        changed.notify_all();
-    }
-    keeping.join();
+    const std::lock_guard lock(mutex);
+    moving = false;
+    changed.notify_all();
 }
 
 } // namespace talvero

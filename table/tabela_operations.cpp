@@ -65,7 +65,8 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
         };
         talvero::BatchRun run(engine, talvero::systemCalls(), record.get());
         if (!qEnvironmentVariableIsSet("NOKEEP"))
-            run.keepListedAlongside();
+            if (!qEnvironmentVariableIsSet("NOKEEP"))
+                run.keepListedAlongside();
         const bool completed = run.runNotingInto(
             batch,
             [&cancel] { return bool(cancel); },
