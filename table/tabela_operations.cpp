@@ -64,9 +64,7 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
             sinceHandOver.restart();
         };
         talvero::BatchRun run(engine, talvero::systemCalls(), record.get());
-        if (!qEnvironmentVariableIsSet("NOKEEP"))
-            if (!qEnvironmentVariableIsSet("NOKEEP"))
-                run.keepListedAlongside();
+        run.keepListedAlongside();
         const bool completed = run.runNotingInto(
             batch,
             [&cancel] { return bool(cancel); },
