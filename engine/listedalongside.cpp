@@ -1,5 +1,6 @@
 #include "engine/listedalongside.h"
 
+#include "engine/passingmemory.h"
 #include "names/nameparts.h"
 
 #include <algorithm>
@@ -64,8 +65,8 @@ private:
     }
 
     int bits = 10;
-    std::vector<quint32> hashes;
-    std::vector<char> marks;
+    PassingVector<quint32> hashes;
+    PassingVector<char> marks;
 };
 
 } // namespace
@@ -92,8 +93,8 @@ void ListedAlongside::findFreeNames()
     // near the processor: a name whose hash another new name or a listed file shares only
     // costs its move the engine's own check.
     NewNames newNames(count);
-    std::vector<quint32> hashes(static_cast<size_t>(count));
-    std::vector<char> found(static_cast<size_t>(count));
+    PassingVector<quint32> hashes(static_cast<size_t>(count));
+    PassingVector<char> found(static_cast<size_t>(count));
     for (qsizetype i = 0; i < count; ++i) {
         const RenameRequest& request = requests[i];
         hashes[size_t(i)] = NewNames::folded(EntryKey::hashOf(request.folder, request.newPath));

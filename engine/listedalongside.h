@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/passingmemory.h"
 #include "engine/renameengine.h"
 
 #include <QList>
@@ -51,7 +52,7 @@ private:
     RenameEngine& engine;
     const RenameRequest* const requests;
     const qsizetype count;
-    std::vector<char> free; // by request, once lookedAt
+    PassingVector<char> free; // by request, once lookedAt
     // Renames told and not yet written, in the order they were made: a ring that the thread
     // making the moves fills and this one empties.
     std::vector<qsizetype> told;
