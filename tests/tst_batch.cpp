@@ -10,6 +10,7 @@
 #include "tests/support/recordingsystemcalls.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,14 +87,16 @@ void verifyNothingLostOrLeft(const QString& folder, const QStringList& originals
 // contents, and the names the listed files hold afterwards.
 struct LargeBatchRun
 {
+    bool ended = false;
     QStringList results;
     QStringList contents;
     QStringList listedNames;
 };
 
 // Every file of the folder "f0000" to "f4999" is listed and renamed to "g…", but for a few
-// requests that the listed names or the batch itself decide otherwise.
-LargeBatchRun runLargeBatch(bool listedAlongside)
+// requests that the listed names or the batch itself decide otherwise. The batch is stopped
+// after so many moves, where that is not -1.
+LargeBatchRun runLargeBatch(bool listedAlongside, int stopAfter)
 {
     constexpr int count = 5000;
     const auto numbered
@@ -133,9 +136,10 @@ LargeBatchRun runLargeBatch(bool listedAlongside)
     talvero::BatchRun batch(engine, talvero::systemCalls());
     if (listedAlongside)
         batch.keepListedAlongside();
-    batch.run(
+    int moves = 0;
+    run.ended = batch.run(
         requests,
-        [] { return false; },
+        [&] { return stopAfter >= 0 && ++moves > stopAfter; },
         [&](qsizetype request, const talvero::RenameOutcome& outcome) {
             run.results[request]
                 = resultName(outcome.result) + QLatin1Char(' ') + QString::number(int(outcome.refusal));
@@ -167,6 +171,7 @@ private slots:
     void stopsBetweenCyclesOnly();
     void asksForEachIdentityOnce();
     void checksAGivenIdentityBeforeMoving();
+    void largeBatchKeepsTheListedNamesInStep_data();
     void largeBatchKeepsTheListedNamesInStep();
 };
 
@@ -476,14 +481,32 @@ void TestBatch::checksAGivenIdentityBeforeMoving()
 // Thousands of files, so that a second thread keeps the listed names in step with the moves:
 // every outcome, every file on the disk and every listed name afterwards must be what the
 // engine's own check of each move gives.
+void TestBatch::largeBatchKeepsTheListedNamesInStep_data()
+{
+    QTest::addColumn<int>("stopAfter");
+    QTest::addRow("the whole batch") << -1;
+    QTest::addRow("stopped halfway") << 2500;
+}
+
 void TestBatch::largeBatchKeepsTheListedNamesInStep()
 {
-    const LargeBatchRun alongside = runLargeBatch(true);
-    const LargeBatchRun checkedEach = runLargeBatch(false);
+    QFETCH(int, stopAfter);
+    const LargeBatchRun alongside = runLargeBatch(true, stopAfter);
+    const LargeBatchRun checkedEach = runLargeBatch(false, stopAfter);
+    QCOMPARE(alongside.ended, stopAfter < 0);
+    QCOMPARE(checkedEach.ended, alongside.ended);
     QCOMPARE(alongside.results.size(), 5001);
     QCOMPARE(alongside.results, checkedEach.results);
     QCOMPARE(alongside.contents, checkedEach.contents);
     QCOMPARE(alongside.listedNames, checkedEach.listedNames);
+    if (stopAfter >= 0) {
+        // Every move made before the stop is in the listed names, and none after it.
+        const qsizetype decided = alongside.results.size() - alongside.results.count(QString());
+        QVERIFY2(decided > 0 && decided < 5001, qPrintable(QString::number(decided)));
+        QVERIFY(!alongside.listedNames.filter(QRegularExpression(QStringLiteral("^g\\d{4}$"))).isEmpty());
+        QVERIFY(!alongside.listedNames.filter(QRegularExpression(QStringLiteral("^f\\d{4}$"))).isEmpty());
+        return;
+    }
 
     const QString renamed = QStringLiteral("renamed 0");
     const QString taken = QStringLiteral("taken 0");
