@@ -56,12 +56,12 @@ public:
     void keepListedAlongside() { listedAlongsideWanted = true; }
 
 private:
-    // Notes the identities of the requests' files: where a second thread helps, it starts
-    // at once; the rest are noted, and the second thread waited for, when finishing.
     bool makeMoves(const QList<RenameRequest>& requests,
                    const QList<BatchMove>& moves,
                    const std::function<bool()>& stop,
                    const Decided& decided);
+    // Notes the identities of the requests' files: where a second thread helps, it starts
+    // at once; the rest are noted, and the second thread waited for, when finishing.
     void startNotingIdentities(QList<RenameRequest>& requests);
     void finishNotingIdentities();
     void noteShares();

@@ -1,6 +1,5 @@
 #include "engine/listedalongside.h"
 
-#include "engine/passingmemory.h"
 #include "names/nameparts.h"
 
 #include <algorithm>

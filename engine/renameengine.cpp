@@ -74,7 +74,8 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request, IdentityCheck c
     // Another row may still name a file that has gone from the disk; its name stays taken,
     // so that no two rows ever name the same file.
     const bool asksListed = listed && listedNames == ListedNames::Asked;
-    if (asksListed && listed->contains(EntryKey::of(request.folder, request.newPath))) {
+    const EntryKey newKey = asksListed ? EntryKey::of(request.folder, request.newPath) : EntryKey();
+    if (asksListed && listed->contains(newKey)) {
         if (folders.listingShows(folder, to))
             return outcome(RenameResult::NameTaken);
         return refusalUnlessMissing(folder, from, Refusal::ListedElsewhere);
@@ -112,7 +113,7 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request, IdentityCheck c
 
     folders.noteRenamed(folder, from, to);
     if (asksListed)
-        keepInStep(request);
+        keepInStep(request, newKey);
     RenameOutcome renamed = outcome(RenameResult::Renamed);
     renamed.file = file;
     return renamed;
@@ -120,8 +121,13 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request, IdentityCheck c
 
 void RenameEngine::keepInStep(const RenameRequest& renamed)
 {
+    keepInStep(renamed, EntryKey::of(renamed.folder, renamed.newPath));
+}
+
+void RenameEngine::keepInStep(const RenameRequest& renamed, const EntryKey& newName)
+{
     listed->remove(EntryKey::of(renamed.folder, renamed.oldPath));
-    listed->insert(EntryKey::of(renamed.folder, renamed.newPath));
+    listed->insert(newName);
 }
 
 void RenameEngine::readAhead(const RenameRequest* requests, qsizetype count)

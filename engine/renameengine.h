@@ -86,7 +86,7 @@ public:
     // Who asks whether another row holds the new name, and writes the rename into the listed
     // files. A batch of thousands of files finds out before its first move which new names no
     // row holds nor any other file of the batch is to get: those moves are free of the listed
-    // files, which the batch keeps in step on its second thread (see keepInStep).
+    // files, which the batch keeps in step on another thread than its moves (see keepInStep).
     enum class ListedNames {
         Asked,
         KnownFree,
@@ -111,6 +111,7 @@ public:
     void readAhead(QStringView folderPath, const FileIdentity& folderIdentity);
 
 private:
+    void keepInStep(const RenameRequest& renamed, const EntryKey& newName);
     int renameInFolder(
         OpenFolder& folder, const QByteArray& from, const QByteArray& to, QStringView oldName, QStringView newName);
     int moveEntry(OpenFolder& folder, const QByteArray& from, const QByteArray& to);
