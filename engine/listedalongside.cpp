@@ -107,7 +107,7 @@ void ListedAlongside::findFreeNames()
         found[i] = found[i] && newNames.isFree(hashes[i]);
     const std::lock_guard lock(mutex);
     free = std::move(found);
-    lookedAt = true;
+    lookedAt.store(true, std::memory_order_release);
     changed.notify_all();
 }
 
@@ -125,7 +125,7 @@ void ListedAlongside::keepUp()
         for (qsizetype at = from; at < to; ++at)
             engine.keepInStep(requests[told[size_t(at % ringSize)]]);
         lock.lock();
-        keptCount = to;
+        keptCount.store(to, std::memory_order_release);
         changed.notify_all();
     }
     lock.unlock();
@@ -134,21 +134,30 @@ void ListedAlongside::keepUp()
 
 bool ListedAlongside::isFree(qsizetype request)
 {
-    std::unique_lock lock(mutex);
-    changed.wait(lock, [this] { return lookedAt; });
+    if (!lookedAt.load(std::memory_order_acquire)) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return lookedAt.load(); });
+    }
     return free[size_t(request)];
 }
 
 void ListedAlongside::renamed(qsizetype request)
 {
-    std::unique_lock lock(mutex);
-    if (toldCount - keptCount == ringSize) {
+    // Only this thread moves toldCount on, and keptCount never passes it.
+    const qsizetype at = toldCount.load(std::memory_order_relaxed);
+    if (at - keptCount.load(std::memory_order_acquire) == ringSize) {
+        std::unique_lock lock(mutex);
         changed.notify_all();
-        changed.wait(lock, [this] { return toldCount - keptCount < ringSize; });
+        changed.wait(lock, [this, at] { return at - keptCount < ringSize; });
     }
-    told[size_t(toldCount % ringSize)] = request;
-    if (++toldCount % wakeEvery == 0)
+    told[size_t(at % ringSize)] = request;
+    toldCount.store(at + 1, std::memory_order_release);
+    // Told under the lock, so that the wake-up cannot fall between the keeping thread's look
+    // at the counts and its wait.
+    if ((at + 1) % wakeEvery == 0) {
+        const std::lock_guard lock(mutex);
         changed.notify_all();
+    }
 }
 
 void ListedAlongside::catchUp()

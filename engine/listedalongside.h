@@ -5,6 +5,7 @@
 
 #include <QList>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -54,11 +55,12 @@ private:
     const qsizetype count;
     PassingVector<char> free; // by request, once lookedAt
     // Renames told and not yet written, in the order they were made: a ring that the thread
-    // making the moves fills and this one empties.
+    // making the moves fills and this one empties. The two counts are read without the lock,
+    // so that a move costs no lock of its own; a thread that waits for one to change takes it.
     std::vector<qsizetype> told;
-    qsizetype toldCount = 0;
-    qsizetype keptCount = 0;
-    bool lookedAt = false;
+    std::atomic<qsizetype> toldCount = 0;
+    std::atomic<qsizetype> keptCount = 0;
+    std::atomic_bool lookedAt = false;
     bool moving = true;
     std::mutex mutex;
     std::condition_variable changed;

@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QHeaderView>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPaintEvent>
@@ -25,6 +26,11 @@ Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(resourceIcon
     header = new QHeaderView(Qt::Horizontal, this);
     setHorizontalHeader(header);
     header->setSectionsClickable(true);
+    // The header shows nothing of the selection, yet asks the selection it is given whether
+    // every row is selected for each column it paints once the selection changed: a pass over
+    // all the rows, some 25 ms for a million of them at each repaint. It is given a selection
+    // of its own, which never holds a row.
+    header->setSelectionModel(new QItemSelectionModel(model(), header));
 
     const QStringList headerLabels {tr("File Name")};
     setColumnCount(int(headerLabels.size()));

@@ -14,6 +14,9 @@ namespace {
 constexpr int previewDelay = 30;
 // Rows of the preview shown at a time, so that 100,000 of them never freeze the window.
 constexpr int previewBatch = 4096;
+// From so many cells of the column taken out at once, they are deleted on another thread:
+// deleting a million of them here would keep the window waiting some 20 ms more.
+constexpr size_t cellsDeletedAside = 4096;
 
 // Every selected row shows what Rename would give it: a row the operation leaves alone
 // keeps its name, greyed.
@@ -57,6 +60,12 @@ refusedCells(const QList<int>& rows, const QStringList& paths, const QString& re
 }
 
 } // namespace
+
+void Tabela::letGoOfCells(std::vector<std::unique_ptr<QTableWidgetItem>> cells)
+{
+    if (cells.size() >= cellsDeletedAside)
+        released.release(std::make_shared<std::vector<std::unique_ptr<QTableWidgetItem>>>(std::move(cells)));
+}
 
 void Tabela::setUpPreview()
 {
@@ -151,6 +160,8 @@ void Tabela::schedulePreview()
 void Tabela::forgetPreview()
 {
     ++preview.generation;
+    if (preview.pending.size() - size_t(preview.next) >= cellsDeletedAside)
+        released.release(std::make_shared<PreviewState::Cells>(std::move(preview.pending)));
     preview.pending = PreviewState::Cells();
     preview.next = 0;
 }
@@ -165,13 +176,17 @@ void Tabela::clearPreview()
     preview.cellsShown = false;
     qCDebug(previewLog) << "preview column cleared," << rowCount() << "rows";
     const QSignalBlocker blocker(this);
-    BulkRowChanges changes(*this);
-    for (int row = 0; row < rowCount(); ++row) {
-        if (QTableWidgetItem* shown = takeItem(row, 1)) {
-            delete shown;
-            changes.changed(row);
+    std::vector<std::unique_ptr<QTableWidgetItem>> taken;
+    {
+        BulkRowChanges changes(*this);
+        for (int row = 0; row < rowCount(); ++row) {
+            if (QTableWidgetItem* shown = takeItem(row, 1)) {
+                taken.emplace_back(shown);
+                changes.changed(row);
+            }
         }
     }
+    letGoOfCells(std::move(taken));
 }
 
 void Tabela::computePreview()
@@ -190,22 +205,25 @@ void Tabela::computePreview()
             refusedCells(rows, filePaths, talvero::invalidPatternReason(*preview.operation->error), warningIcon));
         return;
     }
-    QList<talvero::ListedFile> files;
-    files.reserve(rows.size());
-    for (int row : rows)
-        files.append(talvero::ListedFile {filePaths.at(row), folderOf(row)});
     const quint64 generation = preview.generation;
     const std::atomic<quint64>* current = &preview.generation;
 
+    // The rows' paths and folders are gathered on the plan's thread too: the window only
+    // shares its lists with it, which costs nothing however long they are.
     preview.thread = QThread::create([this,
                                       rows,
-                                      files,
+                                      rowsNow = rowsNow(),
                                       rule = preview.operation->rule,
                                       listed = listedEntries,
                                       icon = warningIcon,
                                       generation,
                                       current] {
         const auto stopped = [current, generation] { return *current != generation; };
+        QList<talvero::ListedFile> files;
+        files.reserve(rows.size());
+        for (int row : rows)
+            files.append(talvero::ListedFile {(*rowsNow)->paths.at(row), (*rowsNow)->identities.at(row).folder});
+        rowsNow->reset();
         // Declared first, so that what it worked on is freed last, once the cells are on their way.
         talvero::RenamePlanner planner(talvero::systemCalls());
         const auto outcomes = planner.plan(files, rule, listed, stopped);

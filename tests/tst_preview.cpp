@@ -120,6 +120,7 @@ private slots:
     void switchingKeepsSelectionCurrentRowAndTypedName();
     void movingRowsClearsThePreviewOnce_data();
     void movingRowsClearsThePreviewOnce();
+    void longListFollowsEveryChange();
     void previewRefusesWhatIsNoLongerAFile_data();
     void previewRefusesWhatIsNoLongerAFile();
 };
@@ -445,6 +446,52 @@ void TestPreview::movingRowsClearsThePreviewOnce()
         if (!moved.contains(row))
             QVERIFY2(!table->item(row, 1), qPrintable(QString::number(row)));
     }
+}
+
+// A long list's column is cleared and filled a batch at a time: a change that comes while its
+// cells are being put in place, or once they all are, leaves none of the old names behind, and
+// the column goes and comes back whole.
+void TestPreview::longListFollowsEveryChange()
+{
+    QTemporaryDir dir;
+    QStringList names;
+    for (int i = 0; i < 10000; ++i)
+        names.append(QStringLiteral("f%1.txt").arg(i, 5, 10, QLatin1Char('0')));
+    testsupport::createFiles(dir.path(), names);
+    frmMainWindow window;
+    window.show();
+    Tabela* table = testsupport::fileTableOf(window);
+    table->addFiles(testsupport::absolutePaths(dir.path(), names));
+    auto* text = window.findChild<QLineEdit*>(QStringLiteral("txtInsertText"));
+    text->setText(QStringLiteral("a"));
+    QAction* preview = testsupport::actionOf(window, QStringLiteral("actionPreview"));
+    preview->setChecked(true);
+    table->selectAll();
+    const auto everyRowShows = [table](const QString& prefix) {
+        return QTest::qWaitFor(
+            [table, &prefix] {
+                for (int row = 0; row < table->rowCount(); ++row) {
+                    const QTableWidgetItem* shown = table->item(row, 1);
+                    if (!shown || shown->text() != prefix + table->item(row, 0)->text())
+                        return false;
+                }
+                return true;
+            },
+            30000);
+    };
+    QVERIFY(everyRowShows(QStringLiteral("a")));
+
+    text->setText(QStringLiteral("b"));
+    QVERIFY(QTest::qWaitFor([table] { return table->item(0, 1) != nullptr; }, 30000));
+    text->setText(QStringLiteral("c"));
+    QVERIFY(everyRowShows(QStringLiteral("c")));
+
+    preview->setChecked(false);
+    QCOMPARE(table->columnCount(), 1);
+    QCOMPARE(table->item(names.size() - 1, 0)->text(), names.constLast());
+    preview->setChecked(true);
+    QVERIFY(everyRowShows(QStringLiteral("c")));
+    QCOMPARE(testsupport::selectedRows(*table).size(), names.size());
 }
 
 void TestPreview::previewRefusesWhatIsNoLongerAFile_data()
