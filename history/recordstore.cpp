@@ -131,7 +131,7 @@ QString RecordStore::writeStep(OperationKind kind, const RenameRecord& files)
 void RecordStore::remove(const QString& record)
 {
     if (!record.isEmpty())
-        QFile::remove(pathOf(record));
+        removal.remove({pathOf(record)});
 }
 
 QStringList RecordStore::unfinished()
@@ -291,13 +291,15 @@ void RecordStore::removeUnheld(const QStringList& held)
             holding.insert(step);
     }
     const QStringList names = filesEndingIn(recordSuffix);
+    QStringList unheld;
     for (const QString& name : names) {
         if (holding.contains(name))
             continue;
         const QString owner = runOf(name);
         if (owner == run || (!isLive(owner) && batchRecordEnded(pathOf(name))))
-            QFile::remove(pathOf(name));
+            unheld.append(pathOf(name));
     }
+    removal.remove(unheld);
 }
 
 } // namespace talvero

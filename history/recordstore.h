@@ -2,6 +2,7 @@
 
 #include "engine/operations.h"
 #include "history/batchrecord.h"
+#include "history/lateremoval.h"
 #include "history/renamerecord.h"
 
 #include <QList>
@@ -92,6 +93,7 @@ private:
 
     QString folderPath;
     QString run;
+    LateRemoval removal;
     std::unique_ptr<QLockFile> runLock;
     bool open = false;
     int nextRecord = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/batchrun.h"
 #include "history/batchrecord.h"
+#include "history/lateremoval.h"
 #include "history/recordstore.h"
 #include "history/recovery.h"
 #include "history/replay.h"
@@ -107,6 +108,8 @@ private slots:
     void renameOfARunKilledBeforeItsHistoryWasKept();
     void historyKeepsToItsLimits();
     void twoRunsKeepEachOthersRecords();
+    void removedFilesLeaveTheFolderAtOnce_data();
+    void removedFilesLeaveTheFolderAtOnce();
 };
 
 void TestRecovery::crashAtEveryInstantIsRecovered_data()
@@ -481,6 +484,36 @@ void TestRecovery::historyKeepsToItsLimits()
     // The oldest gave way.
     QCOMPARE(kept.first(), steps.at(10));
     QCOMPARE(kept.last(), steps.last());
+}
+
+void TestRecovery::removedFilesLeaveTheFolderAtOnce_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addRow("small") << qint64(100);
+    QTest::addRow("large, freed on another thread") << (qint64(3) << 20);
+}
+
+// A removed file's name is gone as soon as the removal returns, whoever lists the folder next;
+// a link is removed itself, never the file it leads to; a missing name is passed over.
+void TestRecovery::removedFilesLeaveTheFolderAtOnce()
+{
+    QFETCH(qint64, size);
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("target.record"));
+    const QString link = folder.filePath(QStringLiteral("link.record"));
+    const QString removed = folder.filePath(QStringLiteral("removed.record"));
+    for (const QString& path : {target, removed}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(size));
+    }
+    QVERIFY(QFile::link(target, link));
+    {
+        talvero::LateRemoval removal;
+        removal.remove({removed, link, folder.filePath(QStringLiteral("missing.record"))});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System), QStringList {"target.record"});
+    }
+    QCOMPARE(QFileInfo(target).size(), size);
 }
 
 void TestRecovery::twoRunsKeepEachOthersRecords()
