@@ -253,6 +253,9 @@ private:
     BackgroundWork* work = nullptr;
     // The requests of a batch once it is shown, freed away from the window.
     LateRelease released;
+    // The preview's cells once taken out, freed away from the window too; apart from the
+    // batches', so that clearing the column never waits for a batch to be freed.
+    LateRelease releasedCells;
     int pendingDrops = 0;
     QUndoStack* history = nullptr;
     std::shared_ptr<talvero::RecordStore> records;

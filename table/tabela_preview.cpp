@@ -64,7 +64,7 @@ refusedCells(const QList<int>& rows, const QStringList& paths, const QString& re
 void Tabela::letGoOfCells(std::vector<std::unique_ptr<QTableWidgetItem>> cells)
 {
     if (cells.size() >= cellsDeletedAside)
-        released.release(std::make_shared<std::vector<std::unique_ptr<QTableWidgetItem>>>(std::move(cells)));
+        releasedCells.release(std::make_shared<std::vector<std::unique_ptr<QTableWidgetItem>>>(std::move(cells)));
 }
 
 void Tabela::setUpPreview()
@@ -161,7 +161,7 @@ void Tabela::forgetPreview()
 {
     ++preview.generation;
     if (preview.pending.size() - size_t(preview.next) >= cellsDeletedAside)
-        released.release(std::make_shared<PreviewState::Cells>(std::move(preview.pending)));
+        releasedCells.release(std::make_shared<PreviewState::Cells>(std::move(preview.pending)));
     preview.pending = PreviewState::Cells();
     preview.next = 0;
 }
