@@ -85,14 +85,9 @@ void OpenFolders::readOtherThanFiles(OpenFolder& folder)
 {
     if (folder.otherThanFiles || *folder.entries)
         return;
-    FolderEntries listed;
-    if (folder.isOpen())
-        calls.listFolder(folder.handle, &listed);
     QSet<QByteArray> names;
-    for (const FolderEntry& entry : std::as_const(listed)) {
-        if (entry.kind != EntryKind::File)
-            names.insert(entry.name);
-    }
+    if (folder.isOpen())
+        calls.listOtherThanFiles(folder.handle, &names);
     folder.otherThanFiles = std::move(names);
 }
 

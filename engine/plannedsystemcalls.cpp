@@ -107,8 +107,19 @@ int PlannedSystemCalls::listFolder(FolderHandle folder, FolderEntries* entries)
 {
     entries->clear();
     const Picture& picture = pictures.at(folder);
+    entries->reserve(picture.entries.size());
     for (auto entry = picture.entries.cbegin(); entry != picture.entries.cend(); ++entry)
         entries->append(FolderEntry {entry.key().name, entry.value()});
+    return 0;
+}
+
+int PlannedSystemCalls::listOtherThanFiles(FolderHandle folder, QSet<QByteArray>* names)
+{
+    const Picture& picture = pictures.at(folder);
+    for (auto entry = picture.entries.cbegin(); entry != picture.entries.cend(); ++entry) {
+        if (entry.value() != EntryKind::File)
+            names->insert(entry.key().name);
+    }
     return 0;
 }
 

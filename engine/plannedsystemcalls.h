@@ -28,6 +28,8 @@ public:
     int entryStatus(FolderHandle folder, const QByteArray& name, EntryStatus* status) override;
     int pathStatus(const QByteArray& path, EntryStatus* status) override;
     int listFolder(FolderHandle folder, FolderEntries* entries) override;
+    // From the picture, without a copy of its files' names.
+    int listOtherThanFiles(FolderHandle folder, QSet<QByteArray>* names) override;
     int renameNoReplace(FolderHandle folder, const QByteArray& from, const QByteArray& to) override;
     int link(FolderHandle folder, const QByteArray& from, const QByteArray& to) override;
     int unlink(FolderHandle folder, const QByteArray& name) override;

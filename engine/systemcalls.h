@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -81,6 +82,8 @@ public:
     // The status of a path as given, a last link followed (as opening it would).
     virtual int pathStatus(const QByteArray& path, EntryStatus* status) = 0;
     virtual int listFolder(FolderHandle folder, FolderEntries* entries) = 0;
+    // Adds the names of the folder's entries that are not files, as listFolder tells them.
+    virtual int listOtherThanFiles(FolderHandle folder, QSet<QByteArray>* names);
 
     // Renames within one folder and never replaces an entry: EEXIST when the name is taken.
     // EINVAL or ENOSYS where the file system cannot promise that.
