@@ -99,6 +99,26 @@ struct Session
     Tabela* table = nullptr;
 };
 
+// A window listing so many files, named f000.txt, f001.txt and on.
+struct NumberedFiles
+{
+    explicit NumberedFiles(int count)
+    {
+        const int width = int(QString::number(count - 1).size());
+        for (int i = 0; i < count; ++i)
+            names.append(QStringLiteral("f%1.txt").arg(i, width, 10, QLatin1Char('0')));
+        testsupport::createFiles(dir.path(), names);
+        window.show();
+        table = testsupport::fileTableOf(window);
+        table->addFiles(testsupport::absolutePaths(dir.path(), names));
+    }
+
+    QTemporaryDir dir;
+    QStringList names;
+    frmMainWindow window;
+    Tabela* table = nullptr;
+};
+
 } // namespace
 
 class TestPreview : public QObject
@@ -399,15 +419,10 @@ void TestPreview::movingRowsClearsThePreviewOnce()
     QFETCH(QString, action);
     QFETCH(int, step);
 
-    QTemporaryDir dir;
-    QStringList names;
-    for (int i = 0; i < 200; ++i)
-        names.append(QStringLiteral("f%1.txt").arg(i, 3, 10, QLatin1Char('0')));
-    testsupport::createFiles(dir.path(), names);
-    frmMainWindow window;
-    window.show();
-    Tabela* table = testsupport::fileTableOf(window);
-    table->addFiles(testsupport::absolutePaths(dir.path(), names));
+    NumberedFiles files(200);
+    const QStringList& names = files.names;
+    frmMainWindow& window = files.window;
+    Tabela* table = files.table;
     window.findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(QStringLiteral("x"));
     testsupport::actionOf(window, QStringLiteral("actionPreview"))->setChecked(true);
     // Every second row but the first and the last, so that each moves on its own.
@@ -453,15 +468,10 @@ void TestPreview::movingRowsClearsThePreviewOnce()
 // the column goes and comes back whole.
 void TestPreview::longListFollowsEveryChange()
 {
-    QTemporaryDir dir;
-    QStringList names;
-    for (int i = 0; i < 10000; ++i)
-        names.append(QStringLiteral("f%1.txt").arg(i, 5, 10, QLatin1Char('0')));
-    testsupport::createFiles(dir.path(), names);
-    frmMainWindow window;
-    window.show();
-    Tabela* table = testsupport::fileTableOf(window);
-    table->addFiles(testsupport::absolutePaths(dir.path(), names));
+    NumberedFiles files(10000);
+    const QStringList& names = files.names;
+    frmMainWindow& window = files.window;
+    Tabela* table = files.table;
     auto* text = window.findChild<QLineEdit*>(QStringLiteral("txtInsertText"));
     text->setText(QStringLiteral("a"));
     QAction* preview = testsupport::actionOf(window, QStringLiteral("actionPreview"));
