@@ -10,12 +10,14 @@
 
 namespace talvero {
 
+#ifdef Q_OS_UNIX
 namespace {
 
 // Smaller files are freed at once: a thread for them would cost more than it saves.
 constexpr off_t freedAside = off_t(1) << 20;
 
 } // namespace
+#endif
 
 LateRemoval::~LateRemoval()
 {
