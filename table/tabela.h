@@ -158,7 +158,6 @@ private:
     void computePreview();
     void showPreview(quint64 generation, PreviewState::Cells cells);
     void showPreviewBatch();
-    void letGoOfCells(std::vector<std::unique_ptr<QTableWidgetItem>> cells);
     void reportLeftOut(const talvero::LeftOut& leftOut);
     void removeRowsDescending(const QList<int>& rows);
     void exchangeRows(int row, int otherRow);

@@ -18,6 +18,14 @@ constexpr int previewBatch = 4096;
 // deleting a million of them here would keep the window waiting some 20 ms more.
 constexpr size_t cellsDeletedAside = 4096;
 
+// Lets go of cells taken out of the column (or never put in), on another thread if they are many.
+template<typename Cells>
+void letGoOfCells(LateRelease& releasing, Cells&& cells)
+{
+    if (cells.size() >= cellsDeletedAside)
+        releasing.release(std::make_shared<std::decay_t<Cells>>(std::move(cells)));
+}
+
 // Every selected row shows what Rename would give it: a row the operation leaves alone
 // keeps its name, greyed.
 PreviewState::Cells previewCells(const QList<int>& rows,
@@ -60,12 +68,6 @@ refusedCells(const QList<int>& rows, const QStringList& paths, const QString& re
 }
 
 } // namespace
-
-void Tabela::letGoOfCells(std::vector<std::unique_ptr<QTableWidgetItem>> cells)
-{
-    if (cells.size() >= cellsDeletedAside)
-        releasedCells.release(std::make_shared<std::vector<std::unique_ptr<QTableWidgetItem>>>(std::move(cells)));
-}
 
 void Tabela::setUpPreview()
 {
@@ -160,8 +162,7 @@ void Tabela::schedulePreview()
 void Tabela::forgetPreview()
 {
     ++preview.generation;
-    if (preview.pending.size() - size_t(preview.next) >= cellsDeletedAside)
-        releasedCells.release(std::make_shared<PreviewState::Cells>(std::move(preview.pending)));
+    letGoOfCells(releasedCells, std::move(preview.pending));
     preview.pending = PreviewState::Cells();
     preview.next = 0;
 }
@@ -186,7 +187,7 @@ void Tabela::clearPreview()
             }
         }
     }
-    letGoOfCells(std::move(taken));
+    letGoOfCells(releasedCells, std::move(taken));
 }
 
 void Tabela::computePreview()
