@@ -54,12 +54,18 @@ RecordStore::RecordStore(const QString& folder) : folderPath(folder), run(newRun
 {
     if (!QDir().mkpath(folderPath))
         return;
-    runLock = std::make_unique<QLockFile>(QDir(folderPath).filePath(run + lockSuffix));
-    runLock->setStaleLockTime(0);
-    open = runLock->tryLock(0);
+    // Under the store's lock, so that no other run looking the folder over finds this run's
+    // lock made and not yet held, and takes it for the lock of a run that has ended.
+    const HeldLock store(pathOf(storeLock), HeldLock::Wait::UntilFree);
+    runLock = std::make_unique<HeldLock>(pathOf(run + lockSuffix), HeldLock::Wait::No);
+    open = runLock->isHeld();
 }
 
-RecordStore::~RecordStore() = default;
+RecordStore::~RecordStore()
+{
+    if (runLock)
+        runLock->removeAndRelease();
+}
 
 QString RecordStore::pathOf(const QString& record) const
 {
@@ -103,12 +109,11 @@ bool RecordStore::isLive(const QString& other) const
     const QString lockPath = pathOf(other + lockSuffix);
     if (!QFileInfo::exists(lockPath))
         return false;
-    // A lock whose run is gone is taken over, and let go of again at once.
-    QLockFile lock(lockPath);
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(0))
+    // The lock of a run that has ended is free: it goes with the run.
+    HeldLock lock(lockPath, HeldLock::Wait::No);
+    if (!lock.isHeld())
         return true;
-    lock.unlock();
+    lock.removeAndRelease();
     return false;
 }
 
@@ -139,8 +144,7 @@ QStringList RecordStore::unfinished()
     QStringList records;
     if (!open)
         return records;
-    QLockFile lock(pathOf(storeLock));
-    lock.lock();
+    const HeldLock lock(pathOf(storeLock), HeldLock::Wait::UntilFree);
     const QStringList names = filesEndingIn(recordSuffix);
     for (const QString& name : names) {
         if (!isLive(runOf(name)) && !batchRecordEnded(pathOf(name)))
@@ -175,8 +179,7 @@ SavedHistory RecordStore::takeOverHistory()
     SavedHistory saved;
     if (!open)
         return saved;
-    QLockFile lock(pathOf(storeLock));
-    lock.lock();
+    const HeldLock lock(pathOf(storeLock), HeldLock::Wait::UntilFree);
     QList<OtherHistory> histories = otherHistories();
     // The run that ended last wrote its history last.
     const OtherHistory* last = nullptr;
@@ -245,8 +248,7 @@ void RecordStore::saveHistory(const QStringList& steps, int index)
 {
     if (!open)
         return;
-    QLockFile lock(pathOf(storeLock));
-    lock.lock();
+    const HeldLock lock(pathOf(storeLock), HeldLock::Wait::UntilFree);
     // What other runs hold counts against the limits too.
     qsizetype othersSteps = 0;
     qint64 othersSize = 0;

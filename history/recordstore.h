@@ -2,11 +2,11 @@
 
 #include "engine/operations.h"
 #include "history/batchrecord.h"
+#include "history/heldlock.h"
 #include "history/lateremoval.h"
 #include "history/renamerecord.h"
 
 #include <QList>
-#include <QLockFile>
 #include <QString>
 #include <QStringList>
 
@@ -94,7 +94,7 @@ private:
     QString folderPath;
     QString run;
     LateRemoval removal;
-    std::unique_ptr<QLockFile> runLock;
+    std::unique_ptr<HeldLock> runLock;
     bool open = false;
     int nextRecord = 0;
 };

@@ -20,6 +20,12 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 using testsupport::CrashingJournal;
@@ -104,6 +110,7 @@ private slots:
     void unreadableRecordIsNeverActedOn_data();
     void unreadableRecordIsNeverActedOn();
     void unfinishedRecordsOfEndedRunsOnly();
+    void runKilledLeavesItsBatchToTheNext();
     void historyOutlivesItsRun();
     void renameOfARunKilledBeforeItsHistoryWasKept();
     void historyKeepsToItsLimits();
@@ -403,6 +410,54 @@ void TestRecovery::unfinishedRecordsOfEndedRunsOnly()
     next.setAside(unfinished);
     QCOMPARE(next.unfinished(), QStringList());
     QVERIFY(QFileInfo::exists(records.filePath(unfinished + ".unreadable")));
+}
+
+// A run killed while its batch runs never lets go of its lock itself, nor removes it: the
+// system lets go of it, and the next run finds the batch its own to recover.
+void TestRecovery::runKilledLeavesItsBatchToTheNext()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir records;
+    int toldName[2];
+    int held[2];
+    QVERIFY(::pipe(toldName) == 0 && ::pipe(held) == 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        talvero::RecordStore running(records.path());
+        std::unique_ptr<talvero::BatchRecordFile> batch
+            = running.beginBatch(talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
+        batch->planned({{"/a/1", "/a/2", {}, {1, 2, 0, true}}}, QStringLiteral(".t-"), false);
+        const QByteArray name = talvero::RecordStore::nameOf(batch->path()).toUtf8();
+        [[maybe_unused]] const ssize_t written = ::write(toldName[1], name.constData(), size_t(name.size()));
+        // Runs until killed.
+        char never = 0;
+        [[maybe_unused]] const ssize_t read = ::read(held[0], &never, 1);
+        ::_exit(0);
+    }
+    char buffer[256] = {};
+    const ssize_t length = ::read(toldName[0], buffer, sizeof buffer - 1);
+    const QString record = QString::fromUtf8(buffer, length > 0 ? length : 0);
+    const QString runLock = records.filePath(record.left(record.indexOf(QLatin1Char('_'))) + ".lock");
+
+    const bool lockMade = QFileInfo::exists(runLock);
+    const QStringList whileRunning = talvero::RecordStore(records.path()).unfinished();
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    for (const int end : {toldName[0], toldName[1], held[0], held[1]})
+        ::close(end);
+    QVERIFY(record.endsWith(".record"));
+    QVERIFY(lockMade);
+    QCOMPARE(whileRunning, QStringList());
+
+    // The killed run's lock is still there, and free.
+    QVERIFY(QFileInfo::exists(runLock));
+    talvero::RecordStore next(records.path());
+    QCOMPARE(next.unfinished(), QStringList {record});
+    QVERIFY(!QFileInfo::exists(runLock));
+#else
+    QSKIP("a run is killed here by a signal");
+#endif
 }
 
 void TestRecovery::historyOutlivesItsRun()
