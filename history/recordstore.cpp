@@ -274,7 +274,12 @@ void RecordStore::saveHistory(const QStringList& steps, int index)
 
 void RecordStore::writeHistory(const QStringList& steps, int index)
 {
-    QSaveFile file(pathOf(run + historySuffix));
+    const QString path = pathOf(run + historySuffix);
+    // No file and an empty history tell the next run the same; a run that starts with nothing
+    // to take over writes nothing, and waits for no disk.
+    if (steps.isEmpty() && !QFileInfo::exists(path))
+        return;
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
     QDataStream out(&file);
