@@ -109,12 +109,17 @@ bool RecordStore::isLive(const QString& other) const
     const QString lockPath = pathOf(other + lockSuffix);
     if (!QFileInfo::exists(lockPath))
         return false;
-    // The lock of a run that has ended is free: it goes with the run.
+    return !removeIfFree(lockPath);
+}
+
+// The lock of a run that has ended is free: the system let go of it with the run.
+bool RecordStore::removeIfFree(const QString& lockPath)
+{
     HeldLock lock(lockPath, HeldLock::Wait::No);
     if (!lock.isHeld())
-        return true;
+        return false;
     lock.removeAndRelease();
-    return false;
+    return true;
 }
 
 std::unique_ptr<BatchRecordFile>
@@ -241,7 +246,18 @@ SavedHistory RecordStore::takeOverHistory()
             QFile::remove(pathOf(history.file));
     }
     removeUnheld(held);
+    removeLocksOfEndedRuns();
     return saved;
+}
+
+// A run that was killed, or ended with the session, leaves its lock behind. The lock of a run
+// with records goes once its records are looked over; the others go here.
+void RecordStore::removeLocksOfEndedRuns()
+{
+    for (const QString& name : filesEndingIn(lockSuffix)) {
+        if (name != storeLock && name != run + lockSuffix)
+            removeIfFree(pathOf(name));
+    }
 }
 
 void RecordStore::saveHistory(const QStringList& steps, int index)

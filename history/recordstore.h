@@ -87,9 +87,11 @@ private:
     // A record's number within its run: its run's records in the order they were begun.
     static qsizetype recordNumber(const QString& fileName);
     bool isLive(const QString& run) const;
+    static bool removeIfFree(const QString& lockPath);
     QList<OtherHistory> otherHistories() const;
     void writeHistory(const QStringList& steps, int index);
     void removeUnheld(const QStringList& held);
+    void removeLocksOfEndedRuns();
 
     QString folderPath;
     QString run;

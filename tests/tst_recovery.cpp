@@ -111,6 +111,7 @@ private slots:
     void unreadableRecordIsNeverActedOn();
     void unfinishedRecordsOfEndedRunsOnly();
     void runKilledLeavesItsBatchToTheNext();
+    void locksOfEndedRunsGo();
     void historyOutlivesItsRun();
     void renameOfARunKilledBeforeItsHistoryWasKept();
     void historyKeepsToItsLimits();
@@ -458,6 +459,25 @@ void TestRecovery::runKilledLeavesItsBatchToTheNext()
 #else
     QSKIP("a run is killed here by a signal");
 #endif
+}
+
+// Runs killed without a record of their own, as at the end of a session, leave only their
+// locks: the next run to start removes them, and never the lock of a run still running.
+void TestRecovery::locksOfEndedRunsGo()
+{
+    QTemporaryDir records;
+    talvero::RecordStore running(records.path());
+    const QStringList runningLocks = QDir(records.path()).entryList({"*.lock"}, QDir::Files);
+    testsupport::createFiles(records.path(), {"20200101T000000000-0badc0de.lock", "20200101T000000001-0badc0df.lock"});
+
+    talvero::RecordStore next(records.path());
+    next.takeOverHistory();
+    QStringList left = QDir(records.path()).entryList({"*.lock"}, QDir::Files);
+    for (const QString& lock : runningLocks)
+        QVERIFY(left.removeOne(lock));
+    // The new run's own lock, beside the store's.
+    QCOMPARE(left.size(), 1);
+    QVERIFY(!left.constFirst().startsWith("20200101"));
 }
 
 void TestRecovery::historyOutlivesItsRun()
