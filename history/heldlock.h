@@ -20,8 +20,8 @@ public:
 
     // Takes the lock, making its file where there is none; isHeld tells whether it was taken.
     HeldLock(const QString& path, Wait wait);
-    // Lets go of the lock. Its file stays: a lock taken by many in turn keeps one file, so that
-    // nobody ever holds the lock of a file another has just removed.
+    // Lets go of the lock. Where the system holds it, its file stays: a lock taken by many in turn
+    // keeps one file, so that nobody ever holds the lock of a file another has just removed.
     ~HeldLock();
     HeldLock(const HeldLock&) = delete;
     HeldLock& operator=(const HeldLock&) = delete;
