@@ -11,11 +11,21 @@
 
 namespace talvero {
 
-#ifdef Q_OS_UNIX
-
 HeldLock::HeldLock(const QString& path, Wait wait) : path(path)
 {
-    handle = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+#ifdef Q_OS_UNIX
+    // Made here only where missing, so that a lock file left to Qt's (below) is never one made
+    // here, which Qt would take for the lock of a holder it cannot name.
+    const QByteArray encoded = QFile::encodeName(path);
+    constexpr int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW;
+    bool made = false;
+    handle = ::open(encoded.constData(), flags);
+    if (handle < 0 && errno == ENOENT) {
+        handle = ::open(encoded.constData(), flags | O_CREAT | O_EXCL, 0600);
+        made = handle >= 0;
+        if (handle < 0 && errno == EEXIST)
+            handle = ::open(encoded.constData(), flags);
+    }
     if (handle < 0)
         return;
     const int operation = wait == Wait::UntilFree ? LOCK_EX : LOCK_EX | LOCK_NB;
@@ -23,39 +33,22 @@ HeldLock::HeldLock(const QString& path, Wait wait) : path(path)
     do {
         result = ::flock(handle, operation);
     } while (result != 0 && errno == EINTR);
-    if (result != 0) {
-        ::close(handle);
-        handle = -1;
-    }
-}
-
-HeldLock::~HeldLock()
-{
-    if (handle >= 0)
-        ::close(handle);
-}
-
-bool HeldLock::isHeld() const
-{
-    return handle >= 0;
-}
-
-void HeldLock::removeAndRelease()
-{
-    if (handle < 0)
+    if (result == 0)
         return;
-    // Removed while still held, so that nobody takes the lock of the file in between.
-    QFile::remove(path);
+    const bool takenByAnother = errno == EWOULDBLOCK;
     ::close(handle);
     handle = -1;
+    if (takenByAnother)
+        return;
+    if (made)
+        ::unlink(encoded.constData());
+#endif
+    takeLockFile(wait);
 }
 
-#else
-
-// Elsewhere Qt's lock file serves: it writes its holder into the file, which tells a lock whose
-// holder has ended.
-HeldLock::HeldLock(const QString& path, Wait wait) : path(path), file(std::make_unique<QLockFile>(path))
+void HeldLock::takeLockFile(Wait wait)
 {
+    file = std::make_unique<QLockFile>(path);
     if (wait == Wait::UntilFree) {
         file->lock();
     } else {
@@ -65,18 +58,32 @@ HeldLock::HeldLock(const QString& path, Wait wait) : path(path), file(std::make_
     }
 }
 
-HeldLock::~HeldLock() = default;
+HeldLock::~HeldLock()
+{
+#ifdef Q_OS_UNIX
+    if (handle >= 0)
+        ::close(handle);
+#endif
+}
 
 bool HeldLock::isHeld() const
 {
-    return file->isLocked();
+    return handle >= 0 || (file && file->isLocked());
 }
 
 void HeldLock::removeAndRelease()
 {
-    file->unlock();
-}
-
+#ifdef Q_OS_UNIX
+    if (handle >= 0) {
+        // Removed while still held, so that nobody takes the lock of the file in between.
+        QFile::remove(path);
+        ::close(handle);
+        handle = -1;
+        return;
+    }
 #endif
+    if (file)
+        file->unlock();
+}
 
 } // namespace talvero

@@ -1,12 +1,9 @@
 #pragma once
 
+#include <QLockFile>
 #include <QString>
 
-#ifndef Q_OS_UNIX
-#include <QLockFile>
-
 #include <memory>
-#endif
 
 namespace talvero {
 
@@ -32,12 +29,14 @@ public:
     void removeAndRelease();
 
 private:
+    // Where the system keeps no locks (elsewhere than on Unix, or a network drive without its
+    // lock service), Qt's lock file serves: it writes its holder into the file and syncs it,
+    // which tells a lock whose holder has ended.
+    void takeLockFile(Wait wait);
+
     QString path;
-#ifdef Q_OS_UNIX
     int handle = -1;
-#else
     std::unique_ptr<QLockFile> file;
-#endif
 };
 
 } // namespace talvero
