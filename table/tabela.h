@@ -231,6 +231,8 @@ private:
     {
         return std::make_shared<std::optional<RowsNow>>(RowsNow {filePaths, fileIdentities});
     }
+    // The files of the given rows, as an operation works on them; the rows are let go of once read.
+    static QList<talvero::ListedFile> takeFilesOf(std::optional<RowsNow>& listed, const QList<int>& rows);
 
     QStringList filePaths;
     QList<ListedIdentity> fileIdentities;

@@ -119,6 +119,16 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
     return done;
 }
 
+QList<talvero::ListedFile> Tabela::takeFilesOf(std::optional<RowsNow>& listed, const QList<int>& rows)
+{
+    QList<talvero::ListedFile> files;
+    files.reserve(rows.size());
+    for (int row : rows)
+        files.append(talvero::ListedFile {listed->paths.at(row), listed->identities.at(row).folder});
+    listed.reset();
+    return files;
+}
+
 // Every operation walks the selected rows from the top down, computes each file's new
 // name and renames the rows whose name really changes. The selection is left as it is,
 // so pressing "Rename" again works on the renamed files.
@@ -148,11 +158,7 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
     const RenamesDone done = runRenames(
         tr("Renaming files"),
         [rows, listed, rule = operation.rule, refused](const std::atomic_bool& cancel) {
-            QList<talvero::ListedFile> files;
-            files.reserve(rows.size());
-            for (int row : rows)
-                files.append(talvero::ListedFile {(*listed)->paths.at(row), (*listed)->identities.at(row).folder});
-            listed->reset();
+            const QList<talvero::ListedFile> files = takeFilesOf(*listed, rows);
             QList<talvero::PlannedRename> planned
                 = talvero::renamesOf(files, rule, refused.get(), [&cancel] { return bool(cancel); });
             RowRenames renames;

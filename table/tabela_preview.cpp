@@ -220,11 +220,7 @@ void Tabela::computePreview()
                                       generation,
                                       current] {
         const auto stopped = [current, generation] { return *current != generation; };
-        QList<talvero::ListedFile> files;
-        files.reserve(rows.size());
-        for (int row : rows)
-            files.append(talvero::ListedFile {(*rowsNow)->paths.at(row), (*rowsNow)->identities.at(row).folder});
-        rowsNow->reset();
+        const QList<talvero::ListedFile> files = takeFilesOf(*rowsNow, rows);
         // Declared first, so that what it worked on is freed last, once the cells are on their way.
         talvero::RenamePlanner planner(talvero::systemCalls());
         const auto outcomes = planner.plan(files, rule, listed, stopped);
