@@ -116,11 +116,48 @@ void BatchRun::noteIdentities(RenameRequest* requests, qsizetype from, qsizetype
         if (folder != noFolder && disk.entryStatus(folder, encodedName(fileNameView(request.oldPath)), &status) == 0
             && status.kind == EntryKind::File) {
             request.file = status.identity;
+            request.size = status.size;
             notedHere[size_t(index)] = true;
         }
     }
     if (folder != noFolder)
         disk.closeFolder(folder);
+}
+
+RenameOutcome BatchRun::renameFor(qsizetype request,
+                                  const RenameRequest& move,
+                                  RenameEngine::IdentityCheck check,
+                                  RenameEngine::ListedNames listedNames)
+{
+    moving = request;
+    const RenameOutcome outcome = engine.rename(move, check, listedNames);
+    moving = -1;
+    return outcome;
+}
+
+void BatchRun::making(Kind kind, const QByteArray& name)
+{
+    if (!journal || moving < 0)
+        return;
+    const RenameRequest& request = batch->at(moving);
+    const QByteArray prefix = encodedName(temporaryPrefix());
+    if (name == encodedName(fileNameView(request.newPath))) {
+        journal->making(moving, kind, NameRole::New);
+    } else if (name == encodedName(fileNameView(request.oldPath))) {
+        journal->making(moving, kind, NameRole::Old);
+    } else if (name.startsWith(prefix)) {
+        bool isNumber = false;
+        const int number = name.mid(prefix.size()).toInt(&isNumber);
+        if (isNumber)
+            journal->making(moving, kind, NameRole::Temporary, number);
+    }
+}
+
+QByteArray BatchRun::temporaryName()
+{
+    if (!temporaryNamesAllowed)
+        return QByteArray();
+    return encodedName(temporaryPrefix() + QString::number(++temporaryCount));
 }
 
 QString BatchRun::temporaryPrefix()
@@ -145,7 +182,7 @@ RenameOutcome BatchRun::moveAside(qsizetype index, const RenameRequest& request,
         *temporaryPath = joinDirectory(folder, prefix + QString::number(++temporaryCount));
         RenameRequest aside = request;
         aside.newPath = *temporaryPath;
-        outcome = engine.rename(aside);
+        outcome = renameFor(index, aside);
         if (outcome.renamed())
             tell(index, BatchStep::AtTemporary, temporaryCount);
         if (!temporaryTaken(outcome))
@@ -162,6 +199,8 @@ bool BatchRun::run(const QList<RenameRequest>& requests, const std::function<boo
 
 bool BatchRun::runNotingInto(QList<RenameRequest>& requests, const std::function<bool()>& stop, const Decided& decided)
 {
+    batch = &requests;
+    engine.tellMadeNames(this);
     // With a journal, every move asks for the very file the plan recorded. Ordering the moves
     // reads only the requests' paths: the identities may be noted meanwhile.
     if (journal)
@@ -176,20 +215,35 @@ bool BatchRun::runNotingInto(QList<RenameRequest>& requests, const std::function
         finishNotingIdentities();
         const bool usesTemporaryNames = std::any_of(
             moves.cbegin(), moves.cend(), [](const BatchMove& move) { return move.kind == BatchMove::ToTemporary; });
-        journal->planned(requests, temporaryPrefix(), usesTemporaryNames);
+        if (!journal->planned(requests, temporaryPrefix(), usesTemporaryNames)) {
+            // A file under a temporary name that no record names would be lost to the user if the
+            // program went off: a batch that needs one moves nothing unrecorded.
+            temporaryNamesAllowed = false;
+            if (usesTemporaryNames) {
+                listedAlongside.reset();
+                engine.tellMadeNames(nullptr);
+                for (qsizetype i = 0; i < requests.size(); ++i)
+                    decided(i, RenameOutcome {RenameResult::Refused, Refusal::Unrecorded});
+                return true;
+            }
+        }
     }
-    if (!listedAlongside)
-        return makeMoves(requests, moves, stop, decided);
+    if (!listedAlongside) {
+        const bool ended = makeMoves(requests, moves, stop, decided);
+        engine.tellMadeNames(nullptr);
+        return ended;
+    }
     // The moves are made on a thread of their own, while this one keeps the listed names in
     // step: memory this thread gave the listed names is where they grow again, rather than
     // in another thread's part of the heap.
     bool ended = false;
-    std::thread moving([&] {
+    std::thread mover([&] {
         ended = makeMoves(requests, moves, stop, decided);
         listedAlongside->movesEnded();
     });
     listedAlongside->keepUp();
-    moving.join();
+    mover.join();
+    engine.tellMadeNames(nullptr);
     return ended;
 }
 
@@ -204,7 +258,7 @@ bool BatchRun::makeMoves(const QList<RenameRequest>& requests,
     bool aside = false;
     for (const BatchMove& move : moves) {
         if ((!move.insideCycle || move.kind == BatchMove::ToTemporary) && stop()) {
-            if (journal)
+            if (journal && !leftAtTemporary)
                 journal->ended(true);
             return false;
         }
@@ -216,10 +270,11 @@ bool BatchRun::makeMoves(const QList<RenameRequest>& requests,
             const bool free = listedAlongside && !move.insideCycle && listedAlongside->isFree(move.request);
             if (listedAlongside && !free)
                 listedAlongside->catchUp();
-            const RenameOutcome outcome = engine.rename(
-                request,
-                noted ? RenameEngine::IdentityCheck::NotedJustBefore : RenameEngine::IdentityCheck::Checked,
-                free ? RenameEngine::ListedNames::KnownFree : RenameEngine::ListedNames::Asked);
+            const RenameOutcome outcome
+                = renameFor(move.request,
+                            request,
+                            noted ? RenameEngine::IdentityCheck::NotedJustBefore : RenameEngine::IdentityCheck::Checked,
+                            free ? RenameEngine::ListedNames::KnownFree : RenameEngine::ListedNames::Asked);
             if (outcome.renamed()) {
                 if (free)
                     listedAlongside->renamed(move.request);
@@ -251,7 +306,7 @@ bool BatchRun::makeMoves(const QList<RenameRequest>& requests,
             break;
         }
     }
-    if (journal)
+    if (journal && !leftAtTemporary)
         journal->ended(false);
     return true;
 }
@@ -264,7 +319,7 @@ RenameOutcome BatchRun::closeCycle(const QList<RenameRequest>& requests,
     const RenameRequest& request = requests.at(aside);
     RenameRequest onward = request;
     onward.oldPath = temporaryPath;
-    const RenameOutcome outcome = engine.rename(onward);
+    const RenameOutcome outcome = renameFor(aside, onward);
     if (outcome.renamed()) {
         tell(aside, BatchStep::AtNewName);
         return outcome;
@@ -279,7 +334,7 @@ RenameOutcome BatchRun::closeCycle(const QList<RenameRequest>& requests,
         RenameRequest back = forward;
         back.oldPath = forward.newPath;
         back.newPath = forward.oldPath;
-        if (engine.rename(back).renamed()) {
+        if (renameFor(done->first, back).renamed()) {
             done->second = RenameOutcome {RenameResult::NameTaken};
             tell(done->first, BatchStep::BackAtOldName);
         }
@@ -287,10 +342,17 @@ RenameOutcome BatchRun::closeCycle(const QList<RenameRequest>& requests,
     RenameRequest back = request;
     back.oldPath = temporaryPath;
     back.newPath = request.oldPath;
-    const RenameOutcome restored = engine.rename(back);
-    if (restored.renamed())
+    const RenameOutcome restored = renameFor(aside, back);
+    if (restored.renamed()) {
         tell(aside, BatchStep::BackAtOldName);
-    return restored.renamed() ? outcome : restored;
+        return outcome;
+    }
+    // Another program took the old name meanwhile: the file stays where it is, which only the
+    // record names, and the record stays unfinished for a later run to offer.
+    if (restored.result == RenameResult::SourceMissing)
+        return restored;
+    leftAtTemporary = true;
+    return RenameOutcome {RenameResult::Refused, Refusal::LeftAtTemporary};
 }
 
 } // namespace talvero

@@ -21,8 +21,11 @@ namespace talvero {
 // take a name that another file of the batch gives up (a shift, a swap, a rotation), through
 // the engine's checks for every move. A temporary name is hidden, unique in its folder, taken
 // with the same no-replace call, and never outlives the batch: a cycle that cannot be closed
-// puts its files back under their old names.
-class BatchRun final
+// puts its files back under their old names. Should another program take an old name
+// meanwhile, the file stays under its temporary name, its request is refused as
+// LeftAtTemporary, and the journal is never told that the batch ended, so that the record
+// stays for a later run to offer.
+class BatchRun final : private MadeNames
 {
 public:
     // The engine makes the moves; the disk is asked once per folder whether names there
@@ -32,7 +35,7 @@ public:
     BatchRun(RenameEngine& engine, SystemCalls& disk, BatchJournal* journal = nullptr)
         : engine(engine), disk(disk), journal(journal)
     { }
-    ~BatchRun();
+    ~BatchRun() override;
     BatchRun(const BatchRun&) = delete;
     BatchRun& operator=(const BatchRun&) = delete;
 
@@ -68,6 +71,12 @@ private:
     void noteIdentities(RenameRequest* requests, qsizetype from, qsizetype to);
     QString temporaryPrefix();
     void tell(qsizetype request, BatchStep step, int temporaryNumber = 0);
+    RenameOutcome renameFor(qsizetype request,
+                            const RenameRequest& move,
+                            RenameEngine::IdentityCheck check = RenameEngine::IdentityCheck::Checked,
+                            RenameEngine::ListedNames listedNames = RenameEngine::ListedNames::Asked);
+    void making(Kind kind, const QByteArray& name) override;
+    QByteArray temporaryName() override;
     bool folderIgnoresCase(QStringView folderPath, const QList<RenameRequest>& requests);
     RenameOutcome moveAside(qsizetype index, const RenameRequest& request, QString* temporaryPath);
     RenameOutcome closeCycle(const QList<RenameRequest>& requests,
@@ -94,6 +103,12 @@ private:
     bool samplesFound = false;
     quint64 temporaryStamp = 0;
     int temporaryCount = 0;
+    // The requests as the run was given them, and the one whose file the engine is moving now.
+    const QList<RenameRequest>* batch = nullptr;
+    qsizetype moving = -1;
+    // False once the plan could not be recorded: no temporary name is given out then.
+    bool temporaryNamesAllowed = true;
+    bool leftAtTemporary = false;
 };
 
 } // namespace talvero

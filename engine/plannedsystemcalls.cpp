@@ -156,7 +156,7 @@ int PlannedSystemCalls::unlink(FolderHandle, const QByteArray&)
     return ENOSYS;
 }
 
-int PlannedSystemCalls::createExclusive(FolderHandle folder, const QByteArray& name)
+int PlannedSystemCalls::createExclusive(FolderHandle folder, const QByteArray& name, FileIdentity* made)
 {
     Picture& picture = pictures[folder];
     const EntryName created(name);
@@ -165,6 +165,8 @@ int PlannedSystemCalls::createExclusive(FolderHandle folder, const QByteArray& n
     picture.entries.insert(created, EntryKind::File);
     if (picture.byFoldedName)
         picture.byFoldedName->insert(folded(name), name);
+    if (made)
+        *made = FileIdentity {picture.identity.device, quint64(created.hash), 0, true};
     return 0;
 }
 

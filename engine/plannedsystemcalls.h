@@ -33,7 +33,7 @@ public:
     int renameNoReplace(FolderHandle folder, const QByteArray& from, const QByteArray& to) override;
     int link(FolderHandle folder, const QByteArray& from, const QByteArray& to) override;
     int unlink(FolderHandle folder, const QByteArray& name) override;
-    int createExclusive(FolderHandle folder, const QByteArray& name) override;
+    int createExclusive(FolderHandle folder, const QByteArray& name, FileIdentity* made = nullptr) override;
     int renameReplacing(FolderHandle folder, const QByteArray& from, const QByteArray& to) override;
     int resolvePath(const QByteArray& path, QByteArray* resolved) override;
     int currentFolder(QByteArray* path) override;

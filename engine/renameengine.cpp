@@ -168,8 +168,18 @@ int RenameEngine::moveEntry(OpenFolder& folder, const QByteArray& from, const QB
     if (!noReplaceUnsupported(error))
         return error;
 
+    // The drive refuses what follows on an existing name too; asked first, so that a name the
+    // batch's record says it was making is one that was free just before, never a name of the
+    // user's that the drive then refused to make.
+    EntryStatus existing;
+    error = calls.entryStatus(folder.handle, to, &existing);
+    if (error != ENOENT)
+        return error == 0 ? EEXIST : error;
+
     // A hard link fails on an existing name just as safely, and the old name is dropped
     // only once the new one is in place.
+    if (madeNames)
+        madeNames->making(MadeNames::Kind::SecondName, to);
     error = calls.link(folder.handle, from, to);
     if (error == 0) {
         error = calls.unlink(folder.handle, from);
@@ -187,13 +197,33 @@ int RenameEngine::moveEntry(OpenFolder& folder, const QByteArray& from, const QB
     // but refuse the same name harmlessly when a file is created under it.
     if (!folders.nameLimit(folder).takes(to))
         return ENAMETOOLONG;
-    error = calls.createExclusive(folder.handle, to);
+    return renameOverPlaceholder(folder, from, to);
+}
+
+int RenameEngine::renameOverPlaceholder(OpenFolder& folder, const QByteArray& from, const QByteArray& to)
+{
+    SystemCalls& calls = folders.systemCalls();
+    if (madeNames)
+        madeNames->making(MadeNames::Kind::Placeholder, to);
+    FileIdentity placeholder;
+    int error = calls.createExclusive(folder.handle, to, &placeholder);
     if (error != 0)
         return error;
+    // Another program may write into the placeholder, or put a file of its own in its place,
+    // while the drive is slow: the file goes over it only while it is the empty file made here.
+    if (!isOwnPlaceholder(folder, to, placeholder))
+        return EEXIST;
     error = calls.renameReplacing(folder.handle, from, to);
-    if (error != 0)
+    if (error != 0 && isOwnPlaceholder(folder, to, placeholder))
         calls.unlink(folder.handle, to);
     return error;
+}
+
+bool RenameEngine::isOwnPlaceholder(OpenFolder& folder, const QByteArray& name, const FileIdentity& placeholder)
+{
+    EntryStatus status;
+    return placeholder.known && folders.systemCalls().entryStatus(folder.handle, name, &status) == 0 && !status.isLink
+        && status.kind == EntryKind::File && status.size == 0 && status.identity == placeholder;
 }
 
 // Whether the entry the system finds under a new name that differs from the old one only in
@@ -219,8 +249,12 @@ bool RenameEngine::isTheFileItself(OpenFolder& folder, const QByteArray& from, c
 int RenameEngine::changeLetterCase(OpenFolder& folder, const QByteArray& from, const QByteArray& to, int error)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        // Hidden, and short enough for any drive whatever the length of the file's name.
-        const QByteArray temporary = temporaryNameStart.data() + QByteArray::number(attempt);
+        // Hidden, and short enough for any drive whatever the length of the file's name. A batch
+        // hands out names of its own, which its record knows.
+        const QByteArray temporary
+            = madeNames ? madeNames->temporaryName() : temporaryNameStart.data() + QByteArray::number(attempt);
+        if (temporary.isEmpty())
+            return error;
         const int step = moveEntry(folder, from, temporary);
         if (step == EEXIST)
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/listedentries.h"
+#include "engine/madenames.h"
 #include "engine/openfolders.h"
 #include "engine/systemcalls.h"
 
@@ -18,6 +19,9 @@ struct RenameRequest
     // Known: only this very file is renamed, and never a folder; anything else under the old
     // name is left alone. Undo and redo ask for the file a rename moved.
     FileIdentity file {};
+    // The file's size where a batch noted it with the identity: on a drive that numbers its
+    // files anew at each mount, the size and the name are what find the file again.
+    qint64 size = -1;
 };
 
 } // namespace talvero
@@ -43,6 +47,8 @@ enum class Refusal {
     NotAFile, // a folder, or anything but a file or a link to one, has taken the listed name
     OtherFile, // the name holds another file, or a folder, than the one asked for
     Undecided, // the operation could not work out the new name: the file is left as it is
+    Unrecorded, // the batch needs temporary names, and its record could not be written first
+    LeftAtTemporary, // its cycle could not be closed nor put back: the file keeps a temporary name
 };
 
 struct RenameOutcome
@@ -102,6 +108,8 @@ public:
                          IdentityCheck check = IdentityCheck::Checked,
                          ListedNames listedNames = ListedNames::Asked);
     ListedEntries* listedEntries() const { return listed; }
+    // Told of every name the engine makes of its own accord from now on; null tells no one.
+    void tellMadeNames(MadeNames* witness) { madeNames = witness; }
     // Writes a rename made with the new name known to be free into the listed files.
     void keepInStep(const RenameRequest& renamed);
     // Opens the folders of the requests and reads what their first renames would read of them,
@@ -117,6 +125,8 @@ private:
     int moveEntry(OpenFolder& folder, const QByteArray& from, const QByteArray& to);
     bool isTheFileItself(OpenFolder& folder, const QByteArray& from, const QByteArray& to);
     int changeLetterCase(OpenFolder& folder, const QByteArray& from, const QByteArray& to, int error);
+    int renameOverPlaceholder(OpenFolder& folder, const QByteArray& from, const QByteArray& to);
+    bool isOwnPlaceholder(OpenFolder& folder, const QByteArray& name, const FileIdentity& placeholder);
     bool isMissing(OpenFolder& folder, const QByteArray& name);
     RenameOutcome refusalUnlessMissing(OpenFolder& folder, const QByteArray& name, Refusal refusal);
     RenameOutcome
@@ -125,6 +135,7 @@ private:
     OpenFolders folders;
     ListedEntries* listed;
     const Identities identities;
+    MadeNames* madeNames = nullptr;
 };
 
 // How every name the program gives a file for a moment starts: those of a batch's cycles, and

@@ -46,6 +46,8 @@ struct EntryStatus
     FileIdentity identity;
     EntryKind kind = EntryKind::Other;
     bool isLink = false;
+    qint64 size = -1; // of the entry itself, a link not followed; -1 where not told
+    quint32 links = 0; // how many names the entry has; 0 where not told
 };
 
 // An entry of a folder by its exact name, and what it is.
@@ -91,8 +93,9 @@ public:
     virtual int link(FolderHandle folder, const QByteArray& from, const QByteArray& to) = 0;
     // Removes a file (never a folder).
     virtual int unlink(FolderHandle folder, const QByteArray& name) = 0;
-    // Creates an empty file under the name, only where no entry has it (EEXIST otherwise).
-    virtual int createExclusive(FolderHandle folder, const QByteArray& name) = 0;
+    // Creates an empty file under the name, only where no entry has it (EEXIST otherwise), and
+    // tells what it created, where made is given.
+    virtual int createExclusive(FolderHandle folder, const QByteArray& name, FileIdentity* made = nullptr) = 0;
     // A rename that replaces what is at the new name: only ever called over a placeholder the
     // program created itself, on drives that offer nothing safer.
     virtual int renameReplacing(FolderHandle folder, const QByteArray& from, const QByteArray& to) = 0;

@@ -46,11 +46,18 @@ FileIdentity identityOf(const struct stat& status)
 int statusAt(int folder, const char* name, int flags, struct stat* status, FileIdentity* identity)
 {
     struct statx extended;
-    if (::statx(folder, name, flags, STATX_TYPE | STATX_MODE | STATX_INO | STATX_BTIME, &extended) != 0)
+    if (::statx(folder,
+                name,
+                flags,
+                STATX_TYPE | STATX_MODE | STATX_INO | STATX_BTIME | STATX_SIZE | STATX_NLINK,
+                &extended)
+        != 0)
         return lastError();
     status->st_mode = extended.stx_mode;
     status->st_ino = extended.stx_ino;
     status->st_dev = makedev(extended.stx_dev_major, extended.stx_dev_minor);
+    status->st_size = off_t(extended.stx_size);
+    status->st_nlink = nlink_t(extended.stx_nlink);
     *identity = identityOf(*status);
     if (extended.stx_mask & STATX_BTIME)
         identity->born = quint64(extended.stx_btime.tv_sec) * 1000000000u + extended.stx_btime.tv_nsec;
@@ -107,6 +114,8 @@ public:
             return error;
         status->isLink = S_ISLNK(entry.st_mode);
         status->kind = status->isLink ? targetKind(folder, name.constData()) : kindOf(entry.st_mode);
+        status->size = qint64(entry.st_size);
+        status->links = quint32(entry.st_nlink);
         return 0;
     }
 
@@ -117,6 +126,8 @@ public:
             return error;
         status->isLink = false;
         status->kind = kindOf(entry.st_mode);
+        status->size = qint64(entry.st_size);
+        status->links = quint32(entry.st_nlink);
         return 0;
     }
 
@@ -190,11 +201,15 @@ public:
         return ::unlinkat(folder, name.constData(), 0) == 0 ? 0 : lastError();
     }
 
-    int createExclusive(FolderHandle folder, const QByteArray& name) override
+    int createExclusive(FolderHandle folder, const QByteArray& name, FileIdentity* made) override
     {
         const int created = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (created < 0)
             return lastError();
+        // Asked of the open file itself: whatever takes the name meanwhile, this is what was made.
+        struct stat status;
+        if (made && statusAt(created, "", AT_EMPTY_PATH, &status, made) != 0)
+            *made = FileIdentity();
         ::close(created);
         return 0;
     }

@@ -53,6 +53,7 @@ EntryStatus statusOf(const QFileInfo& info)
     EntryStatus status;
     status.isLink = info.isSymLink();
     status.kind = info.isFile() ? EntryKind::File : info.isDir() ? EntryKind::Folder : EntryKind::Other;
+    status.size = info.size();
     return status;
 }
 
@@ -126,8 +127,10 @@ public:
         return ::DeleteFileW(path.c_str()) ? 0 : errorNumber(::GetLastError());
     }
 
-    int createExclusive(FolderHandle folder, const QByteArray& name) override
+    int createExclusive(FolderHandle folder, const QByteArray& name, FileIdentity* made) override
     {
+        if (made)
+            *made = FileIdentity();
         const std::wstring path = nativePath(pathIn(folder, name));
         const HANDLE created
             = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);

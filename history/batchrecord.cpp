@@ -22,7 +22,9 @@ namespace {
 
 constexpr char magic[] = "TLVRREC1";
 constexpr qsizetype magicSize = 8;
-constexpr quint32 version = 2;
+// Version 3 adds each file's size to the plan, and the names a batch makes to its moves.
+constexpr quint32 version = 3;
+constexpr quint32 oldestReadVersion = 2;
 constexpr qsizetype headerSize = magicSize + 4 + 8;
 constexpr qsizetype moveSize = 16;
 constexpr quint32 endOfBatch = 0xffffffffu;
@@ -180,7 +182,7 @@ bool writePlan(QIODevice& device,
     for (const auto& [path, identity] : std::as_const(folders))
         planSize += PlanWriter::textSize(path) + PlanWriter::identitySize;
     for (const RenameRequest& request : requests) {
-        planSize += 4 + PlanWriter::identitySize + PlanWriter::textSize(fileNameView(request.oldPath))
+        planSize += 4 + PlanWriter::identitySize + 8 + PlanWriter::textSize(fileNameView(request.oldPath))
             + PlanWriter::textSize(fileNameView(request.newPath));
     }
     char header[headerSize];
@@ -205,6 +207,7 @@ bool writePlan(QIODevice& device,
         const RenameRequest& request = requests.at(i);
         out.number(folderOf.at(i));
         out.identity(request.file);
+        out.number(qint64(request.size));
         out.text(fileNameView(request.oldPath));
         out.text(fileNameView(request.newPath));
     }
@@ -214,17 +217,18 @@ bool writePlan(QIODevice& device,
     return out.ok() && out.written() == planSize && device.write(checksum, 4) == 4;
 }
 
-void appendMove(QByteArray& bytes, quint32 request, quint8 step, quint32 number)
+void appendMove(QByteArray& bytes, quint32 request, quint8 step, quint32 number, quint8 role = 0)
 {
     char move[moveSize] = {};
     qToLittleEndian(request, move);
     move[4] = char(step);
+    move[5] = char(role);
     qToLittleEndian(number, move + 8);
     qToLittleEndian(crc32(move, 12), move + 12);
     bytes.append(move, moveSize);
 }
 
-bool readPlan(const QByteArray& plan, RecordedBatch* batch)
+bool readPlan(const QByteArray& plan, quint32 planVersion, RecordedBatch* batch)
 {
     QDataStream in(plan);
     in.setVersion(QDataStream::Qt_6_4);
@@ -232,7 +236,8 @@ bool readPlan(const QByteArray& plan, RecordedBatch* batch)
     quint8 kind = 0;
     quint32 folderCount = 0;
     in >> purpose >> kind >> batch->replayedStep >> batch->temporaryPrefix >> folderCount;
-    if (in.status() != QDataStream::Ok || purpose > quint8(RecordPurpose::Redo) || kind > quint8(OperationKind::Edit))
+    if (in.status() != QDataStream::Ok || purpose > quint8(RecordPurpose::Recovery)
+        || kind > quint8(OperationKind::Edit))
         return false;
     batch->purpose = RecordPurpose(purpose);
     batch->kind = OperationKind(kind);
@@ -251,6 +256,9 @@ bool readPlan(const QByteArray& plan, RecordedBatch* batch)
         quint32 folder = 0;
         in >> folder;
         const FileIdentity file = readIdentity(in);
+        qint64 size = -1;
+        if (planVersion >= 3)
+            in >> size;
         QString oldName;
         QString newName;
         in >> oldName >> newName;
@@ -258,7 +266,7 @@ bool readPlan(const QByteArray& plan, RecordedBatch* batch)
             return false;
         const auto& [path, identity] = folders.at(folder);
         batch->requests.append(
-            RenameRequest {joinDirectory(path, oldName), joinDirectory(path, newName), identity, file});
+            RenameRequest {joinDirectory(path, oldName), joinDirectory(path, newName), identity, file, size});
     }
     return in.atEnd();
 }
@@ -289,14 +297,23 @@ BatchRecordFile::BatchRecordFile(const QString& path,
 
 BatchRecordFile::~BatchRecordFile() = default;
 
-void BatchRecordFile::planned(const QList<RenameRequest>& requests, const QString& temporaryPrefix, bool durable)
+bool BatchRecordFile::planned(const QList<RenameRequest>& requests, const QString& temporaryPrefix, bool durable)
 {
     // Unbuffered: what the record says must reach the system as it is said, whatever becomes
     // of the program afterwards.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return;
+    if (file.fileName().isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        failureReason = file.errorString();
+        return false;
+    }
     written
         = writePlan(file, purpose, kind, replayedStep, temporaryPrefix, requests) && (!durable || makeDurable(file));
+    if (!written) {
+        // A record cut in its plan would tell a later run that this batch never moved a file;
+        // the batch runs unrecorded, if at all, so the record goes at once.
+        failureReason = file.errorString();
+        file.remove();
+    }
+    return written;
 }
 
 void BatchRecordFile::moved(qsizetype request, BatchStep step, int temporaryNumber)
@@ -308,17 +325,26 @@ void BatchRecordFile::moved(qsizetype request, BatchStep step, int temporaryNumb
         flush();
 }
 
+void BatchRecordFile::making(qsizetype request, MadeNames::Kind kind, NameRole role, int temporaryNumber)
+{
+    const BatchStep step
+        = kind == MadeNames::Kind::SecondName ? BatchStep::MakingSecondName : BatchStep::MakingPlaceholder;
+    append(quint32(request), quint8(step), quint32(temporaryNumber), quint8(role));
+    flush();
+}
+
 void BatchRecordFile::ended(bool stopped)
 {
     append(endOfBatch, endStep, stopped ? 1 : 0);
     flush();
     file.close();
+    endTold = true;
 }
 
-void BatchRecordFile::append(quint32 request, quint8 step, quint32 number)
+void BatchRecordFile::append(quint32 request, quint8 step, quint32 number, quint8 role)
 {
     if (written)
-        appendMove(pending, request, step, number);
+        appendMove(pending, request, step, number, role);
 }
 
 void BatchRecordFile::flush()
@@ -360,8 +386,10 @@ std::optional<RecordedBatch> readBatchRecord(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
-    if (bytes.size() < headerSize || !bytes.startsWith(QByteArrayView(magic, magicSize))
-        || qFromLittleEndian<quint32>(bytes.constData() + magicSize) != version)
+    if (bytes.size() < headerSize || !bytes.startsWith(QByteArrayView(magic, magicSize)))
+        return std::nullopt;
+    const quint32 recordVersion = qFromLittleEndian<quint32>(bytes.constData() + magicSize);
+    if (recordVersion < oldestReadVersion || recordVersion > version)
         return std::nullopt;
     const quint64 planSize = qFromLittleEndian<quint64>(bytes.constData() + magicSize + 4);
     if (planSize > quint64(bytes.size() - headerSize - 4))
@@ -371,7 +399,7 @@ std::optional<RecordedBatch> readBatchRecord(const QString& path)
     if (qFromLittleEndian<quint32>(bytes.constData() + movesStart - 4) != crc32(plan.constData(), plan.size()))
         return std::nullopt;
     RecordedBatch batch;
-    if (!readPlan(plan, &batch))
+    if (!readPlan(plan, recordVersion, &batch))
         return std::nullopt;
     // A move torn by a crash ends the moves read; the files are found by identity anyway.
     for (qsizetype at = movesStart; at + moveSize <= bytes.size() && !batch.ended; at += moveSize) {
@@ -380,12 +408,14 @@ std::optional<RecordedBatch> readBatchRecord(const QString& path)
             break;
         const auto request = qFromLittleEndian<quint32>(move);
         const auto step = quint8(move[4]);
+        const auto role = quint8(move[5]);
         const auto number = qFromLittleEndian<quint32>(move + 8);
         if (request == endOfBatch && step == endStep) {
             batch.ended = true;
             batch.stopped = number != 0;
-        } else if (request < quint32(batch.requests.size()) && step <= quint8(BatchStep::BackAtOldName)) {
-            batch.moves.append(RecordedMove {qsizetype(request), BatchStep(step), int(number)});
+        } else if (request < quint32(batch.requests.size()) && step <= quint8(BatchStep::MakingPlaceholder)
+                   && role <= quint8(NameRole::Temporary)) {
+            batch.moves.append(RecordedMove {qsizetype(request), BatchStep(step), int(number), NameRole(role)});
         } else {
             break;
         }
@@ -393,18 +423,78 @@ std::optional<RecordedBatch> readBatchRecord(const QString& path)
     return batch;
 }
 
-bool batchRecordCutBeforePlan(const QString& path)
+PlanStart readPlanStart(const QString& path)
 {
+    PlanStart start;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(headerSize);
-    if (header.size() < headerSize)
-        return QByteArrayView(magic, magicSize).startsWith(header.left(magicSize));
-    return header.startsWith(QByteArrayView(magic, magicSize))
-        && qFromLittleEndian<quint32>(header.constData() + magicSize) == version
-        && quint64(file.size())
-        < quint64(headerSize) + qFromLittleEndian<quint64>(header.constData() + magicSize + 4) + 4;
+        return start;
+    const QByteArray bytes = file.readAll();
+    const QByteArrayView expectedMagic(magic, magicSize);
+    if (bytes.size() < headerSize) {
+        // Cut inside the header; the part of it there is must be a header's.
+        start.cutWhileWritten
+            = expectedMagic.startsWith(QByteArrayView(bytes).first(std::min(bytes.size(), magicSize)));
+        if (start.cutWhileWritten && bytes.size() >= magicSize + 4) {
+            const quint32 recordVersion = qFromLittleEndian<quint32>(bytes.constData() + magicSize);
+            start.cutWhileWritten = recordVersion >= oldestReadVersion && recordVersion <= version;
+        }
+        return start;
+    }
+    const quint32 recordVersion = qFromLittleEndian<quint32>(bytes.constData() + magicSize);
+    const quint64 planSize = qFromLittleEndian<quint64>(bytes.constData() + magicSize + 4);
+    if (!bytes.startsWith(expectedMagic) || recordVersion < oldestReadVersion || recordVersion > version
+        || planSize + 4 <= quint64(bytes.size() - headerSize))
+        return start;
+
+    // The plan as far as it goes: every field whole up to the cut must read as a plan's, and the
+    // cut must come before the plan's end. A plan that ends before the file does, or a field a
+    // plan never holds, tells a record damaged otherwise.
+    const QByteArray plan = bytes.mid(headerSize);
+    QDataStream in(plan);
+    in.setVersion(QDataStream::Qt_6_4);
+    const auto cut = [&] { return in.status() == QDataStream::ReadPastEnd; };
+    quint8 purpose = 0;
+    quint8 kind = 0;
+    QString replayedStep;
+    QString prefix;
+    in >> purpose >> kind;
+    if (!cut() && (purpose > quint8(RecordPurpose::Recovery) || kind > quint8(OperationKind::Edit)))
+        return start;
+    in >> replayedStep >> prefix;
+    if (cut()) {
+        start.cutWhileWritten = true;
+        return start;
+    }
+    start.temporaryPrefix = prefix;
+    quint32 folderCount = 0;
+    in >> folderCount;
+    for (quint32 i = 0; i < folderCount && !cut(); ++i) {
+        QString folder;
+        in >> folder;
+        readIdentity(in);
+        if (!cut())
+            start.folders.append(folder);
+        if (folder.size() > plan.size())
+            return start;
+    }
+    quint64 fileCount = 0;
+    in >> fileCount;
+    for (quint64 i = 0; i < fileCount && !cut(); ++i) {
+        quint32 folder = 0;
+        qint64 size = 0;
+        QString oldName;
+        QString newName;
+        in >> folder;
+        readIdentity(in);
+        if (recordVersion >= 3)
+            in >> size;
+        in >> oldName >> newName;
+        if (!cut() && folder >= folderCount)
+            return start;
+    }
+    start.cutWhileWritten = cut();
+    return start;
 }
 
 bool batchRecordEnded(const QString& path)

@@ -16,20 +16,24 @@ namespace talvero {
 // Why a batch ran: a record of a new rename stays as a step of the history once the batch
 // is over; the record of any other batch (an undo, a redo, a recovery) is only kept while
 // it runs. An undo or a redo names the step of the history it replays, so that a recovery
-// that finishes it can move the history's index as the undo or redo would have.
+// that finishes it can move the history's index as the undo or redo would have; a recovery
+// names the record of the batch it settles, so that a recovery cut short in its turn is
+// offered as part of that batch, not as a rename of its own.
 enum class RecordPurpose : quint8 {
     NewStep,
     Replay,
     Undo,
     Redo,
+    Recovery,
 };
 
-// A move a batch told its record of.
+// A move a batch told its record of, or a name it was about to make.
 struct RecordedMove
 {
     qsizetype request;
     BatchStep step;
     int temporaryNumber;
+    NameRole role = NameRole::New; // of a name being made
 };
 
 } // namespace talvero
@@ -44,7 +48,7 @@ struct RecordedBatch
     RecordPurpose purpose = RecordPurpose::NewStep;
     OperationKind kind = OperationKind::Insert;
     QString temporaryPrefix;
-    QString replayedStep; // the record of the step an undo or a redo replays
+    QString replayedStep; // the record of the step an undo or a redo replays, or a recovery settles
     QList<RenameRequest> requests; // the plan, each with the identity of its file where known
     QList<RecordedMove> moves; // as the batch made them
     bool ended = false;
@@ -68,11 +72,18 @@ public:
     ~BatchRecordFile() override;
 
     QString path() const { return file.fileName(); }
-    // False when the plan could not be written: the batch runs all the same, unrecorded.
+    // False when the plan could not be written: the record is gone then, and a batch without
+    // temporary names runs all the same, unrecorded.
     bool isWritten() const { return written; }
+    // Written, and never told that its batch ended: a file of the batch may be under a
+    // temporary name that only this record knows, so the record stays for a later run.
+    bool isLeftUnfinished() const { return written && !endTold; }
+    // Why the plan could not be written, in the system's words; empty while it could.
+    QString failure() const { return failureReason; }
 
-    void planned(const QList<RenameRequest>& requests, const QString& temporaryPrefix, bool durable) override;
+    bool planned(const QList<RenameRequest>& requests, const QString& temporaryPrefix, bool durable) override;
     void moved(qsizetype request, BatchStep step, int temporaryNumber = 0) override;
+    void making(qsizetype request, MadeNames::Kind kind, NameRole role, int temporaryNumber = 0) override;
     void ended(bool stopped) override;
 
     // A step the history holds that no batch of this run recorded (a name typed into the list,
@@ -80,7 +91,7 @@ public:
     static bool writeStep(const QString& path, OperationKind kind, const RenameRecord& files);
 
 private:
-    void append(quint32 request, quint8 step, quint32 number);
+    void append(quint32 request, quint8 step, quint32 number, quint8 role = 0);
     void flush();
 
     QFile file;
@@ -88,15 +99,28 @@ private:
     const OperationKind kind;
     const QString replayedStep;
     QByteArray pending;
+    QString failureReason;
     bool written = false;
+    bool endTold = false;
 };
 
 // The record at the path; nothing when it is not a record this version can read in full.
 std::optional<RecordedBatch> readBatchRecord(const QString& path);
 
-// Whether the record was cut short while its plan was written: the batch was killed before it
-// moved any file, as it writes the whole plan before the first move.
-bool batchRecordCutBeforePlan(const QString& path);
+// What can be read of a record that cannot be read whole.
+struct PlanStart
+{
+    // Every byte of the file reads as the start of a plan, and the file ends before the plan
+    // does: the batch was killed while it wrote its plan, before it moved any file, as it
+    // writes the whole plan first.
+    bool cutWhileWritten = false;
+    // As far as the plan got: the batch's temporary names begin with the prefix, and its files
+    // are in the folders.
+    QString temporaryPrefix;
+    QStringList folders;
+};
+
+PlanStart readPlanStart(const QString& path);
 
 // Whether the record says, in its last move, that its batch is over; reads only that move.
 bool batchRecordEnded(const QString& path);

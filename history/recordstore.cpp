@@ -125,9 +125,9 @@ bool RecordStore::removeIfFree(const QString& lockPath)
 std::unique_ptr<BatchRecordFile>
 RecordStore::beginBatch(RecordPurpose purpose, OperationKind kind, const QString& replayedStep)
 {
-    if (!open)
-        return nullptr;
-    return std::make_unique<BatchRecordFile>(newRecordPath(), purpose, kind, replayedStep);
+    // A folder that cannot be used gets a record that cannot be written, so that the batch knows
+    // it goes unrecorded.
+    return std::make_unique<BatchRecordFile>(open ? newRecordPath() : QString(), purpose, kind, replayedStep);
 }
 
 QString RecordStore::writeStep(OperationKind kind, const RenameRecord& files)
@@ -156,6 +156,19 @@ QStringList RecordStore::unfinished()
             records.append(name);
     }
     return records;
+}
+
+std::unique_ptr<HeldLock> RecordStore::claim(const QString& record)
+{
+    if (!open)
+        return nullptr;
+    // Under the store's lock, as the locks of ended runs are swept under it: nobody takes a lock
+    // whose file is being removed.
+    const HeldLock store(pathOf(storeLock), HeldLock::Wait::UntilFree);
+    auto lock = std::make_unique<HeldLock>(pathOf(record + lockSuffix), HeldLock::Wait::No);
+    if (!lock->isHeld() || !QFileInfo::exists(pathOf(record)))
+        return nullptr;
+    return lock;
 }
 
 void RecordStore::setAside(const QString& record)
@@ -318,8 +331,9 @@ void RecordStore::removeUnheld(const QStringList& held)
     for (const QString& name : names) {
         if (holding.contains(name))
             continue;
+        // A record never ended may name a file under a temporary name: it stays for a later run.
         const QString owner = runOf(name);
-        if (owner == run || (!isLive(owner) && batchRecordEnded(pathOf(name))))
+        if ((owner == run || !isLive(owner)) && batchRecordEnded(pathOf(name)))
             unheld.append(pathOf(name));
     }
     removal.remove(unheld);

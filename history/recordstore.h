@@ -49,8 +49,9 @@ public:
     bool isOpen() const { return open; }
     QString folder() const { return folderPath; }
 
-    // The record for a batch about to run; null when the store is not open. An undo or a redo
-    // names the record of the step it replays.
+    // The record for a batch about to run, one that cannot be written when the store is not
+    // open. An undo or a redo names the record of the step it replays, a recovery the record of
+    // the batch it settles.
     std::unique_ptr<BatchRecordFile>
     beginBatch(RecordPurpose purpose, OperationKind kind, const QString& replayedStep = QString());
     // Writes a step made otherwise than by a batch; returns the record's name, or nothing.
@@ -61,6 +62,9 @@ public:
 
     // Records of batches cut short, by runs no longer running, the oldest first.
     QStringList unfinished();
+    // The record's own lock, held while a run offers the record or recovers its batch: null when
+    // another run holds it, or the record is gone. Two windows never act on one record.
+    std::unique_ptr<HeldLock> claim(const QString& record);
     QString pathOf(const QString& record) const;
     // A record that cannot be read is kept, under a name no run takes for a record again.
     void setAside(const QString& record);

@@ -89,7 +89,13 @@ private:
     void centreOnPrimaryScreen();
     void setUpInputRule();
     QWidget* nextFieldOnEnter() const;
-    void offerUnfinishedRename(const QString& name, const talvero::RecordedBatch& batch);
+    void offerUnfinishedRename(const QString& name,
+                               const talvero::RecordedBatch& batch,
+                               const QStringList& settlementNames,
+                               const QList<talvero::RecordedBatch>& settlements);
+    // A record that cannot be read is set aside and said once; one cut while its plan was written,
+    // before any file moved, goes without a word.
+    void setAsideUnreadableRecord(const QString& name);
 
     Ui::frmMainWindow* ui;
     // What the fields of the tabs take as the user types: the characters a name can hold; the

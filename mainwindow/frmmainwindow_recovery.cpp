@@ -1,12 +1,17 @@
 #include "engine/systemcalls.h"
+#include "history/heldlock.h"
 #include "history/recovery.h"
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
-#include "work/waitcursor.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 // A batch an earlier run left unfinished (the program was killed, the machine went off) is
 // offered back when the window shows: to finish, to take back, or to leave for later.
@@ -17,6 +22,14 @@ QString count(qsizetype number)
 {
     return QLocale().toString(number);
 }
+
+// An unfinished record this window holds, as read.
+struct HeldRecord
+{
+    QString name;
+    std::unique_ptr<talvero::HeldLock> lock;
+    talvero::RecordedBatch batch;
+};
 
 } // namespace
 
@@ -31,44 +44,92 @@ void frmMainWindow::offerUnfinishedRenames()
 {
     if (!records)
         return;
+    // Each record is held while this window has it: another window skips it.
+    std::vector<HeldRecord> held;
     for (const QString& name : records->unfinished()) {
-        const QString path = records->pathOf(name);
-        const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(path);
-        if (!batch && talvero::batchRecordCutBeforePlan(path)) {
-            // Killed before its first move: nothing to offer.
-            records->remove(name);
+        std::unique_ptr<talvero::HeldLock> lock = records->claim(name);
+        if (!lock)
             continue;
-        }
+        std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(records->pathOf(name));
         if (!batch) {
-            // Told once: set aside, the record is not offered again.
-            records->setAside(name);
-            QMessageBox unreadable(QMessageBox::Warning,
-                                   tr("Unfinished Rename"),
-                                   tr("The record of an interrupted rename cannot be read, so nothing was changed. "
-                                      "It was kept as %1.")
-                                       .arg(path + QStringLiteral(".unreadable")),
-                                   QMessageBox::Ok,
-                                   this);
-            unreadable.setTextFormat(Qt::PlainText);
-            unreadable.exec();
+            setAsideUnreadableRecord(name);
             continue;
         }
-        offerUnfinishedRename(name, *batch);
+        held.push_back(HeldRecord {name, std::move(lock), std::move(*batch)});
+    }
+    const auto isHeld = [&](const QString& name) {
+        return std::any_of(held.cbegin(), held.cend(), [&](const HeldRecord& record) { return record.name == name; });
+    };
+    for (const HeldRecord& record : held) {
+        // A recovery cut short is offered with the batch it was settling, as one.
+        if (record.batch.purpose == talvero::RecordPurpose::Recovery && isHeld(record.batch.replayedStep))
+            continue;
+        QStringList settlementNames;
+        QList<talvero::RecordedBatch> settlements;
+        for (const HeldRecord& other : held) {
+            if (other.batch.purpose == talvero::RecordPurpose::Recovery && other.batch.replayedStep == record.name) {
+                settlementNames.append(other.name);
+                settlements.append(other.batch);
+            }
+        }
+        offerUnfinishedRename(record.name, record.batch, settlementNames, settlements);
     }
 }
 
-void frmMainWindow::offerUnfinishedRename(const QString& name, const talvero::RecordedBatch& batch)
+void frmMainWindow::setAsideUnreadableRecord(const QString& name)
 {
-    talvero::Recovery recovery(batch, talvero::systemCalls());
-    QMessageBox question(QMessageBox::Question,
-                         tr("Unfinished Rename"),
-                         tr("Talvero was stopped while it renamed %1 files; %2 of them have their new names.")
-                             .arg(count(recovery.fileCount()), count(recovery.atNewNames())),
-                         QMessageBox::NoButton,
-                         this);
+    const QString path = records->pathOf(name);
+    const talvero::PlanStart start = talvero::readPlanStart(path);
+    // Killed while it wrote its plan, before any file moved: nothing to offer, as long as no
+    // folder of the plan holds one of its temporary names.
+    if (start.cutWhileWritten && !start.temporaryPrefix.isEmpty()
+        && !talvero::holdsTemporaryNames(start, talvero::systemCalls())) {
+        records->remove(name);
+        return;
+    }
+    // Told once: set aside, the record is not offered again.
+    records->setAside(name);
+    QString text = tr("The record of an interrupted rename cannot be read, so nothing was changed. It was kept as %1.")
+                       .arg(QDir::toNativeSeparators(path + QStringLiteral(".unreadable")));
+    if (!start.folders.isEmpty()) {
+        QStringList folders;
+        for (const QString& folder : start.folders)
+            folders.append(QDir::toNativeSeparators(folder));
+        text += QLatin1Char('\n')
+            + tr("Its files are in these folders; a hidden file there whose name begins with %1 is one that the "
+                 "rename had moved aside, to be given its name back by hand:")
+                  .arg(start.temporaryPrefix)
+            + QLatin1Char('\n') + folders.join(QLatin1Char('\n'));
+    }
+    QMessageBox unreadable(QMessageBox::Warning, tr("Unfinished Rename"), text, QMessageBox::Ok, this);
+    unreadable.setTextFormat(Qt::PlainText);
+    unreadable.exec();
+}
+
+void frmMainWindow::offerUnfinishedRename(const QString& name,
+                                          const talvero::RecordedBatch& batch,
+                                          const QStringList& settlementNames,
+                                          const QList<talvero::RecordedBatch>& settlements)
+{
+    talvero::Recovery recovery(batch, talvero::systemCalls(), settlements);
+    // The files of an undo get their old names back as the undo moves them.
+    const bool undoing = batch.purpose == talvero::RecordPurpose::Undo;
+    QString text = undoing
+        ? tr("Talvero was stopped while it took back a rename of %1 files; %2 of them have their old names back.")
+        : tr("Talvero was stopped while it renamed %1 files; %2 of them have their new names.");
+    text = text.arg(count(recovery.fileCount()), count(recovery.atNewNames()));
+    if (recovery.notFound() > 0) {
+        text += QLatin1Char(' ')
+            + tr("%1 of them are not where the rename left them (on a drive that is not attached, say).")
+                  .arg(count(recovery.notFound()));
+    }
+    QMessageBox question(QMessageBox::Question, tr("Unfinished Rename"), text, QMessageBox::NoButton, this);
     question.setTextFormat(Qt::PlainText);
-    question.setInformativeText(tr("Finish It gives the other files their new names; Take It Back gives every "
-                                   "file its old name again. Later leaves them as they are until the next start."));
+    question.setInformativeText(
+        undoing ? tr("Finish It gives the other files their old names back too; Take It Back gives every file the name "
+                     "the rename had given it. Later leaves them as they are until the next start.")
+                : tr("Finish It gives the other files their new names; Take It Back gives every file its old name "
+                     "again. Later leaves them as they are until the next start."));
     QPushButton* finish = question.addButton(tr("Finish It"), QMessageBox::AcceptRole);
     QPushButton* takeBack = question.addButton(tr("Take It Back"), QMessageBox::DestructiveRole);
     QPushButton* later = question.addButton(tr("Later"), QMessageBox::RejectRole);
@@ -79,26 +140,20 @@ void frmMainWindow::offerUnfinishedRename(const QString& name, const talvero::Re
         return;
 
     const bool finishing = question.clickedButton() == finish;
-    talvero::RecoveryReport report;
-    {
-        const talvero::WaitCursor waiting;
-        // The recovery is a batch too, and keeps a record of its own while it runs.
-        std::unique_ptr<talvero::BatchRecordFile> record
-            = records->beginBatch(talvero::RecordPurpose::Replay, batch.kind);
-        report = recovery.carryOut(finishing ? talvero::RecoveryAim::Finish : talvero::RecoveryAim::TakeBack,
-                                   record.get());
-        if (record)
-            records->remove(talvero::RecordStore::nameOf(record->path()));
+    const talvero::RecoveryReport report = fileTable->settleUnfinished(
+        recovery, finishing ? talvero::RecoveryAim::Finish : talvero::RecoveryAim::TakeBack, batch, name);
+    // Settled: the record goes, before the records of the recoveries that settled it, so that a
+    // crash in between leaves nothing to offer again.
+    const bool kept = report.keepsRecord();
+    if (!kept) {
         records->remove(name);
+        for (const QString& settlement : settlementNames)
+            records->remove(settlement);
     }
-    // An undo or redo finished now leaves the history where it would have left it.
-    if (finishing && report.left() == 0 && batch.purpose == talvero::RecordPurpose::Undo)
-        fileTable->noteReplayFinished(batch.replayedStep, talvero::Replay::TakeBack);
-    else if (finishing && report.left() == 0 && batch.purpose == talvero::RecordPurpose::Redo)
-        fileTable->noteReplayFinished(batch.replayedStep, talvero::Replay::Repeat);
 
-    QString text = finishing ? tr("%1 of %2 files have their new names.") : tr("%1 of %2 files have their old names.");
-    text = text.arg(count(report.done), count(recovery.fileCount()));
+    QString done = (finishing != undoing) ? tr("%1 of %2 files have their new names.")
+                                          : tr("%1 of %2 files have their old names.");
+    done = done.arg(count(report.done), count(recovery.fileCount()));
     QStringList why;
     if (report.notFound > 0)
         why.append(tr("Not found where the rename left them: %1").arg(count(report.notFound)));
@@ -106,13 +161,22 @@ void frmMainWindow::offerUnfinishedRename(const QString& name, const talvero::Re
         why.append(tr("The name is held by another file or folder: %1").arg(count(report.nameTaken)));
     if (report.failed > 0)
         why.append(tr("The system refused: %1").arg(count(report.failed)));
-    QMessageBox done(report.left() > 0 ? QMessageBox::Warning : QMessageBox::Information,
-                     tr("Unfinished Rename"),
-                     text,
-                     QMessageBox::Ok,
-                     this);
-    done.setTextFormat(Qt::PlainText);
+    if (report.leftHidden > 0)
+        why.append(tr("Left under a hidden temporary name: %1").arg(count(report.leftHidden)));
+    QStringList informative;
     if (!why.isEmpty())
-        done.setInformativeText(tr("Left as they are:") + QLatin1Char('\n') + why.join(QLatin1Char('\n')));
-    done.exec();
+        informative.append(tr("Left as they are:") + QLatin1Char('\n') + why.join(QLatin1Char('\n')));
+    if (report.stopped)
+        informative.append(tr("Stopped before the end."));
+    if (kept)
+        informative.append(tr("Talvero keeps the record, and offers the rest again at its next start."));
+    QMessageBox message(report.left() > 0 || kept ? QMessageBox::Warning : QMessageBox::Information,
+                        tr("Unfinished Rename"),
+                        done,
+                        QMessageBox::Ok,
+                        this);
+    message.setTextFormat(Qt::PlainText);
+    if (!informative.isEmpty())
+        message.setInformativeText(informative.join(QLatin1String("\n\n")));
+    message.exec();
 }

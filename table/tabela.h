@@ -8,6 +8,7 @@
 #include "engine/renamewalk.h"
 #include "history/batchrecord.h"
 #include "history/recordstore.h"
+#include "history/recovery.h"
 #include "history/renamerecord.h"
 #include "history/replay.h"
 #include "table/previewstate.h"
@@ -79,6 +80,13 @@ public:
     QUndoStack* renameHistory() const { return history; }
     void undoRename();
     void redoRename();
+    // Settles a batch an earlier run left unfinished, on the list's worker with its progress
+    // window and Cancel. A new rename finished so becomes the newest step of the history, and an
+    // undo or a redo finished so moves the history's index, as if it had never been cut short.
+    talvero::RecoveryReport settleUnfinished(talvero::Recovery& recovery,
+                                             talvero::RecoveryAim aim,
+                                             const talvero::RecordedBatch& batch,
+                                             const QString& record);
     // Puts the actions at the end of the list's context menu.
     void addContextActions(const QList<QAction*>& actions);
 
@@ -178,9 +186,20 @@ private:
     {
         qsizetype handled = 0; // before the end, or a cancel
         QList<bool> decided; // by request: whether it was handled (a batch runs in its own order)
+        QList<bool> moved; // by request: whether its file got the name asked for
         // Those that worked, in the order made, each with the identity of the file it moved,
         // where they make a new step.
         talvero::RenameRecord renamed;
+        // Why the others did not, counted.
+        qsizetype notFound = 0; // the file is no longer where it was, or something else is there
+        qsizetype nameTaken = 0;
+        qsizetype refused = 0; // the system refused, or the name could not be
+        qsizetype unrecorded = 0; // the batch needed a record it could not write
+        qsizetype leftHidden = 0; // under a temporary name, which only the batch's record names
+        bool completed = false;
+
+        void count(const talvero::RenameOutcome& outcome);
+        qsizetype movedCount() const { return handled - notFound - nameTaken - refused - unrecorded - leftHidden; }
     };
     // Makes the renames on the worker thread, in order, and shows each outcome on its row. The
     // renames are asked for on the worker thread too, where working them out may take long:
@@ -196,6 +215,11 @@ private:
     void recordStep(talvero::OperationKind kind,
                     const talvero::RenameRecord& renamed,
                     const std::shared_ptr<talvero::BatchRecordFile>& record = nullptr);
+    // Says what the batch's record meant for it: that it could not be written, or that a file
+    // stays under a temporary name for a later run to offer back.
+    void tellOfRecord(const talvero::BatchRecordFile* record, const RenamesDone& done);
+    // Says which files an undo or a redo could not move, and why.
+    void reportReplay(talvero::Replay replay, qsizetype fileCount, const RenamesDone& done);
     void saveHistory();
     // Undoes or redoes the step's files, following them to their rows wherever these are now.
     RenamesDone replayStep(const RenameStep& step, talvero::Replay replay);
@@ -260,6 +284,8 @@ private:
     int pendingDrops = 0;
     QUndoStack* history = nullptr;
     std::shared_ptr<talvero::RecordStore> records;
+    // Whether the user was told that renames go unrecorded, once for the window.
+    bool toldUnrecorded = false;
 
     PreviewState preview;
 };

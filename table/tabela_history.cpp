@@ -4,6 +4,8 @@
 #include "table/tabela.h"
 
 #include <QHash>
+#include <QLocale>
+#include <QMessageBox>
 #include <QUndoStack>
 
 namespace {
@@ -92,9 +94,11 @@ Tabela::RenamesDone Tabela::replayStep(const RenameStep& step, talvero::Replay r
         },
         record,
         false);
-    // An undo or redo is kept in the history's steps, not in a record of its own.
-    if (record)
+    // An undo or redo is kept in the history's steps, not in a record of its own, unless it
+    // leaves a file under a temporary name.
+    if (record && !record->isLeftUnfinished())
         records->remove(talvero::RecordStore::nameOf(record->path()));
+    tellOfRecord(record.get(), done);
     return done;
 }
 
@@ -117,15 +121,51 @@ void Tabela::redoRename()
 void Tabela::replayHistoryStep(int step, talvero::Replay replay)
 {
     const auto* command = static_cast<const RenameStep*>(history->command(step));
-    const talvero::RenameRecord files = command->files;
+    const qsizetype fileCount = command->files.size();
     const RenamesDone done = replayStep(*command, replay);
-    if (done.handled < files.size())
-        splitCancelledStep(*history, step, replay, done.decided, records.get());
-    else if (replay == talvero::Replay::TakeBack)
-        history->undo();
-    else
-        history->redo();
+    // The step moves only as far as its files did: what could not be moved stays on its side of
+    // the history, so that the Undo and Redo texts count what each step holds now.
+    const qsizetype moved = done.movedCount();
+    if (moved == fileCount) {
+        if (replay == talvero::Replay::TakeBack)
+            history->undo();
+        else
+            history->redo();
+    } else if (moved > 0) {
+        splitCancelledStep(*history, step, replay, done.moved, records.get());
+    }
     saveHistory();
+    if (done.completed && moved < fileCount)
+        reportReplay(replay, fileCount, done);
+}
+
+void Tabela::reportReplay(talvero::Replay replay, qsizetype fileCount, const RenamesDone& done)
+{
+    const QLocale locale;
+    const QString moved = locale.toString(done.movedCount());
+    const QString all = locale.toString(fileCount);
+    QString text = replay == talvero::Replay::TakeBack
+        ? tr("%1 of %2 files have their old names back.").arg(moved, all)
+        : tr("%1 of %2 files have their new names again.").arg(moved, all);
+    QStringList why;
+    if (done.notFound > 0)
+        why.append(tr("Not found where the rename left them: %1").arg(locale.toString(done.notFound)));
+    if (done.nameTaken > 0)
+        why.append(tr("The name is held by another file or folder: %1").arg(locale.toString(done.nameTaken)));
+    if (done.refused > 0)
+        why.append(tr("The system refused: %1").arg(locale.toString(done.refused)));
+    if (done.unrecorded > 0)
+        why.append(tr("Not recorded first: %1").arg(locale.toString(done.unrecorded)));
+    if (done.leftHidden > 0)
+        why.append(tr("Left under a hidden temporary name: %1").arg(locale.toString(done.leftHidden)));
+    QMessageBox box(QMessageBox::Warning,
+                    replay == talvero::Replay::TakeBack ? tr("Undo") : tr("Redo"),
+                    text,
+                    QMessageBox::Ok,
+                    this);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(tr("Left as they are:") + QLatin1Char('\n') + why.join(QLatin1Char('\n')));
+    box.exec();
 }
 
 void Tabela::keepRecordsIn(std::shared_ptr<talvero::RecordStore> store)

@@ -11,7 +11,9 @@
 #include "work/backgroundwork.h"
 #include "work/resultsinturns.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QMessageBox>
 #include <QUndoStack>
 
@@ -28,6 +30,37 @@ struct DecidedRename
 };
 
 } // namespace
+
+void Tabela::RenamesDone::count(const talvero::RenameOutcome& outcome)
+{
+    switch (outcome.result) {
+    case talvero::RenameResult::Renamed:
+        return;
+    case talvero::RenameResult::NameTaken:
+        ++nameTaken;
+        return;
+    case talvero::RenameResult::SourceMissing:
+        ++notFound;
+        return;
+    case talvero::RenameResult::Refused:
+        break;
+    }
+    switch (outcome.refusal) {
+    case talvero::Refusal::OtherFile:
+    case talvero::Refusal::NotAFile:
+        ++notFound;
+        break;
+    case talvero::Refusal::Unrecorded:
+        ++unrecorded;
+        break;
+    case talvero::Refusal::LeftAtTemporary:
+        ++leftHidden;
+        break;
+    default:
+        ++refused;
+        break;
+    }
+}
 
 Tabela::RenamesDone Tabela::runRenames(const QString& title,
                                        const std::function<RowRenames(const std::atomic_bool& cancel)>& requests,
@@ -85,6 +118,7 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
               const QList<talvero::RenameRequest>& batch = made->renames.requests;
               if (done.decided.size() != batch.size()) {
                   done.decided.resize(batch.size());
+                  done.moved.resize(batch.size());
                   if (makesStep)
                       renamed.reserve(batch.size());
               }
@@ -96,6 +130,8 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
                       const talvero::RenameOutcome& outcome = decision->outcome;
                       ++done.handled;
                       done.decided[index] = true;
+                      done.moved[index] = outcome.renamed();
+                      done.count(outcome);
                       if (makesStep && outcome.renamed())
                           renamed.add(batch.at(index), outcome.file);
                       // Undo and redo also move files the list no longer holds: those stay unlisted.
@@ -109,7 +145,7 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
                   }
               });
           };
-    work->run(std::move(task));
+    done.completed = work->run(std::move(task));
 
     listedEntries = std::move(made->listed);
     for (const talvero::RenameRequest& request : std::as_const(unlistedRenamed))
@@ -180,6 +216,36 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
                   talvero::RenameOutcome {talvero::RenameResult::Refused, refusal.refusal},
                   rows.at(refusal.position));
     recordStep(operation.kind, done.renamed, record);
+    tellOfRecord(record.get(), done);
+}
+
+void Tabela::tellOfRecord(const talvero::BatchRecordFile* record, const RenamesDone& done)
+{
+    if (!record)
+        return;
+    const QString folder = QDir::toNativeSeparators(records->folder());
+    QString text;
+    if (done.leftHidden > 0) {
+        text = tr("Another program took a file's old name while Talvero had moved the file to a hidden temporary name "
+                  "in its folder. Files left so: %1. Each stays under that name, its row says so, and the next start "
+                  "of Talvero offers to finish or take back this rename.")
+                   .arg(QLocale().toString(done.leftHidden));
+    } else if (done.unrecorded > 0) {
+        text = tr("Nothing was renamed: this rename needs hidden temporary names, and Talvero could not first write "
+                  "down its plan in %1 (%2). Make the folder writable, or free space on its drive, and try again.")
+                   .arg(folder, record->failure());
+    } else if (!record->isWritten() && done.handled > 0 && !toldUnrecorded) {
+        toldUnrecorded = true;
+        text = tr("Talvero could not write down its renames in %1 (%2). They are made all the same, but cannot be "
+                  "undone once Talvero is closed, nor finished or taken back if Talvero is stopped in the middle; "
+                  "renames that need hidden temporary names are refused until the folder can be written.")
+                   .arg(folder, record->failure());
+    }
+    if (text.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Warning, tr("Message Talvero"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 std::shared_ptr<talvero::BatchRecordFile>
@@ -193,17 +259,19 @@ void Tabela::recordStep(talvero::OperationKind kind,
                         const talvero::RenameRecord& renamed,
                         const std::shared_ptr<talvero::BatchRecordFile>& record)
 {
+    // A record left unfinished names a file under a temporary name: it stays for a later run.
+    const bool recordStays = record && record->isLeftUnfinished();
     if (renamed.isEmpty()) {
-        if (record)
+        if (record && !recordStays)
             records->remove(talvero::RecordStore::nameOf(record->path()));
         return;
     }
     auto* step = new RenameStep(kind, renamed);
-    if (record && record->isWritten()) {
+    if (record && record->isWritten() && !recordStays) {
         step->record = talvero::RecordStore::nameOf(record->path());
     } else if (records) {
         // A batch whose record could not be written keeps its step all the same.
-        if (record)
+        if (record && !recordStays)
             records->remove(talvero::RecordStore::nameOf(record->path()));
         step->record = records->writeStep(kind, step->files);
     }

@@ -120,6 +120,13 @@ QString refusalReason(const RenameOutcome& outcome)
     case Refusal::Undecided:
         return ListTexts::tr("The regular expression gave up on this name: matching it took too many steps, so it "
                              "counts as not matched and the name stays as it is");
+    case Refusal::Unrecorded:
+        return ListTexts::tr("The rename needs hidden temporary names, and Talvero could not write down its plan "
+                             "first, so nothing was renamed");
+    case Refusal::LeftAtTemporary:
+        return ListTexts::tr("Another program took the file's old name while the file was under a hidden temporary "
+                             "name in its folder: the file stays there, and the next start of Talvero offers to "
+                             "finish or take back the rename");
     case Refusal::None:
         break;
     }

@@ -407,8 +407,13 @@ namespace {
 class PlanKeeper final : public talvero::BatchJournal
 {
 public:
-    void planned(const QList<talvero::RenameRequest>& requests, const QString&, bool) override { plan = requests; }
+    bool planned(const QList<talvero::RenameRequest>& requests, const QString&, bool) override
+    {
+        plan = requests;
+        return true;
+    }
     void moved(qsizetype, talvero::BatchStep, int) override { }
+    void making(qsizetype, talvero::MadeNames::Kind, talvero::NameRole, int) override { }
     void ended(bool) override { }
 
     QList<talvero::RenameRequest> plan;

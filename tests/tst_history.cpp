@@ -142,7 +142,13 @@ void TestHistory::fileMovedElsewhereIsLeftAlone()
     QVERIFY(QFile::rename(session.dir.filePath(QStringLiteral("xb.txt")),
                           session.dir.filePath(QStringLiteral("moved.txt"))));
 
+    testsupport::MessageBoxAnswer report(QMessageBox::Ok);
     session.action("actionUndo")->trigger();
+    // What could not be taken back is said, and stays on the Undo side.
+    QVERIFY(report.seen);
+    QCOMPARE(report.text, QStringLiteral("3 of 4 files have their old names back."));
+    QCOMPARE(session.action("actionUndo")->text(), QStringLiteral("Undo Insert of one file"));
+    QCOMPARE(session.action("actionRedo")->text(), QStringLiteral("Redo Insert of 3 files"));
     QCOMPARE(session.contents(),
              (QStringList {QStringLiteral("IMG_0001.JPG <- IMG_0001.JPG"),
                            QStringLiteral("README <- README"),
@@ -194,7 +200,16 @@ void TestHistory::otherEntryUnderTheNameIsLeftAlone()
         file.write("NEW");
     }
 
+    const QString before = session.action(redo ? "actionRedo" : "actionUndo")->text();
+    testsupport::MessageBoxAnswer report(QMessageBox::Ok);
     session.action(redo ? "actionRedo" : "actionUndo")->trigger();
+    // Nothing moved: the step stays where it was, and the user is told why.
+    QVERIFY(report.seen);
+    QCOMPARE(report.text,
+             redo ? QStringLiteral("0 of 1 files have their new names again.")
+                  : QStringLiteral("0 of 1 files have their old names back."));
+    QCOMPARE(session.action(redo ? "actionRedo" : "actionUndo")->text(), before);
+    QVERIFY(!session.action(redo ? "actionUndo" : "actionRedo")->isEnabled());
     QStringList expected {QStringLiteral("moved-away.txt <- a.txt")};
     if (!folder)
         expected.append(talvero::fileNameOf(from) + QStringLiteral(" <- NEW"));

@@ -1355,36 +1355,67 @@ void Sequence::undoOrRedo(bool undo)
     const int stepsBefore = table->renameHistory()->count();
 
     armCancel();
+    // Files that could not be moved are reported once the work is over.
+    int reports = 0;
+    const testsupport::ModalAnswer reportAnswer(
+        QMessageBox::staticMetaObject,
+        [&reports](QWidget* modal) {
+            ++reports;
+            static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+        },
+        testsupport::ModalAnswer::Times::Every);
     action->trigger();
     cancelAfter = 0;
 
-    // How far it got: all of it, or (cancelled) the part the history now keeps apart. In a
-    // full history the split step's parts make one step too many: the farthest step to redo
-    // gives way, or, with none but the parts, the oldest step, and the parts move down by one.
-    qsizetype handled = files.size();
+    // The batch decides in its own order, and a cancel stops it between two of its files.
+    const BatchPrediction batch = predictBatch(sources, targets, picture, identities);
+    const auto movedBy = [&](qsizetype handled) {
+        qsizetype moved = 0;
+        for (qsizetype i = 0; i < handled; ++i)
+            moved += batch.outcomes.at(batch.decided.at(i)).outcome == Outcome::Renamed;
+        return moved;
+    };
+    // How many files moved: all of them, none (the step stayed), or the part the history now
+    // keeps apart. The step moves only as far as its files did. In a full history the split
+    // step's parts make one step too many: the farthest step to redo gives way, or, with none but
+    // the parts, the oldest step, and the parts move down by one.
     const QUndoStack* steps = table->renameHistory();
     const auto sizeOf
         = [steps](int step) { return static_cast<const RenameStep*>(steps->command(step))->files.size(); };
     const bool full = stepsBefore == 50;
     const bool split = steps->count() > stepsBefore || (full && sizeOf(stepIndex) != files.size());
-    if (split || steps->index() == historyIndex) {
-        QVERIFY2(cancelFired, qPrintable(where()));
-        if (split) {
-            const qsizetype firstPart = sizeOf(full && stepIndex >= 49 ? stepIndex - 1 : stepIndex);
-            handled = undo ? files.size() - firstPart : firstPart;
-        } else {
-            handled = 0;
-        }
-        ++cutsSeen;
+    qsizetype moved = files.size();
+    if (split) {
+        const qsizetype firstPart = sizeOf(full && stepIndex >= 49 ? stepIndex - 1 : stepIndex);
+        moved = undo ? files.size() - firstPart : firstPart;
+    } else if (steps->index() == historyIndex) {
+        moved = 0;
     }
-    // The batch decides in its own order, and a cancel stops it between two of its files.
-    const BatchPrediction batch = predictBatch(sources, targets, picture, identities);
+    // How far it got: all of it, or, cancelled, as far as the files that moved tell. Files the
+    // batch refused at the end of that stretch may or may not have been reached.
+    qsizetype handled = files.size();
+    qsizetype surelyHandled = files.size();
+    if (cancelFired) {
+        while (handled > 0 && movedBy(handled) > moved)
+            --handled;
+        surelyHandled = handled;
+        while (surelyHandled > 0 && movedBy(surelyHandled - 1) == moved)
+            --surelyHandled;
+    }
+    QVERIFY2(movedBy(handled) == moved, qPrintable(where()));
+    QVERIFY2(reports == 0 || moved < files.size(), qPrintable(where()));
+    QVERIFY2(cancelFired || reports == (moved < files.size() ? 1 : 0), qPrintable(where()));
+    if (handled < files.size())
+        ++cutsSeen;
     QSet<qsizetype> reached;
+    QSet<qsizetype> perhapsReached;
     for (qsizetype i = 0; i < handled; ++i)
-        reached.insert(batch.decided.at(i));
+        (i < surelyHandled ? reached : perhapsReached).insert(batch.decided.at(i));
     for (qsizetype i = 0; i < sources.size(); ++i) {
         const int row = rows.at(i);
         const Prediction& prediction = batch.outcomes.at(i);
+        if (perhapsReached.contains(i))
+            continue;
         if (!reached.contains(i)) {
             QVERIFY2(row < 0 || table->listedPaths().at(row) == sources.at(i).path, qPrintable(where()));
             continue;
@@ -1399,15 +1430,18 @@ void Sequence::undoOrRedo(bool undo)
         if (prediction.outcome == Outcome::Renamed && row >= 0)
             expected[row].path = targets.at(i);
     }
-    // The history: the step moves to the other side, or, cancelled halfway, becomes two: the
-    // files still on the step's side, and those that reached the other one.
-    if (handled == files.size()) {
+    // The history: the step moves to the other side, or, when only some of its files moved,
+    // becomes two: the files still on the step's side, and those that reached the other one.
+    if (moved == files.size()) {
         historyIndex += undo ? -1 : 1;
-    } else if (handled > 0) {
+    } else if (moved > 0) {
         QList<Record> stayed;
         QList<Record> crossed;
-        for (qsizetype i = 0; i < files.size(); ++i)
-            (reached.contains(undo ? files.size() - 1 - i : i) ? crossed : stayed).append(files.at(i));
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const qsizetype request = undo ? files.size() - 1 - i : i;
+            const bool movedOver = reached.contains(request) && batch.outcomes.at(request).outcome == Outcome::Renamed;
+            (movedOver ? crossed : stayed).append(files.at(i));
+        }
         history.replace(stepIndex, undo ? stayed : crossed);
         history.insert(stepIndex + 1, undo ? crossed : stayed);
         historyIndex = stepIndex + 1;

@@ -31,60 +31,112 @@ namespace {
 using testsupport::CrashingJournal;
 using testsupport::SimulatedCrash;
 
-// Shifts, a swap, a rotation, a plain rename and one refused for a name held outside the batch.
-const QStringList files {"1.txt", "2.txt", "x.txt", "y.txt", "p", "q", "r", "solo.txt", "z.txt", "taken.txt"};
-const QStringList renames {"1.txt>2.txt",
-                           "2.txt>3.txt",
-                           "x.txt>y.txt",
-                           "y.txt>x.txt",
-                           "p>q",
-                           "q>r",
-                           "r>p",
-                           "solo.txt>alone.txt",
-                           "z.txt>taken.txt"};
-
-QList<talvero::RenameRequest> requestsIn(const QString& folder)
+// Files in a folder, a batch of renames of them, and where each file is once the batch is
+// finished or taken back, as "name <- original name".
+struct Scenario
 {
-    QList<talvero::RenameRequest> requests;
-    for (const QString& rename : renames) {
-        const QStringList names = rename.split(QLatin1Char('>'));
-        requests.append(talvero::RenameRequest {
-            folder + QLatin1Char('/') + names.at(0), folder + QLatin1Char('/') + names.at(1), talvero::FileIdentity()});
+    QStringList files;
+    // Unlisted second names of files, as "second name=file": names the batch never made.
+    QStringList links;
+    QStringList renames;
+    QStringList finished;
+    qsizetype refusedOnFinishing = 0;
+
+    QList<talvero::RenameRequest> requestsIn(const QString& folder) const
+    {
+        // The folder by its identity, as a row of the list knows it.
+        talvero::EntryStatus listed;
+        talvero::nativeSystemCalls().pathStatus(talvero::encodedName(folder), &listed);
+        QList<talvero::RenameRequest> requests;
+        for (const QString& rename : renames) {
+            const QStringList names = rename.split(QLatin1Char('>'));
+            requests.append(talvero::RenameRequest {
+                folder + QLatin1Char('/') + names.at(0), folder + QLatin1Char('/') + names.at(1), listed.identity});
+        }
+        return requests;
     }
-    return requests;
-}
+    void create(const QString& folder) const
+    {
+        testsupport::createFiles(folder, files);
+        for (const QString& link : links) {
+            const QStringList names = link.split(QLatin1Char('='));
+            QVERIFY(::link(QFile::encodeName(folder + QLatin1Char('/') + names.at(1)).constData(),
+                           QFile::encodeName(folder + QLatin1Char('/') + names.at(0)).constData())
+                    == 0);
+        }
+    }
+    QStringList takenBack() const
+    {
+        QStringList contents;
+        for (const QString& file : files)
+            contents.append(file + QStringLiteral(" <- ") + file);
+        for (const QString& link : links) {
+            const QStringList names = link.split(QLatin1Char('='));
+            contents.append(names.at(0) + QStringLiteral(" <- ") + names.at(1));
+        }
+        return testsupport::sorted(contents);
+    }
+};
 
-// The folder as "name <- original name", once the batch is finished or taken back.
-QStringList finished()
-{
-    return {"2.txt <- 1.txt",
-            "3.txt <- 2.txt",
-            "alone.txt <- solo.txt",
-            "p <- r",
-            "q <- p",
-            "r <- q",
-            "taken.txt <- taken.txt",
-            "x.txt <- y.txt",
-            "y.txt <- x.txt",
-            "z.txt <- z.txt"};
-}
+// Shifts, a swap, a rotation, a plain rename and one refused for a name held outside the batch.
+const Scenario plainBatch {
+    {"1.txt", "2.txt", "x.txt", "y.txt", "p", "q", "r", "solo.txt", "z.txt", "taken.txt"},
+    {},
+    {"1.txt>2.txt",
+     "2.txt>3.txt",
+     "x.txt>y.txt",
+     "y.txt>x.txt",
+     "p>q",
+     "q>r",
+     "r>p",
+     "solo.txt>alone.txt",
+     "z.txt>taken.txt"},
+    {"2.txt <- 1.txt",
+     "3.txt <- 2.txt",
+     "alone.txt <- solo.txt",
+     "p <- r",
+     "q <- p",
+     "r <- q",
+     "taken.txt <- taken.txt",
+     "x.txt <- y.txt",
+     "y.txt <- x.txt",
+     "z.txt <- z.txt"},
+    1,
+};
 
-QStringList takenBack()
-{
-    QStringList contents;
-    for (const QString& file : files)
-        contents.append(file + QStringLiteral(" <- ") + file);
-    return testsupport::sorted(contents);
-}
+// Names that begin as the batch's temporary names do: a prefix deleted, a prefix inserted, and
+// a swap of two such names.
+const Scenario temporaryLookingNames {
+    {".talvero-a.txt", "b.txt", ".talvero-0-1", ".talvero-0-2"},
+    {},
+    {".talvero-a.txt>a.txt", "b.txt>.talvero-b.txt", ".talvero-0-1>.talvero-0-2", ".talvero-0-2>.talvero-0-1"},
+    {".talvero-0-1 <- .talvero-0-2",
+     ".talvero-0-2 <- .talvero-0-1",
+     ".talvero-b.txt <- b.txt",
+     "a.txt <- .talvero-a.txt"},
+    0,
+};
 
-// Every original file is on the disk exactly once, under a name of the record or a temporary one.
-void verifyNothingLost(const QString& folder)
+// Files with second names the batch never made: one whose new name is such a name (refused), and
+// one of a swap.
+const Scenario unlistedHardLinks {
+    {"a.txt", "b.txt", "p", "q"},
+    {"xa.txt=a.txt", "keep-p=p"},
+    {"a.txt>xa.txt", "b.txt>xb.txt", "p>q", "q>p"},
+    {"a.txt <- a.txt", "keep-p <- p", "p <- q", "q <- p", "xa.txt <- a.txt", "xb.txt <- b.txt"},
+    1,
+};
+
+// Every original file is on the disk, under a name of the record or a temporary one.
+void verifyNothingLost(const QString& folder, const Scenario& scenario)
 {
     QStringList held;
     for (const QByteArray& content : testsupport::snapshot(folder))
         held.append(QString::fromUtf8(content));
     held.removeDuplicates();
-    QCOMPARE(testsupport::sorted(held), testsupport::sorted(files));
+    // An empty placeholder holds no file of the user's.
+    held.removeAll(QString());
+    QCOMPARE(testsupport::sorted(held), testsupport::sorted(scenario.files));
 }
 
 enum class Crash {
@@ -92,10 +144,28 @@ enum class Crash {
     BeforeRecordingMove, // the move at the index is made, but the record never hears of it
 };
 
+// How the drive renames without ever replacing a file.
+enum class Drive {
+    NoReplaceRename,
+    HardLinks, // a second name, the old one dropped once the new one is in place
+    Placeholders, // an empty file takes the new name first, the file is renamed over it
+};
+
+int driveFault(Drive drive, const QString& call)
+{
+    if (drive != Drive::NoReplaceRename && call == QLatin1String("renameNoReplace"))
+        return EINVAL;
+    if (drive == Drive::Placeholders && call == QLatin1String("link"))
+        return EPERM;
+    return 0;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(talvero::RecoveryAim)
 Q_DECLARE_METATYPE(Crash)
+Q_DECLARE_METATYPE(Drive)
+Q_DECLARE_METATYPE(Scenario)
 
 class TestRecovery : public QObject
 {
@@ -122,17 +192,39 @@ private slots:
 
 void TestRecovery::crashAtEveryInstantIsRecovered_data()
 {
-    QTest::addColumn<bool>("throughLinks");
+    QTest::addColumn<Scenario>("scenario");
+    QTest::addColumn<Drive>("drive");
     QTest::addColumn<Crash>("crash");
     QTest::addColumn<talvero::RecoveryAim>("aim");
-    for (const bool links : {false, true}) {
-        for (const Crash crash : {Crash::BeforeCall, Crash::BeforeRecordingMove}) {
-            for (const talvero::RecoveryAim aim : {talvero::RecoveryAim::Finish, talvero::RecoveryAim::TakeBack}) {
-                QTest::addRow("%s, %s, %s",
-                              links ? "a drive renaming through hard links" : "no-replace renames",
-                              crash == Crash::BeforeCall ? "killed before a call" : "killed before a move is recorded",
-                              aim == talvero::RecoveryAim::Finish ? "finished" : "taken back")
-                    << links << crash << aim;
+    QTest::addColumn<bool>("folderMoved");
+    const std::pair<const char*, Scenario> scenarios[] = {
+        {"shifts, a swap, a rotation", plainBatch},
+        {"names that look temporary", temporaryLookingNames},
+        {"unlisted hard links", unlistedHardLinks},
+    };
+    const std::pair<const char*, Drive> drives[] = {
+        {"no-replace renames", Drive::NoReplaceRename},
+        {"renames through hard links", Drive::HardLinks},
+        {"renames over placeholders", Drive::Placeholders},
+    };
+    for (const auto& [scenarioName, scenario] : scenarios) {
+        for (const auto& [driveName, drive] : drives) {
+            for (const Crash crash : {Crash::BeforeCall, Crash::BeforeRecordingMove}) {
+                for (const talvero::RecoveryAim aim : {talvero::RecoveryAim::Finish, talvero::RecoveryAim::TakeBack}) {
+                    // The folder renamed after the crash, as a drive mounted under another name.
+                    for (const bool moved : {false, true}) {
+                        if (moved && scenario.files != plainBatch.files)
+                            continue;
+                        QTest::addRow("%s, %s, %s, %s%s",
+                                      scenarioName,
+                                      driveName,
+                                      crash == Crash::BeforeCall ? "killed before a call"
+                                                                 : "killed before a move is recorded",
+                                      aim == talvero::RecoveryAim::Finish ? "finished" : "taken back",
+                                      moved ? ", folder renamed" : "")
+                            << scenario << drive << crash << aim << moved;
+                    }
+                }
             }
         }
     }
@@ -140,23 +232,26 @@ void TestRecovery::crashAtEveryInstantIsRecovered_data()
 
 void TestRecovery::crashAtEveryInstantIsRecovered()
 {
-    QFETCH(bool, throughLinks);
+    QFETCH(Scenario, scenario);
+    QFETCH(Drive, drive);
     QFETCH(Crash, crash);
     QFETCH(talvero::RecoveryAim, aim);
+    QFETCH(bool, folderMoved);
 
     for (int instant = 0;; ++instant) {
-        QTemporaryDir folder;
+        QTemporaryDir root;
         QTemporaryDir records;
-        QVERIFY(folder.isValid() && records.isValid());
-        testsupport::createFiles(folder.path(), files);
+        QVERIFY(root.isValid() && records.isValid());
+        const QString folder = root.filePath(QStringLiteral("files"));
+        QVERIFY(QDir().mkdir(folder));
+        scenario.create(folder);
 
         testsupport::RecordingSystemCalls calls;
         int callsLeft = crash == Crash::BeforeCall ? instant : -1;
         calls.fault = [&](const QString& call, const QByteArray&) {
             if (callsLeft-- == 0)
                 throw SimulatedCrash();
-            // A drive that cannot promise a rename never replaces: the engine links and unlinks.
-            return throughLinks && call == QLatin1String("renameNoReplace") ? EINVAL : 0;
+            return driveFault(drive, call);
         };
         const QString recordPath = records.filePath(QStringLiteral("batch.record"));
         bool crashed = false;
@@ -168,7 +263,7 @@ void TestRecovery::crashAtEveryInstantIsRecovered()
             try {
                 talvero::BatchRun(engine, calls, &journal)
                     .run(
-                        requestsIn(folder.path()),
+                        scenario.requestsIn(folder),
                         [] { return false; },
                         [](qsizetype, const talvero::RenameOutcome&) {});
             } catch (const SimulatedCrash&) {
@@ -177,35 +272,49 @@ void TestRecovery::crashAtEveryInstantIsRecovered()
         }
         if (!crashed) {
             // Past the batch's last instant: it ended, and says so.
-            QVERIFY2(instant >= 8, "the batch ended before it made its moves");
-            QCOMPARE(testsupport::folderContents(folder.path()), finished());
+            QVERIFY2(instant >= 4, "the batch ended before it made its moves");
+            QCOMPARE(testsupport::folderContents(folder), scenario.finished);
             QVERIFY(talvero::batchRecordEnded(recordPath));
             return;
         }
         const QString at = QStringLiteral("killed at instant %1").arg(instant);
-        verifyNothingLost(folder.path());
-
+        verifyNothingLost(folder, scenario);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(!talvero::batchRecordEnded(recordPath), qPrintable(at));
         const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(recordPath);
         if (!batch) {
             // Killed before the plan was written: nothing has moved yet.
-            QCOMPARE(testsupport::folderContents(folder.path()), takenBack());
+            QCOMPARE(testsupport::folderContents(folder), scenario.takenBack());
             continue;
         }
-        QCOMPARE(batch->requests.size(), renames.size());
+        QCOMPARE(batch->requests.size(), scenario.renames.size());
+        QString folderNow = folder;
+        if (folderMoved) {
+            folderNow = root.filePath(QStringLiteral("moved"));
+            QVERIFY(QDir().rename(folder, folderNow));
+        }
 
-        talvero::Recovery recovery(*batch, talvero::nativeSystemCalls());
+        // The recovery renames on the same kind of drive.
+        testsupport::RecordingSystemCalls sameDrive;
+        sameDrive.fault = [&](const QString& call, const QByteArray&) { return driveFault(drive, call); };
+        talvero::Recovery recovery(*batch, sameDrive);
         talvero::BatchRecordFile recoveryRecord(records.filePath(QStringLiteral("recovery.record")),
-                                                talvero::RecordPurpose::Replay,
-                                                talvero::OperationKind::Insert);
+                                                talvero::RecordPurpose::Recovery,
+                                                talvero::OperationKind::Insert,
+                                                QStringLiteral("batch.record"));
         const talvero::RecoveryReport report = recovery.carryOut(aim, &recoveryRecord);
 
         const bool finish = aim == talvero::RecoveryAim::Finish;
-        QCOMPARE(testsupport::folderContents(folder.path()), finish ? finished() : takenBack());
-        // Only the rename refused for a name held outside the batch is left.
-        QCOMPARE(report.done, renames.size() - (finish ? 1 : 0));
-        QCOMPARE(report.nameTaken, finish ? 1 : 0);
-        QCOMPARE(report.left(), finish ? 1 : 0);
+        QVERIFY2(testsupport::folderContents(folderNow) == (finish ? scenario.finished : scenario.takenBack()),
+                 qPrintable(at + QStringLiteral(": ") + testsupport::folderContents(folderNow).join(", ")));
+        // Only the renames refused for a name held outside the batch are left.
+        const qsizetype refused = finish ? scenario.refusedOnFinishing : 0;
+        QCOMPARE(report.done, scenario.renames.size() - refused);
+        QCOMPARE(report.nameTaken, refused);
+        QCOMPARE(report.left(), refused);
+        QCOMPARE(report.leftHidden, 0);
+        QVERIFY(!report.keepsRecord());
         QVERIFY(talvero::batchRecordEnded(recoveryRecord.path()));
     }
 }
@@ -335,15 +444,21 @@ void TestRecovery::unreadableRecordIsNeverActedOn_data()
     QTest::addColumn<bool>("readable");
     QTest::addColumn<int>("moves");
     QTest::addColumn<bool>("cutBeforePlan");
-    QTest::addRow("whole") << -1 << QByteArray() << true << 256 << false;
-    QTest::addRow("a move torn by the crash") << -8 << QByteArray() << true << 255 << false;
-    QTest::addRow("plan cut short") << 40 << QByteArray() << false << 0 << true;
-    QTest::addRow("header cut short") << 5 << QByteArray() << false << 0 << true;
-    QTest::addRow("empty") << 0 << QByteArray() << false << 0 << true;
-    QTest::addRow("another version") << -1 << QByteArray("TLVRREC1\x09\0\0\0", 12) << false << 0 << false;
-    QTest::addRow("garbage") << -1 << QByteArray("not a record at all") << false << 0 << false;
-    QTest::addRow("garbage in the plan") << -1 << QByteArray("TLVRREC1\x01\0\0\0\x10\0\0\0\0\0\0\0xxxx", 24) << false
-                                         << 0 << false;
+    QTest::addColumn<bool>("prefixRead");
+    QTest::addRow("whole") << -1 << QByteArray() << true << 256 << false << false;
+    QTest::addRow("a move torn by the crash") << -8 << QByteArray() << true << 255 << false << false;
+    QTest::addRow("plan cut short") << 40 << QByteArray() << false << 0 << true << true;
+    QTest::addRow("plan cut before its prefix") << 30 << QByteArray() << false << 0 << true << false;
+    QTest::addRow("header cut short") << 5 << QByteArray() << false << 0 << true << false;
+    QTest::addRow("header only") << 20 << QByteArray() << false << 0 << true << false;
+    QTest::addRow("empty") << 0 << QByteArray() << false << 0 << true << false;
+    QTest::addRow("another version") << -1 << QByteArray("TLVRREC1\x09\0\0\0", 12) << false << 0 << false << false;
+    QTest::addRow("garbage") << -1 << QByteArray("not a record at all") << false << 0 << false << false;
+    QTest::addRow("garbage in the plan") << -1 << QByteArray("TLVRREC1\x03\0\0\0\x10\0\0\0\0\0\0\0xxxx", 24) << false
+                                         << 0 << false << false;
+    // The plan's size told as far larger than it is: the plan reads whole before the file ends.
+    QTest::addRow("a garbled size") << -1 << QByteArray("TLVRREC1\x03\0\0\0\0\0\0\x01", 16) << false << 0 << false
+                                    << true;
 }
 
 void TestRecovery::unreadableRecordIsNeverActedOn()
@@ -353,6 +468,7 @@ void TestRecovery::unreadableRecordIsNeverActedOn()
     QFETCH(bool, readable);
     QFETCH(int, moves);
     QFETCH(bool, cutBeforePlan);
+    QFETCH(bool, prefixRead);
 
     QTemporaryDir records;
     const QString path = records.filePath(QStringLiteral("r.record"));
@@ -382,7 +498,9 @@ void TestRecovery::unreadableRecordIsNeverActedOn()
     QCOMPARE(bool(batch), readable);
     if (batch)
         QCOMPARE(batch->moves.size(), moves);
-    QCOMPARE(talvero::batchRecordCutBeforePlan(path), cutBeforePlan);
+    const talvero::PlanStart start = talvero::readPlanStart(path);
+    QCOMPARE(start.cutWhileWritten, cutBeforePlan);
+    QCOMPARE(start.temporaryPrefix == QStringLiteral(".t-"), prefixRead);
     QVERIFY(!talvero::batchRecordEnded(path));
 }
 

@@ -175,6 +175,74 @@
         <source>Undoing renames</source>
         <translation>Поништавање преименовања</translation>
     </message>
+    <message>
+        <source>%1 of %2 files have their old names back.</source>
+        <translation>Стара имена поново има %1 од %2 датотека.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files have their new names again.</source>
+        <translation>Нова имена поново има %1 од %2 датотека.</translation>
+    </message>
+    <message>
+        <source>Not found where the rename left them: %1</source>
+        <translation>Нису нађене тамо где их је преименовање оставило: %1</translation>
+    </message>
+    <message>
+        <source>The name is held by another file or folder: %1</source>
+        <translation>Име држи друга датотека или фасцикла: %1</translation>
+    </message>
+    <message>
+        <source>The system refused: %1</source>
+        <translation>Систем је одбио: %1</translation>
+    </message>
+    <message>
+        <source>Not recorded first: %1</source>
+        <translation>Није претходно записано: %1</translation>
+    </message>
+    <message>
+        <source>Left under a hidden temporary name: %1</source>
+        <translation>Остављене под скривеним привременим именом: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Поништи</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Понови</translation>
+    </message>
+    <message>
+        <source>Left as they are:</source>
+        <translation>Остављене су како јесу:</translation>
+    </message>
+    <message>
+        <source>Another program took a file&apos;s old name while Talvero had moved the file to a hidden temporary name in its folder. Files left so: %1. Each stays under that name, its row says so, and the next start of Talvero offers to finish or take back this rename.</source>
+        <translation>Други програм је заузео старо име датотеке док ју је Талверо држао под скривеним привременим именом у њеној фасцикли. Тако остављених датотека: %1. Свака остаје под тим именом, њен ред то каже, а при следећем покретању Талверо нуди да се ово преименовање доврши или врати.</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed: this rename needs hidden temporary names, and Talvero could not first write down its plan in %1 (%2). Make the folder writable, or free space on its drive, and try again.</source>
+        <translation>Ништа није преименовано: ово преименовање тражи скривена привремена имена, а Талверо није могао најпре да запише свој план у %1 (%2). Омогућите упис у фасциклу или ослободите простор на њеном диску, па покушајте поново.</translation>
+    </message>
+    <message>
+        <source>Talvero could not write down its renames in %1 (%2). They are made all the same, but cannot be undone once Talvero is closed, nor finished or taken back if Talvero is stopped in the middle; renames that need hidden temporary names are refused until the folder can be written.</source>
+        <translation>Талверо није могао да запише своја преименовања у %1 (%2). Она се ипак изводе, али не могу да се пониште када се Талверо затвори, нити да се доврше или врате ако се Талверо заустави усред посла; преименовања која траже скривена привремена имена одбијају се док упис у фасциклу не буде могућ.</translation>
+    </message>
+    <message>
+        <source>Finishing the rename</source>
+        <translation>Довршавање преименовања</translation>
+    </message>
+    <message>
+        <source>Taking the rename back</source>
+        <translation>Враћање преименовања</translation>
+    </message>
+    <message>
+        <source>The rename needs hidden temporary names, and Talvero could not write down its plan first, so nothing was renamed</source>
+        <translation>Преименовање тражи скривена привремена имена, а Талверо није могао најпре да запише свој план, па ништа није преименовано</translation>
+    </message>
+    <message>
+        <source>Another program took the file&apos;s old name while the file was under a hidden temporary name in its folder: the file stays there, and the next start of Talvero offers to finish or take back the rename</source>
+        <translation>Други програм је заузео старо име датотеке док је она била под скривеним привременим именом у својој фасцикли: датотека остаје ту, а при следећем покретању Талверо нуди да се преименовање доврши или врати</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -543,6 +611,34 @@
     <message>
         <source>Left as they are:</source>
         <translation>Остављене су како јесу:</translation>
+    </message>
+    <message>
+        <source>Its files are in these folders; a hidden file there whose name begins with %1 is one that the rename had moved aside, to be given its name back by hand:</source>
+        <translation>Његове датотеке су у овим фасциклама; скривена датотека у њима чије име почиње са %1 је она коју је преименовање склонило, и њено име треба ручно вратити:</translation>
+    </message>
+    <message>
+        <source>Talvero was stopped while it took back a rename of %1 files; %2 of them have their old names back.</source>
+        <translation>Талверо је заустављен док је враћао преименовање %1 датотека; стара имена поново има %2 од њих.</translation>
+    </message>
+    <message>
+        <source>%1 of them are not where the rename left them (on a drive that is not attached, say).</source>
+        <translation>Њих %1 није тамо где их је преименовање оставило (на пример на диску који није прикључен).</translation>
+    </message>
+    <message>
+        <source>Finish It gives the other files their old names back too; Take It Back gives every file the name the rename had given it. Later leaves them as they are until the next start.</source>
+        <translation>Доврши враћа стара имена и осталим датотекама; Врати даје свакој датотеци име које јој је преименовање дало. Касније их оставља како јесу до следећег покретања.</translation>
+    </message>
+    <message>
+        <source>Left under a hidden temporary name: %1</source>
+        <translation>Остављене под скривеним привременим именом: %1</translation>
+    </message>
+    <message>
+        <source>Stopped before the end.</source>
+        <translation>Заустављено пре краја.</translation>
+    </message>
+    <message>
+        <source>Talvero keeps the record, and offers the rest again at its next start.</source>
+        <translation>Талверо чува запис и остатак нуди поново при следећем покретању.</translation>
     </message>
 </context>
 <context>

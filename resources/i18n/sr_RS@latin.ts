@@ -175,6 +175,74 @@
         <source>Undoing renames</source>
         <translation>Poništavanje preimenovanja</translation>
     </message>
+    <message>
+        <source>%1 of %2 files have their old names back.</source>
+        <translation>Stara imena ponovo ima %1 od %2 datoteka.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files have their new names again.</source>
+        <translation>Nova imena ponovo ima %1 od %2 datoteka.</translation>
+    </message>
+    <message>
+        <source>Not found where the rename left them: %1</source>
+        <translation>Nisu nađene tamo gde ih je preimenovanje ostavilo: %1</translation>
+    </message>
+    <message>
+        <source>The name is held by another file or folder: %1</source>
+        <translation>Ime drži druga datoteka ili fascikla: %1</translation>
+    </message>
+    <message>
+        <source>The system refused: %1</source>
+        <translation>Sistem je odbio: %1</translation>
+    </message>
+    <message>
+        <source>Not recorded first: %1</source>
+        <translation>Nije prethodno zapisano: %1</translation>
+    </message>
+    <message>
+        <source>Left under a hidden temporary name: %1</source>
+        <translation>Ostavljene pod skrivenim privremenim imenom: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Poništi</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponovi</translation>
+    </message>
+    <message>
+        <source>Left as they are:</source>
+        <translation>Ostavljene su kako jesu:</translation>
+    </message>
+    <message>
+        <source>Another program took a file&apos;s old name while Talvero had moved the file to a hidden temporary name in its folder. Files left so: %1. Each stays under that name, its row says so, and the next start of Talvero offers to finish or take back this rename.</source>
+        <translation>Drugi program je zauzeo staro ime datoteke dok ju je Talvero držao pod skrivenim privremenim imenom u njenoj fascikli. Tako ostavljenih datoteka: %1. Svaka ostaje pod tim imenom, njen red to kaže, a pri sledećem pokretanju Talvero nudi da se ovo preimenovanje dovrši ili vrati.</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed: this rename needs hidden temporary names, and Talvero could not first write down its plan in %1 (%2). Make the folder writable, or free space on its drive, and try again.</source>
+        <translation>Ništa nije preimenovano: ovo preimenovanje traži skrivena privremena imena, a Talvero nije mogao najpre da zapiše svoj plan u %1 (%2). Omogućite upis u fasciklu ili oslobodite prostor na njenom disku, pa pokušajte ponovo.</translation>
+    </message>
+    <message>
+        <source>Talvero could not write down its renames in %1 (%2). They are made all the same, but cannot be undone once Talvero is closed, nor finished or taken back if Talvero is stopped in the middle; renames that need hidden temporary names are refused until the folder can be written.</source>
+        <translation>Talvero nije mogao da zapiše svoja preimenovanja u %1 (%2). Ona se ipak izvode, ali ne mogu da se ponište kada se Talvero zatvori, niti da se dovrše ili vrate ako se Talvero zaustavi usred posla; preimenovanja koja traže skrivena privremena imena odbijaju se dok upis u fasciklu ne bude moguć.</translation>
+    </message>
+    <message>
+        <source>Finishing the rename</source>
+        <translation>Dovršavanje preimenovanja</translation>
+    </message>
+    <message>
+        <source>Taking the rename back</source>
+        <translation>Vraćanje preimenovanja</translation>
+    </message>
+    <message>
+        <source>The rename needs hidden temporary names, and Talvero could not write down its plan first, so nothing was renamed</source>
+        <translation>Preimenovanje traži skrivena privremena imena, a Talvero nije mogao najpre da zapiše svoj plan, pa ništa nije preimenovano</translation>
+    </message>
+    <message>
+        <source>Another program took the file&apos;s old name while the file was under a hidden temporary name in its folder: the file stays there, and the next start of Talvero offers to finish or take back the rename</source>
+        <translation>Drugi program je zauzeo staro ime datoteke dok je ona bila pod skrivenim privremenim imenom u svojoj fascikli: datoteka ostaje tu, a pri sledećem pokretanju Talvero nudi da se preimenovanje dovrši ili vrati</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -543,6 +611,34 @@
     <message>
         <source>Left as they are:</source>
         <translation>Ostavljene su kako jesu:</translation>
+    </message>
+    <message>
+        <source>Its files are in these folders; a hidden file there whose name begins with %1 is one that the rename had moved aside, to be given its name back by hand:</source>
+        <translation>Njegove datoteke su u ovim fasciklama; skrivena datoteka u njima čije ime počinje sa %1 je ona koju je preimenovanje sklonilo, i njeno ime treba ručno vratiti:</translation>
+    </message>
+    <message>
+        <source>Talvero was stopped while it took back a rename of %1 files; %2 of them have their old names back.</source>
+        <translation>Talvero je zaustavljen dok je vraćao preimenovanje %1 datoteka; stara imena ponovo ima %2 od njih.</translation>
+    </message>
+    <message>
+        <source>%1 of them are not where the rename left them (on a drive that is not attached, say).</source>
+        <translation>Njih %1 nije tamo gde ih je preimenovanje ostavilo (na primer na disku koji nije priključen).</translation>
+    </message>
+    <message>
+        <source>Finish It gives the other files their old names back too; Take It Back gives every file the name the rename had given it. Later leaves them as they are until the next start.</source>
+        <translation>Dovrši vraća stara imena i ostalim datotekama; Vrati daje svakoj datoteci ime koje joj je preimenovanje dalo. Kasnije ih ostavlja kako jesu do sledećeg pokretanja.</translation>
+    </message>
+    <message>
+        <source>Left under a hidden temporary name: %1</source>
+        <translation>Ostavljene pod skrivenim privremenim imenom: %1</translation>
+    </message>
+    <message>
+        <source>Stopped before the end.</source>
+        <translation>Zaustavljeno pre kraja.</translation>
+    </message>
+    <message>
+        <source>Talvero keeps the record, and offers the rest again at its next start.</source>
+        <translation>Talvero čuva zapis i ostatak nudi ponovo pri sledećem pokretanju.</translation>
     </message>
 </context>
 <context>

@@ -16,15 +16,19 @@ class CrashingJournal final : public talvero::BatchJournal
 public:
     CrashingJournal(talvero::BatchJournal& record, int movesRecorded) : record(record), movesLeft(movesRecorded) { }
 
-    void planned(const QList<talvero::RenameRequest>& requests, const QString& prefix, bool durable) override
+    bool planned(const QList<talvero::RenameRequest>& requests, const QString& prefix, bool durable) override
     {
-        record.planned(requests, prefix, durable);
+        return record.planned(requests, prefix, durable);
     }
     void moved(qsizetype request, talvero::BatchStep step, int number) override
     {
         if (movesLeft-- == 0)
             throw SimulatedCrash();
         record.moved(request, step, number);
+    }
+    void making(qsizetype request, talvero::MadeNames::Kind kind, talvero::NameRole role, int number) override
+    {
+        record.making(request, kind, role, number);
     }
     void ended(bool stopped) override { record.ended(stopped); }
 

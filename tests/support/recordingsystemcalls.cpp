@@ -105,11 +105,13 @@ int RecordingSystemCalls::unlink(talvero::FolderHandle folder, const QByteArray&
     return real().unlink(folder, name);
 }
 
-int RecordingSystemCalls::createExclusive(talvero::FolderHandle folder, const QByteArray& name)
+int RecordingSystemCalls::createExclusive(talvero::FolderHandle folder,
+                                          const QByteArray& name,
+                                          talvero::FileIdentity* made)
 {
     if (const int error = injected("createExclusive", name))
         return error;
-    return real().createExclusive(folder, name);
+    return real().createExclusive(folder, name, made);
 }
 
 int RecordingSystemCalls::renameReplacing(talvero::FolderHandle folder, const QByteArray& from, const QByteArray& to)

@@ -44,7 +44,9 @@ public:
     int renameNoReplace(talvero::FolderHandle folder, const QByteArray& from, const QByteArray& to) override;
     int link(talvero::FolderHandle folder, const QByteArray& from, const QByteArray& to) override;
     int unlink(talvero::FolderHandle folder, const QByteArray& name) override;
-    int createExclusive(talvero::FolderHandle folder, const QByteArray& name) override;
+    int createExclusive(talvero::FolderHandle folder,
+                        const QByteArray& name,
+                        talvero::FileIdentity* made = nullptr) override;
     int renameReplacing(talvero::FolderHandle folder, const QByteArray& from, const QByteArray& to) override;
     int resolvePath(const QByteArray& path, QByteArray* resolved) override;
     int currentFolder(QByteArray* path) override;
