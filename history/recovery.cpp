@@ -203,19 +203,16 @@ void Recovery::findAll(const QList<RecordedBatch>& settlements)
         if (batch.requests.at(i).file.known)
             byFile.insert({batch.requests.at(i).folder, batch.requests.at(i).file}, i);
     }
-    // The names of the plans are names of the user's files, never temporary ones.
+    // The names of the plan are names of the user's files, never temporary ones. (A recovery's
+    // plan holds the batch's temporary names among its old names.)
     QHash<QString, QSet<QString>> planNames;
-    const auto notePlanNames = [&](const RecordedBatch& plan) {
-        for (const RenameRequest& request : plan.requests) {
-            QSet<QString>& names = planNames[directoryOf(request.oldPath)];
-            names.insert(fileNameOf(request.oldPath));
-            names.insert(fileNameOf(request.newPath));
-        }
-    };
-    notePlanNames(batch);
+    for (const RenameRequest& request : batch.requests) {
+        QSet<QString>& names = planNames[directoryOf(request.oldPath)];
+        names.insert(fileNameOf(request.oldPath));
+        names.insert(fileNameOf(request.newPath));
+    }
     for (const RecordedBatch& settlement : settlements) {
         prefixes.append(settlement.temporaryPrefix);
-        notePlanNames(settlement);
         for (const RecordedMove& move : settlement.moves) {
             if (!isMaking(move.step))
                 continue;
@@ -245,14 +242,13 @@ void Recovery::findAll(const QList<RecordedBatch>& settlements)
             recordedPath = path;
             recordedIdentity = request.folder;
             QString now = folderNow(disk, path, request.folder);
-            bySize = false;
             // A drive mounted again numbers its folders anew too: the folder at the path is taken
             // for the one recorded there.
-            if (now.isEmpty() && numbersLastOnlyWhileMounted(Folder(disk, path).fileSystem())) {
+            if (now.isEmpty() && numbersLastOnlyWhileMounted(Folder(disk, path).fileSystem()))
                 now = path;
-                bySize = true;
-            }
             folder = std::make_unique<Folder>(disk, now.isEmpty() ? QString() : now);
+            // There a file the identity does not find is known by its name and size.
+            bySize = folder->isOpen() && numbersLastOnlyWhileMounted(folder->fileSystem());
             temporaries.clear();
             temporaryNames.clear();
             temporariesTaken.clear();
@@ -264,25 +260,27 @@ void Recovery::findAll(const QList<RecordedBatch>& settlements)
                     EntryStatus status;
                     if (!folder->status(name, &status) || status.kind != EntryKind::File || status.isLink)
                         continue;
+                    temporaries.insert(status.identity, name);
                     if (bySize)
                         temporaryNames.append(name);
-                    else
-                        temporaries.insert(status.identity, name);
                 }
             }
         }
-        if (!folder->isOpen() || (!bySize && !request.file.known) || (bySize && request.size < 0))
+        const bool sizeKnown = bySize && request.size >= 0;
+        if (!folder->isOpen() || (!request.file.known && !sizeKnown))
             continue;
 
         Found& found = places[i];
         found.folderPath = folder->path();
         found.folder = folder->identity();
-        // Whether the name holds the file; its identity now where it does.
+        // Whether the name holds the file; its identity now where it does. By its identity, and
+        // only where that finds it nowhere, by its size.
+        bool bySizeNow = false;
         const auto holds = [&](const QString& name, FileIdentity* now = nullptr) {
             EntryStatus status;
             if (name.isEmpty() || !folder->status(name, &status) || status.kind != EntryKind::File || status.isLink)
                 return false;
-            const bool same = bySize ? status.size == request.size : status.identity == request.file;
+            const bool same = bySizeNow ? status.size == request.size : status.identity == request.file;
             if (same && now)
                 *now = status.identity;
             return same;
@@ -291,11 +289,16 @@ void Recovery::findAll(const QList<RecordedBatch>& settlements)
         const QString newName = fileNameOf(request.newPath);
         FileIdentity atOldAs;
         FileIdentity atNewAs;
-        bool atOld = holds(oldName, &atOldAs);
-        bool atNew = holds(newName, &atNewAs);
-        QString temporary;
-        FileIdentity temporaryAs;
-        if (bySize) {
+        QString temporary = temporaries.value(request.file);
+        FileIdentity temporaryAs = request.file;
+        bool atOld = request.file.known && holds(oldName, &atOldAs);
+        bool atNew = request.file.known && holds(newName, &atNewAs);
+        if (!atOld && !atNew && temporary.isEmpty() && sizeKnown) {
+            bySizeNow = true;
+            atOld = holds(oldName, &atOldAs);
+            atNew = holds(newName, &atNewAs);
+        }
+        if (bySizeNow) {
             // The number the record gave it, else the one temporary name of its size.
             const QString recorded = lastTemporaryNumber.at(i) > 0
                 ? batch.temporaryPrefix + QString::number(lastTemporaryNumber.at(i))
@@ -311,12 +314,9 @@ void Recovery::findAll(const QList<RecordedBatch>& settlements)
                 if (sameSize.size() == 1 && holds(sameSize.constFirst(), &temporaryAs))
                     temporary = sameSize.constFirst();
             }
-            if (!temporary.isEmpty())
-                temporariesTaken.insert(temporary);
-        } else {
-            temporary = temporaries.value(request.file);
-            temporaryAs = request.file;
         }
+        if (!temporary.isEmpty())
+            temporariesTaken.insert(temporary);
 
         QSet<QString> secondNames;
         for (const MadeName& name : std::as_const(made.at(i))) {
@@ -326,7 +326,7 @@ void Recovery::findAll(const QList<RecordedBatch>& settlements)
                 found.placeholders.append(name.name);
         }
         if (atOld && atNew) {
-            if (bySize) {
+            if (atOldAs != atNewAs) {
                 // Two files of one size, as a shift leaves them: the record's last word decides,
                 // else the new name, which the old name's file is waiting for.
                 const bool movedOn = stepTold.at(i) ? lastStep.at(i) == BatchStep::AtNewName : true;
@@ -345,7 +345,7 @@ void Recovery::findAll(const QList<RecordedBatch>& settlements)
         }
         if (!temporary.isEmpty() && (atOld || atNew)) {
             // The batch's own name of a file it was renaming through a hard link.
-            if (!bySize)
+            if (temporaryAs == (atOld ? atOldAs : atNewAs))
                 found.extraNames.append(temporary);
             temporary.clear();
         }

@@ -129,6 +129,8 @@ private slots:
     void fallsBackToALinkWithoutTheNoReplaceFlag();
     void fallsBackToACheckedRenameWithoutLinks_data();
     void fallsBackToACheckedRenameWithoutLinks();
+    void placeholderTakenOverIsNeverRenamedOver_data();
+    void placeholderTakenOverIsNeverRenamedOver();
 
     void refusesEveryFileOfAReplacedFolder();
     void refusesWhatIsNoLongerAFile_data();
@@ -420,6 +422,51 @@ void TestEngine::fallsBackToACheckedRenameWithoutLinks()
              (QStringList {QStringLiteral(".hidden <- .hidden"),
                            QStringLiteral("b.txt <- b.txt"),
                            QStringLiteral("c.txt <- a.txt")}));
+}
+
+void TestEngine::placeholderTakenOverIsNeverRenamedOver_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::addRow("written into") << false;
+    QTest::addRow("replaced by another empty file") << true;
+}
+
+// On a drive without hard links the new name is held by an empty placeholder first. Another
+// program writes into it, or puts a file of its own in its place, before the file is renamed over
+// it: the rename is refused, and what the other program wrote stays.
+void TestEngine::placeholderTakenOverIsNeverRenamedOver()
+{
+    QFETCH(bool, replaced);
+    Folder folder({QStringLiteral("a.txt")});
+    const QString placeholder = folder.dir.filePath(QStringLiteral("b.txt"));
+    testsupport::RecordingSystemCalls calls;
+    bool created = false;
+    calls.fault = [&](const QString& call, const QByteArray& name) {
+        if (call == QLatin1String("renameNoReplace"))
+            return EINVAL;
+        if (call == QLatin1String("link"))
+            return EPERM;
+        if (call == QLatin1String("createExclusive"))
+            created = true;
+        // The engine looks at its placeholder once more before renaming over it.
+        if (created && call == QLatin1String("entryStatus") && name == "b.txt") {
+            created = false;
+            if (replaced)
+                QFile::remove(placeholder);
+            QFile other(placeholder);
+            if (other.open(QIODevice::WriteOnly))
+                other.write(replaced ? "" : "another program's");
+        }
+        return 0;
+    };
+    talvero::RenameEngine engine(calls);
+    const talvero::RenameOutcome outcome
+        = engine.rename(folder.request(QStringLiteral("a.txt"), QStringLiteral("b.txt")));
+    QCOMPARE(outcome.result, RenameResult::NameTaken);
+    QCOMPARE(calls.count(QStringLiteral("renameReplacing")), 0);
+    QCOMPARE(testsupport::folderContents(folder.dir.path()),
+             (QStringList {QStringLiteral("a.txt <- a.txt"),
+                           replaced ? QStringLiteral("b.txt <- ") : QStringLiteral("b.txt <- another program's")}));
 }
 
 // The files were listed in "photos"; then "photos" was moved away and a link to another

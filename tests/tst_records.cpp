@@ -3,13 +3,16 @@
 // window shows (finished, taken back, or left for later).
 
 #include "engine/batchrun.h"
+#include "history/heldlock.h"
 #include "history/recordstore.h"
+#include "history/recovery.h"
 #include "history/replay.h"
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
 #include "tests/support/crashingjournal.h"
 #include "tests/support/files.h"
 #include "tests/support/modal.h"
+#include "tests/support/recordingsystemcalls.h"
 #include "tests/support/widgets.h"
 
 #include <QAbstractButton>
@@ -18,10 +21,13 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QtEndian>
 
 #include <memory>
 
@@ -120,6 +126,13 @@ private slots:
     void unreadableRecordIsToldOnceAndSetAside();
     void unfinishedUndoMovesTheHistoryOnceFinished_data();
     void unfinishedUndoMovesTheHistoryOnceFinished();
+    void damagedRecordIsSetAsideUnlessCutBeforeAnyMove_data();
+    void damagedRecordIsSetAsideUnlessCutBeforeAnyMove();
+    void missingFilesAreOfferedAgain();
+    void recordAnotherWindowHoldsIsNotOffered();
+    void recoveryCutShortIsOfferedWithItsBatch();
+    void recoveryShowsItsProgressAndCanBeCancelled();
+    void unusableRecordsFolderRefusesOnlyWhatNeedsIt();
 };
 
 void TestRecords::initTestCase()
@@ -224,6 +237,17 @@ void TestRecords::unfinishedRenameIsOffered()
                      button == QLatin1String("Finish It") ? QStringLiteral("5 of 5 files have their new names.")
                                                           : QStringLiteral("5 of 5 files have their old names."));
             QCOMPARE(testsupport::folderContents(folder.path()), contents);
+            // Finished, the rename is the newest step, as if it had never been cut short;
+            // taken back, there is nothing to undo.
+            const bool finished = button == QLatin1String("Finish It");
+            QCOMPARE(next.action("actionUndo")->isEnabled(), finished);
+            if (finished) {
+                QCOMPARE(next.action("actionUndo")->text(), QStringLiteral("Undo Insert of 5 files"));
+                next.action("actionUndo")->trigger();
+                QVERIFY(testsupport::waitUntilIdle(*next.table));
+                QCOMPARE(testsupport::folderContents(folder.path()),
+                         QStringList({"1 <- 1", "2 <- 2", "a <- a", "b <- b", "solo <- solo"}));
+            }
         }
     }
     Run after(records.path());
@@ -309,6 +333,13 @@ void TestRecords::unfinishedUndoMovesTheHistoryOnceFinished()
         Answers answers(button);
         next.window.offerUnfinishedRenames();
         QCOMPARE(answers.texts.size(), 2);
+        // An undo is asked about in its own words: its files get their old names back.
+        QCOMPARE(answers.texts.at(0),
+                 QStringLiteral("Talvero was stopped while it took back a rename of 2 files; 1 of them have their old "
+                                "names back."));
+        QCOMPARE(answers.texts.at(1),
+                 undone ? QStringLiteral("2 of 2 files have their old names.")
+                        : QStringLiteral("2 of 2 files have their new names."));
         QCOMPARE(testsupport::folderContents(folder.path()), contents);
         QCOMPARE(next.action("actionUndo")->isEnabled(), !undone);
         QCOMPARE(next.action("actionRedo")->isEnabled(), undone);
@@ -321,6 +352,276 @@ void TestRecords::unfinishedUndoMovesTheHistoryOnceFinished()
     QVERIFY(testsupport::waitUntilIdle(*after.table));
     QCOMPARE(testsupport::folderContents(folder.path()),
              undone ? QStringList({"xa <- a", "xb <- b"}) : QStringList({"a <- a", "b <- b"}));
+}
+
+void TestRecords::damagedRecordIsSetAsideUnlessCutBeforeAnyMove_data()
+{
+    QTest::addColumn<int>("keep"); // bytes of the record kept; -1 all, -2 the plan but its last 10 bytes
+    QTest::addColumn<QByteArray>("overwrite"); // written over the start of the record
+    QTest::addColumn<bool>("moved"); // whether the batch had moved files when it was cut short
+    QTest::addColumn<bool>("setAside");
+    QTest::addRow("empty") << 0 << QByteArray() << true << true;
+    QTest::addRow("header only") << 20 << QByteArray() << true << true;
+    QTest::addRow("a garbled size") << -1 << QByteArray("TLVRREC1\x03\0\0\0\0\0\0\x01", 16) << true << true;
+    QTest::addRow("cut in its plan, a temporary name on the disk") << -2 << QByteArray() << true << true;
+    QTest::addRow("cut in its plan, nothing moved") << -2 << QByteArray() << false << false;
+}
+
+// A record that cannot be read is set aside and said once, with the folders where its files are;
+// only a plan cut short while it was written, with none of its temporary names on the disk, goes
+// without a word.
+void TestRecords::damagedRecordIsSetAsideUnlessCutBeforeAnyMove()
+{
+    QFETCH(int, keep);
+    QFETCH(QByteArray, overwrite);
+    QFETCH(bool, moved);
+    QFETCH(bool, setAside);
+
+    QTemporaryDir folder;
+    QTemporaryDir records;
+    if (moved) {
+        leaveUnfinishedBatch(folder.path(), records.path());
+    } else {
+        testsupport::createFiles(folder.path(), {"a", "b"});
+        talvero::RecordStore earlier(records.path());
+        const std::unique_ptr<talvero::BatchRecordFile> record
+            = earlier.beginBatch(talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
+        QVERIFY(record->planned(
+            {{folder.filePath("a"), folder.filePath("b"), {}}, {folder.filePath("b"), folder.filePath("a"), {}}},
+            QStringLiteral(".talvero-00000000000000ff-"),
+            true));
+    }
+    const QStringList recordFiles = QDir(records.path()).entryList({"*.record"}, QDir::Files);
+    QCOMPARE(recordFiles.size(), 1);
+    const QString recordPath = QDir(records.path()).filePath(recordFiles.first());
+    QFile record(recordPath);
+    QVERIFY(record.open(QIODevice::ReadWrite));
+    const QByteArray header = record.read(20);
+    const qint64 planEnd = 20 + qFromLittleEndian<qint64>(header.constData() + 12);
+    record.seek(0);
+    if (!overwrite.isEmpty())
+        record.write(overwrite);
+    if (keep >= 0)
+        record.resize(keep);
+    else if (keep == -2)
+        record.resize(planEnd - 10);
+    record.close();
+    const QStringList before = testsupport::folderContents(folder.path());
+
+    {
+        Run next(records.path());
+        Answers answers(QStringLiteral("Finish It"));
+        next.window.offerUnfinishedRenames();
+        QCOMPARE(answers.texts.size(), setAside ? 1 : 0);
+        if (setAside) {
+            QVERIFY(
+                answers.texts.first().startsWith(QLatin1String("The record of an interrupted rename cannot be read")));
+            QVERIFY(
+                answers.texts.first().contains(QDir::toNativeSeparators(recordPath + QStringLiteral(".unreadable"))));
+            // Where the plan names its folders, the message does too.
+            if (keep == -1 || keep == -2)
+                QVERIFY(answers.texts.first().contains(QDir::toNativeSeparators(folder.path())));
+        }
+    }
+    QCOMPARE(testsupport::folderContents(folder.path()), before);
+    QCOMPARE(QFileInfo::exists(recordPath + QStringLiteral(".unreadable")), setAside);
+    QVERIFY(!QFileInfo::exists(recordPath));
+    // Said once.
+    Run after(records.path());
+    Answers none(QStringLiteral("Finish It"));
+    after.window.offerUnfinishedRenames();
+    QVERIFY(!none.answer.seen());
+}
+
+// Files not found where the rename left them (on a drive not attached, say) keep the record: the
+// next window offers them again.
+void TestRecords::missingFilesAreOfferedAgain()
+{
+    QTemporaryDir folder;
+    QTemporaryDir records;
+    leaveUnfinishedBatch(folder.path(), records.path());
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::rename(folder.filePath("solo"), elsewhere.filePath("solo")));
+    {
+        Run next(records.path());
+        Answers answers(QStringLiteral("Finish It"));
+        next.window.offerUnfinishedRenames();
+        QCOMPARE(answers.texts.size(), 2);
+        QVERIFY(answers.texts.at(0).endsWith(
+            QLatin1String("1 of them are not where the rename left them (on a drive that is not attached, say).")));
+        QCOMPARE(answers.texts.at(1), QStringLiteral("4 of 5 files have their new names."));
+        QVERIFY(answers.informative.at(1).contains(QLatin1String("Not found where the rename left them: 1")));
+        QVERIFY(answers.informative.at(1).contains(QLatin1String("offers the rest again at its next start")));
+    }
+    QVERIFY(QFile::rename(elsewhere.filePath("solo"), folder.filePath("solo")));
+    Run after(records.path());
+    Answers answers(QStringLiteral("Finish It"));
+    after.window.offerUnfinishedRenames();
+    QCOMPARE(answers.texts.size(), 2);
+    QCOMPARE(answers.texts.at(0),
+             QStringLiteral("Talvero was stopped while it renamed 5 files; 4 of them have their new names."));
+    QCOMPARE(answers.texts.at(1), QStringLiteral("5 of 5 files have their new names."));
+    QCOMPARE(testsupport::folderContents(folder.path()),
+             QStringList({"2 <- 1", "3 <- 2", "a <- b", "alone <- solo", "b <- a"}));
+}
+
+// Two windows started together: the one that offers a record holds it, and the other skips it.
+void TestRecords::recordAnotherWindowHoldsIsNotOffered()
+{
+    QTemporaryDir folder;
+    QTemporaryDir records;
+    leaveUnfinishedBatch(folder.path(), records.path());
+    const QStringList recordFiles = QDir(records.path()).entryList({"*.record"}, QDir::Files);
+    QCOMPARE(recordFiles.size(), 1);
+    talvero::RecordStore other(records.path());
+    {
+        const std::unique_ptr<talvero::HeldLock> offering = other.claim(recordFiles.first());
+        QVERIFY(offering);
+        Run next(records.path());
+        Answers answers(QStringLiteral("Finish It"));
+        next.window.offerUnfinishedRenames();
+        QVERIFY(!answers.answer.seen());
+    }
+    Run later(records.path());
+    Answers answers(QStringLiteral("Later"));
+    later.window.offerUnfinishedRenames();
+    QVERIFY(answers.answer.seen());
+}
+
+// The recovery of a batch was killed in its turn: the next window offers the batch once, counting
+// where both left its files, and settles it whole.
+void TestRecords::recoveryCutShortIsOfferedWithItsBatch()
+{
+    QTemporaryDir folder;
+    QTemporaryDir records;
+    leaveUnfinishedBatch(folder.path(), records.path());
+    {
+        // A window that took the batch back, killed after its recovery's first move.
+        talvero::RecordStore killed(records.path());
+        const QStringList unfinished = killed.unfinished();
+        QCOMPARE(unfinished.size(), 1);
+        const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(killed.pathOf(unfinished.first()));
+        QVERIFY(batch);
+        talvero::Recovery recovery(*batch, talvero::nativeSystemCalls());
+        const std::unique_ptr<talvero::BatchRecordFile> record
+            = killed.beginBatch(talvero::RecordPurpose::Recovery, batch->kind, unfinished.first());
+        testsupport::CrashingJournal crash(*record, 1);
+        QVERIFY_THROWS_EXCEPTION(testsupport::SimulatedCrash,
+                                 recovery.carryOut(talvero::RecoveryAim::TakeBack, &crash));
+    }
+    {
+        Run next(records.path());
+        Answers answers(QStringLiteral("Finish It"));
+        next.window.offerUnfinishedRenames();
+        QCOMPARE(answers.texts.size(), 2);
+        QVERIFY(answers.texts.at(0).startsWith(QLatin1String("Talvero was stopped while it renamed 5 files;")));
+        QCOMPARE(answers.texts.at(1), QStringLiteral("5 of 5 files have their new names."));
+        QCOMPARE(testsupport::folderContents(folder.path()),
+                 QStringList({"2 <- 1", "3 <- 2", "a <- b", "alone <- solo", "b <- a"}));
+    }
+    Run after(records.path());
+    Answers none(QStringLiteral("Later"));
+    after.window.offerUnfinishedRenames();
+    QVERIFY(!none.answer.seen());
+}
+
+// Finishing a large batch shows the progress of long work; Cancel stops it between two files
+// and keeps the record for the next start.
+void TestRecords::recoveryShowsItsProgressAndCanBeCancelled()
+{
+    QTemporaryDir folder;
+    QTemporaryDir records;
+    QStringList names;
+    QList<talvero::RenameRequest> requests;
+    for (int i = 0; i < 400; ++i) {
+        names.append(QStringLiteral("%1.txt").arg(i, 3, 10, QLatin1Char('0')));
+        requests.append({folder.filePath(names.last()), folder.filePath(QStringLiteral("x") + names.last()), {}});
+    }
+    testsupport::createFiles(folder.path(), names);
+    {
+        talvero::RecordStore earlier(records.path());
+        const std::unique_ptr<talvero::BatchRecordFile> record
+            = earlier.beginBatch(talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
+        testsupport::CrashingJournal crash(*record, 10);
+        talvero::RenameEngine engine(talvero::nativeSystemCalls());
+        QVERIFY_THROWS_EXCEPTION(
+            testsupport::SimulatedCrash,
+            talvero::BatchRun(engine, talvero::nativeSystemCalls(), &crash)
+                .run(
+                    requests, [] { return false; }, [](qsizetype, const talvero::RenameOutcome&) {}));
+    }
+    testsupport::RecordingSystemCalls slow;
+    slow.delay = std::chrono::milliseconds(2);
+    {
+        const testsupport::InstalledSystemCalls installed(slow);
+        Run next(records.path());
+        QString progressText;
+        const testsupport::ShownWindowAnswer cancel(QProgressDialog::staticMetaObject, [&](QWidget* window) {
+            auto* progress = static_cast<QProgressDialog*>(window);
+            progressText = progress->labelText();
+            progress->findChild<QPushButton*>()->click();
+        });
+        Answers answers(QStringLiteral("Finish It"));
+        next.window.offerUnfinishedRenames();
+        QVERIFY(cancel.seen());
+        QVERIFY2(progressText.startsWith(QLatin1String("Finishing the rename")), qPrintable(progressText));
+        QCOMPARE(answers.texts.size(), 2);
+        QVERIFY(answers.informative.at(1).contains(QLatin1String("Stopped before the end.")));
+        QVERIFY(answers.informative.at(1).contains(QLatin1String("offers the rest again at its next start")));
+    }
+    Run after(records.path());
+    Answers answers(QStringLiteral("Finish It"));
+    after.window.offerUnfinishedRenames();
+    QCOMPARE(answers.texts.size(), 2);
+    QCOMPARE(answers.texts.at(1), QStringLiteral("400 of 400 files have their new names."));
+}
+
+// A records folder that cannot be used: a rename that needs temporary names is refused with its
+// reason, before any file moves; any other rename is made, and the user is told once that it
+// cannot be undone after a restart.
+void TestRecords::unusableRecordsFolderRefusesOnlyWhatNeedsIt()
+{
+    QTemporaryDir folder;
+    QTemporaryDir scratch;
+    testsupport::createFiles(scratch.path(), {"not-a-folder"});
+    const QString records = scratch.filePath("not-a-folder/records");
+    testsupport::createFiles(folder.path(), {"a", "b"});
+    Run run(records);
+    QVERIFY(!run.store->isOpen());
+    run.table->addFiles(testsupport::absolutePaths(folder.path(), {"a", "b"}));
+    run.table->selectAll();
+
+    // Renames that need no temporary name.
+    {
+        Answers answers(QStringLiteral("OK"));
+        run.table->table_serijalizovanje(1, 1, false, true, false, 0);
+        QVERIFY(testsupport::waitUntilIdle(*run.table));
+        QCOMPARE(testsupport::folderContents(folder.path()), QStringList({"a01 <- a", "b02 <- b"}));
+        QCOMPARE(answers.texts.size(), 1);
+        QVERIFY(answers.texts.first().startsWith(QLatin1String("Talvero could not write down its renames in")));
+    }
+    {
+        Answers answers(QStringLiteral("OK"));
+        run.table->table_slova(true, false, false, false);
+        QVERIFY(testsupport::waitUntilIdle(*run.table));
+        // Told once a window.
+        QCOMPARE(answers.texts.size(), 0);
+        QCOMPARE(testsupport::folderContents(folder.path()), QStringList({"A01 <- a", "B02 <- b"}));
+    }
+    // A swap needs one.
+    testsupport::createFiles(folder.path(), {"c", "C"});
+    run.table->removeAllRows();
+    run.table->addFiles(testsupport::absolutePaths(folder.path(), {"c", "C"}));
+    run.table->selectAll();
+    Answers answers(QStringLiteral("OK"));
+    run.table->table_slova(false, false, false, true);
+    QVERIFY(testsupport::waitUntilIdle(*run.table));
+    QCOMPARE(answers.texts.size(), 1);
+    QVERIFY(answers.texts.first().startsWith(
+        QLatin1String("Nothing was renamed: this rename needs hidden temporary names")));
+    QCOMPARE(testsupport::folderContents(folder.path()), QStringList({"A01 <- a", "B02 <- b", "C <- C", "c <- c"}));
+    QVERIFY(testsupport::hasWarningIcon(*run.table->item(0, 0)));
+    QVERIFY(run.table->item(0, 0)->toolTip().contains(QLatin1String("could not write down its plan first")));
 }
 
 QTEST_MAIN(TestRecords)

@@ -11,6 +11,7 @@
 #include "history/replay.h"
 #include "tests/support/crashingjournal.h"
 #include "tests/support/files.h"
+#include "tests/support/fusedrive.h"
 #include "tests/support/recordingsystemcalls.h"
 
 #include <QDir>
@@ -174,6 +175,14 @@ class TestRecovery : public QObject
 private slots:
     void crashAtEveryInstantIsRecovered_data();
     void crashAtEveryInstantIsRecovered();
+    void recoveryCutShortIsSettledWithItsBatch_data();
+    void recoveryCutShortIsSettledWithItsBatch();
+    void unlistedSecondNameIsNotANewName();
+    void batchWithTemporaryNamesWaitsForItsRecord();
+    void fileWhoseOldNameWasTakenStaysRecorded();
+    void missingFilesKeepTheRecord();
+    void driveMountedAgainIsRecoveredByNameAndSize();
+    void recordIsClaimedByOneRunAtATime();
     void recoveryLeavesAloneWhatIsNoLongerTheFile();
     void recordReadBackAsWritten();
     void largeBatchIsRecordedWhole();
@@ -317,6 +326,338 @@ void TestRecovery::crashAtEveryInstantIsRecovered()
         QVERIFY(!report.keepsRecord());
         QVERIFY(talvero::batchRecordEnded(recoveryRecord.path()));
     }
+}
+
+void TestRecovery::recoveryCutShortIsSettledWithItsBatch_data()
+{
+    QTest::addColumn<talvero::RecoveryAim>("first");
+    QTest::addColumn<talvero::RecoveryAim>("second");
+    const auto finish = talvero::RecoveryAim::Finish;
+    const auto takeBack = talvero::RecoveryAim::TakeBack;
+    QTest::addRow("taken back, then finished") << takeBack << finish;
+    QTest::addRow("taken back, then taken back") << takeBack << takeBack;
+    QTest::addRow("finished, then taken back") << finish << takeBack;
+    QTest::addRow("finished, then finished") << finish << finish;
+}
+
+// The recovery of a batch is killed in its turn, at every call it makes: the next recovery of the
+// batch, told of the first one's record, finds every file wherever either left it.
+void TestRecovery::recoveryCutShortIsSettledWithItsBatch()
+{
+    QFETCH(talvero::RecoveryAim, first);
+    QFETCH(talvero::RecoveryAim, second);
+
+    for (int instant = 0;; ++instant) {
+        QTemporaryDir folder;
+        QTemporaryDir records;
+        plainBatch.create(folder.path());
+        const QString recordPath = records.filePath(QStringLiteral("batch.record"));
+        {
+            // Killed with the swap's first file under a temporary name, and the shift half done.
+            talvero::BatchRecordFile record(
+                recordPath, talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
+            CrashingJournal journal(record, 3);
+            talvero::RenameEngine engine(talvero::nativeSystemCalls());
+            QVERIFY_THROWS_EXCEPTION(SimulatedCrash,
+                                     talvero::BatchRun(engine, talvero::nativeSystemCalls(), &journal)
+                                         .run(
+                                             plainBatch.requestsIn(folder.path()),
+                                             [] { return false; },
+                                             [](qsizetype, const talvero::RenameOutcome&) {}));
+        }
+        const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(recordPath);
+        QVERIFY(batch);
+
+        testsupport::RecordingSystemCalls calls;
+        int callsLeft = instant;
+        calls.fault = [&](const QString&, const QByteArray&) {
+            if (callsLeft-- == 0)
+                throw SimulatedCrash();
+            return 0;
+        };
+        const QString settlementPath = records.filePath(QStringLiteral("recovery.record"));
+        bool crashed = false;
+        {
+            talvero::BatchRecordFile settlement(settlementPath,
+                                                talvero::RecordPurpose::Recovery,
+                                                talvero::OperationKind::Insert,
+                                                QStringLiteral("batch.record"));
+            try {
+                talvero::Recovery(*batch, calls).carryOut(first, &settlement);
+            } catch (const SimulatedCrash&) {
+                crashed = true;
+            }
+        }
+        const bool firstFinishes = first == talvero::RecoveryAim::Finish;
+        if (!crashed) {
+            QVERIFY2(instant > 10, "the recovery ended before it moved a file");
+            QCOMPARE(testsupport::folderContents(folder.path()),
+                     firstFinishes ? plainBatch.finished : plainBatch.takenBack());
+            return;
+        }
+        const QString at = QStringLiteral("recovery killed at instant %1").arg(instant);
+        verifyNothingLost(folder.path(), plainBatch);
+        if (QTest::currentTestFailed())
+            return;
+
+        QList<talvero::RecordedBatch> settlements;
+        if (const std::optional<talvero::RecordedBatch> settling = talvero::readBatchRecord(settlementPath))
+            settlements.append(*settling);
+        const talvero::RecoveryReport report
+            = talvero::Recovery(*batch, talvero::nativeSystemCalls(), settlements).carryOut(second);
+        const bool finish = second == talvero::RecoveryAim::Finish;
+        QVERIFY2(testsupport::folderContents(folder.path()) == (finish ? plainBatch.finished : plainBatch.takenBack()),
+                 qPrintable(at + QStringLiteral(": ") + testsupport::folderContents(folder.path()).join(", ")));
+        QCOMPARE(report.leftHidden, 0);
+        QVERIFY(!report.keepsRecord());
+    }
+}
+
+// A file with a second name of the user's own, which is the name the batch was to give it: the
+// file is not at its new name, and recovery removes neither name.
+void TestRecovery::unlistedSecondNameIsNotANewName()
+{
+    for (const talvero::RecoveryAim aim : {talvero::RecoveryAim::Finish, talvero::RecoveryAim::TakeBack}) {
+        QTemporaryDir folder;
+        QTemporaryDir records;
+        unlistedHardLinks.create(folder.path());
+        const QString recordPath = records.filePath(QStringLiteral("batch.record"));
+        {
+            // Killed before its first move.
+            talvero::BatchRecordFile record(
+                recordPath, talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
+            CrashingJournal journal(record, 0);
+            talvero::RenameEngine engine(talvero::nativeSystemCalls());
+            testsupport::RecordingSystemCalls calls;
+            calls.fault = [](const QString& call, const QByteArray&) {
+                if (call == QLatin1String("renameNoReplace") || call == QLatin1String("link"))
+                    throw SimulatedCrash();
+                return 0;
+            };
+            talvero::RenameEngine killedEngine(calls);
+            QVERIFY_THROWS_EXCEPTION(SimulatedCrash,
+                                     talvero::BatchRun(killedEngine, calls, &journal)
+                                         .run(
+                                             unlistedHardLinks.requestsIn(folder.path()),
+                                             [] { return false; },
+                                             [](qsizetype, const talvero::RenameOutcome&) {}));
+        }
+        const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(recordPath);
+        QVERIFY(batch);
+        talvero::Recovery recovery(*batch, talvero::nativeSystemCalls());
+        QCOMPARE(recovery.atNewNames(), 0);
+        const talvero::RecoveryReport report = recovery.carryOut(aim);
+        const bool finish = aim == talvero::RecoveryAim::Finish;
+        QCOMPARE(testsupport::folderContents(folder.path()),
+                 finish ? unlistedHardLinks.finished : unlistedHardLinks.takenBack());
+        QCOMPARE(report.nameTaken, finish ? 1 : 0);
+        QCOMPARE(report.done, finish ? 3 : 4);
+    }
+}
+
+namespace {
+
+// A record that cannot be written, as in a records folder that is read-only, full or missing.
+class UnwritableRecord final : public talvero::BatchJournal
+{
+public:
+    bool planned(const QList<talvero::RenameRequest>&, const QString&, bool) override { return false; }
+    void moved(qsizetype, talvero::BatchStep, int) override { ++moves; }
+    void making(qsizetype, talvero::MadeNames::Kind, talvero::NameRole, int) override { }
+    void ended(bool) override { }
+
+    int moves = 0;
+};
+
+} // namespace
+
+// A file under a temporary name that no record names would be lost to the user: a batch that
+// needs one moves nothing unless its plan was written first. A batch without runs unrecorded.
+void TestRecovery::batchWithTemporaryNamesWaitsForItsRecord()
+{
+    QTemporaryDir folder;
+    testsupport::createFiles(folder.path(), {"a.txt", "b.txt", "solo.txt"});
+    const auto pathOf = [&](const char* name) { return folder.filePath(QLatin1String(name)); };
+    const QStringList before = testsupport::folderContents(folder.path());
+    UnwritableRecord record;
+    talvero::RenameEngine engine(talvero::nativeSystemCalls());
+    QList<talvero::RenameOutcome> outcomes(3);
+    QVERIFY(talvero::BatchRun(engine, talvero::nativeSystemCalls(), &record)
+                .run(
+                    {{pathOf("a.txt"), pathOf("b.txt"), {}},
+                     {pathOf("b.txt"), pathOf("a.txt"), {}},
+                     {pathOf("solo.txt"), pathOf("alone.txt"), {}}},
+                    [] { return false; },
+                    [&](qsizetype request, const talvero::RenameOutcome& outcome) { outcomes[request] = outcome; }));
+    for (const talvero::RenameOutcome& outcome : std::as_const(outcomes))
+        QCOMPARE(outcome.refusal, talvero::Refusal::Unrecorded);
+    QCOMPARE(testsupport::folderContents(folder.path()), before);
+
+    QVERIFY(talvero::BatchRun(engine, talvero::nativeSystemCalls(), &record)
+                .run(
+                    {{pathOf("solo.txt"), pathOf("alone.txt"), {}}},
+                    [] { return false; },
+                    [&](qsizetype request, const talvero::RenameOutcome& outcome) { outcomes[request] = outcome; }));
+    QVERIFY(outcomes.at(0).renamed());
+    QVERIFY(QFileInfo::exists(pathOf("alone.txt")));
+}
+
+// Another program takes the old name of a swap's file while the file is under its temporary name:
+// the file stays there, its request says so, and its record stays unfinished for a later run.
+void TestRecovery::fileWhoseOldNameWasTakenStaysRecorded()
+{
+    QTemporaryDir folder;
+    QTemporaryDir records;
+    testsupport::createFiles(folder.path(), {"a.txt", "A.txt"});
+    testsupport::RecordingSystemCalls calls;
+    calls.fault = [&](const QString& call, const QByteArray& name) {
+        // Just before the second file of the swap moves, the first one's old name is taken.
+        if (call == QLatin1String("renameNoReplace") && name == "A.txt")
+            testsupport::createFiles(folder.path(), {"a.txt"});
+        return 0;
+    };
+    const QString recordPath = records.filePath(QStringLiteral("batch.record"));
+    QList<talvero::RenameOutcome> outcomes(2);
+    {
+        talvero::BatchRecordFile record(recordPath, talvero::RecordPurpose::NewStep, talvero::OperationKind::Case);
+        talvero::RenameEngine engine(calls);
+        QVERIFY(
+            talvero::BatchRun(engine, calls, &record)
+                .run(
+                    {{folder.filePath("a.txt"), folder.filePath("A.txt"), {}},
+                     {folder.filePath("A.txt"), folder.filePath("a.txt"), {}}},
+                    [] { return false; },
+                    [&](qsizetype request, const talvero::RenameOutcome& outcome) { outcomes[request] = outcome; }));
+        QVERIFY(record.isLeftUnfinished());
+    }
+    QVERIFY(!talvero::batchRecordEnded(recordPath));
+    const QList<talvero::Refusal> refusals {outcomes.at(0).refusal, outcomes.at(1).refusal};
+    QVERIFY(refusals.contains(talvero::Refusal::LeftAtTemporary));
+    const QStringList hidden = QDir(folder.path()).entryList({".talvero-*"}, QDir::Files | QDir::Hidden);
+    QCOMPARE(hidden.size(), 1);
+
+    // A later run finds it, and leaves the record while it stays there.
+    const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(recordPath);
+    QVERIFY(batch);
+    talvero::Recovery recovery(*batch, talvero::nativeSystemCalls());
+    const talvero::RecoveryReport report = recovery.carryOut(talvero::RecoveryAim::TakeBack);
+    QCOMPARE(report.leftHidden, 1);
+    QVERIFY(report.keepsRecord());
+    // Once the name is free again, it goes back.
+    QVERIFY(QFile::remove(folder.filePath("a.txt")));
+    const talvero::RecoveryReport again
+        = talvero::Recovery(*batch, talvero::nativeSystemCalls()).carryOut(talvero::RecoveryAim::TakeBack);
+    QVERIFY(!again.keepsRecord());
+    QCOMPARE(testsupport::folderContents(folder.path()), QStringList({"A.txt <- A.txt", "a.txt <- a.txt"}));
+}
+
+// Files that are not found (a drive not attached, a folder moved out of reach) may still be
+// found later: the record stays.
+void TestRecovery::missingFilesKeepTheRecord()
+{
+    QTemporaryDir root;
+    QTemporaryDir records;
+    const QString folder = root.filePath(QStringLiteral("files"));
+    QVERIFY(QDir().mkdir(folder));
+    plainBatch.create(folder);
+    const QString recordPath = records.filePath(QStringLiteral("batch.record"));
+    {
+        talvero::BatchRecordFile record(recordPath, talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
+        CrashingJournal journal(record, 2);
+        talvero::RenameEngine engine(talvero::nativeSystemCalls());
+        QVERIFY_THROWS_EXCEPTION(SimulatedCrash,
+                                 talvero::BatchRun(engine, talvero::nativeSystemCalls(), &journal)
+                                     .run(
+                                         plainBatch.requestsIn(folder),
+                                         [] { return false; },
+                                         [](qsizetype, const talvero::RenameOutcome&) {}));
+    }
+    const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(recordPath);
+    QVERIFY(batch);
+    // Out of reach: not below any folder of its old path.
+    QTemporaryDir elsewhere;
+    const QString away = elsewhere.filePath(QStringLiteral("away"));
+    QVERIFY(QDir().rename(folder, away));
+    talvero::Recovery lost(*batch, talvero::nativeSystemCalls());
+    QCOMPARE(lost.notFound(), plainBatch.renames.size());
+    const talvero::RecoveryReport report = lost.carryOut(talvero::RecoveryAim::Finish);
+    QCOMPARE(report.notFound, plainBatch.renames.size());
+    QVERIFY(report.keepsRecord());
+    // Back where it can be found.
+    QVERIFY(QDir().rename(away, root.filePath(QStringLiteral("back"))));
+    const talvero::RecoveryReport found
+        = talvero::Recovery(*batch, talvero::nativeSystemCalls()).carryOut(talvero::RecoveryAim::Finish);
+    QVERIFY(!found.keepsRecord());
+    QCOMPARE(testsupport::folderContents(root.filePath(QStringLiteral("back"))), plainBatch.finished);
+}
+
+// A FAT drive taken out and put back numbers its files anew: the batch's files are found by their
+// names and sizes, its temporary names among them.
+void TestRecovery::driveMountedAgainIsRecoveredByNameAndSize()
+{
+    testsupport::FuseDrive drive(testsupport::FuseDrive::Kind::Fat);
+    if (!drive.isMounted())
+        QSKIP(qPrintable(drive.skipReason()));
+    QTemporaryDir records;
+    const QString folder = drive.path() + QStringLiteral("/photos");
+    QVERIFY(QDir().mkdir(folder));
+    // Names of different lengths: each file's size is its own.
+    testsupport::createFiles(folder, {"a.jpg", "bb.jpg", "solo.jpg"});
+    const Scenario swap {{"a.jpg", "bb.jpg", "solo.jpg"},
+                         {},
+                         {"a.jpg>bb.jpg", "bb.jpg>a.jpg", "solo.jpg>alone.jpg"},
+                         {"a.jpg <- bb.jpg", "alone.jpg <- solo.jpg", "bb.jpg <- a.jpg"},
+                         0};
+    const QString recordPath = records.filePath(QStringLiteral("batch.record"));
+    {
+        // Killed once the swap's first file is under its temporary name.
+        talvero::BatchRecordFile record(recordPath, talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
+        CrashingJournal journal(record, 0);
+        talvero::RenameEngine engine(talvero::nativeSystemCalls());
+        QVERIFY_THROWS_EXCEPTION(
+            SimulatedCrash,
+            talvero::BatchRun(engine, talvero::nativeSystemCalls(), &journal)
+                .run(
+                    swap.requestsIn(folder), [] { return false; }, [](qsizetype, const talvero::RenameOutcome&) {}));
+    }
+    QVERIFY(drive.remount());
+    const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(recordPath);
+    QVERIFY(batch);
+    const talvero::RecoveryReport report
+        = talvero::Recovery(*batch, talvero::nativeSystemCalls()).carryOut(talvero::RecoveryAim::Finish);
+    QCOMPARE(testsupport::folderContents(folder), swap.finished);
+    QCOMPARE(report.done, 3);
+    QVERIFY(!report.keepsRecord());
+}
+
+// Two windows started together never act on one record: the one that claims it first offers it.
+void TestRecovery::recordIsClaimedByOneRunAtATime()
+{
+    QTemporaryDir records;
+    QString record;
+    {
+        talvero::RecordStore killed(records.path());
+        const std::unique_ptr<talvero::BatchRecordFile> batch
+            = killed.beginBatch(talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
+        QVERIFY(batch->planned({{"/a/1", "/a/2", {}, {1, 2, 0, true}}}, QStringLiteral(".t-"), false));
+        record = talvero::RecordStore::nameOf(batch->path());
+    }
+    talvero::RecordStore one(records.path());
+    talvero::RecordStore two(records.path());
+    QCOMPARE(one.unfinished(), QStringList {record});
+    QCOMPARE(two.unfinished(), QStringList {record});
+    {
+        const std::unique_ptr<talvero::HeldLock> first = one.claim(record);
+        QVERIFY(first);
+        QVERIFY(!two.claim(record));
+        // Sweeping the folder's free locks leaves a held claim alone.
+        two.takeOverHistory();
+        QVERIFY(!two.claim(record));
+    }
+    QVERIFY(two.claim(record));
+    // A record settled meanwhile is not claimed.
+    one.remove(record);
+    QVERIFY(!two.claim(record));
 }
 
 void TestRecovery::recoveryLeavesAloneWhatIsNoLongerTheFile()

@@ -45,6 +45,11 @@ FuseDrive::FuseDrive(Kind kind)
 
 FuseDrive::~FuseDrive()
 {
+    detach();
+}
+
+void FuseDrive::detach()
+{
     if (mounted) {
         // fusermount unmounts what a FUSE program mounted on a file; umount what it mounted
         // on a device.
@@ -52,13 +57,23 @@ FuseDrive::~FuseDrive()
             run(programPath(QStringLiteral("fusermount")), {QStringLiteral("-u"), mountPoint});
         else
             run(programPath(QStringLiteral("umount")), {mountPoint});
+        mounted = false;
     }
     if (!loopDevice.isEmpty())
         run(programPath(QStringLiteral("losetup")), {QStringLiteral("-d"), loopDevice});
+    loopDevice.clear();
 }
 
-bool FuseDrive::mount(Kind kind)
+bool FuseDrive::remount()
 {
+    detach();
+    mounted = attach();
+    return mounted;
+}
+
+bool FuseDrive::mount(Kind driveKind)
+{
+    kind = driveKind;
 #ifdef Q_OS_LINUX
     if (::geteuid() != 0) {
         reason = QStringLiteral("mounting a FUSE drive here needs root");
@@ -86,7 +101,7 @@ bool FuseDrive::mount(Kind kind)
         return false;
     }
 
-    const QString image = dir.filePath(QStringLiteral("drive.img"));
+    image = dir.filePath(QStringLiteral("drive.img"));
     mountPoint = dir.filePath(QStringLiteral("drive"));
     QFile imageFile(image);
     if (!QDir().mkdir(mountPoint) || !imageFile.open(QIODevice::WriteOnly) || !imageFile.resize(16 * 1024 * 1024)) {
@@ -99,7 +114,18 @@ bool FuseDrive::mount(Kind kind)
         return false;
     }
 
-    if (fat) {
+    return attach();
+#else
+    Q_UNUSED(driveKind);
+    reason = QStringLiteral("FUSE drives are mounted on Linux only");
+    return false;
+#endif
+}
+
+bool FuseDrive::attach()
+{
+#ifdef Q_OS_LINUX
+    if (kind == Kind::Fat) {
         if (!run(programPath(QStringLiteral("fusefat")),
                  {QStringLiteral("-o"), QStringLiteral("rw+"), image, mountPoint})) {
             reason = QStringLiteral("fusefat could not mount the drive");
@@ -126,8 +152,6 @@ bool FuseDrive::mount(Kind kind)
     }
     return true;
 #else
-    Q_UNUSED(kind);
-    reason = QStringLiteral("FUSE drives are mounted on Linux only");
     return false;
 #endif
 }

@@ -23,16 +23,23 @@ public:
     FuseDrive& operator=(const FuseDrive&) = delete;
 
     bool isMounted() const { return mounted; }
+    // Unmounts the drive and mounts it again, as a drive taken out and put back is: the drive
+    // numbers its files anew. False when it could not be mounted again.
+    bool remount();
     QString skipReason() const { return reason; }
     // The drive's root folder.
     QString path() const { return mountPoint; }
 
 private:
     bool mount(Kind kind);
+    bool attach();
+    void detach();
     bool run(const QString& program, const QStringList& arguments, QString* output = nullptr);
 
     QTemporaryDir dir;
     QString mountPoint;
+    QString image;
+    Kind kind = Kind::Fat;
     QString loopDevice;
     QString reason;
     bool mounted = false;
