@@ -137,6 +137,18 @@ private:
     bool failed = false;
 };
 
+// The number at the place in the bytes, 0 where they end before it.
+template<typename Number>
+Number littleEndianAt(QByteArrayView bytes, qsizetype at)
+{
+    if (at < 0 || bytes.size() - at < qsizetype(sizeof(Number)))
+        return 0;
+    const QByteArrayView part = bytes.sliced(at, qsizetype(sizeof(Number)));
+    std::array<char, sizeof(Number)> copy;
+    std::copy(part.begin(), part.end(), copy.begin());
+    return qFromLittleEndian<Number>(copy.data());
+}
+
 FileIdentity readIdentity(QDataStream& in)
 {
     FileIdentity identity;
@@ -388,11 +400,12 @@ std::optional<RecordedBatch> readBatchRecord(const QString& path)
     const QByteArray bytes = file.readAll();
     if (bytes.size() < headerSize || !bytes.startsWith(QByteArrayView(magic, magicSize)))
         return std::nullopt;
-    const quint32 recordVersion = qFromLittleEndian<quint32>(bytes.constData() + magicSize);
+    const quint32 recordVersion = littleEndianAt<quint32>(bytes, magicSize);
     if (recordVersion < oldestReadVersion || recordVersion > version)
         return std::nullopt;
-    const quint64 planSize = qFromLittleEndian<quint64>(bytes.constData() + magicSize + 4);
-    if (planSize > quint64(bytes.size() - headerSize - 4))
+    // A header with nothing after it holds not even a checksum.
+    const quint64 planSize = littleEndianAt<quint64>(bytes, magicSize + 4);
+    if (bytes.size() < headerSize + 4 || planSize > quint64(bytes.size() - headerSize - 4))
         return std::nullopt;
     const QByteArray plan = bytes.mid(headerSize, qsizetype(planSize));
     const qsizetype movesStart = headerSize + qsizetype(planSize) + 4;
@@ -436,13 +449,13 @@ PlanStart readPlanStart(const QString& path)
         start.cutWhileWritten
             = expectedMagic.startsWith(QByteArrayView(bytes).first(std::min(bytes.size(), magicSize)));
         if (start.cutWhileWritten && bytes.size() >= magicSize + 4) {
-            const quint32 recordVersion = qFromLittleEndian<quint32>(bytes.constData() + magicSize);
+            const quint32 recordVersion = littleEndianAt<quint32>(bytes, magicSize);
             start.cutWhileWritten = recordVersion >= oldestReadVersion && recordVersion <= version;
         }
         return start;
     }
-    const quint32 recordVersion = qFromLittleEndian<quint32>(bytes.constData() + magicSize);
-    const quint64 planSize = qFromLittleEndian<quint64>(bytes.constData() + magicSize + 4);
+    const quint32 recordVersion = littleEndianAt<quint32>(bytes, magicSize);
+    const quint64 planSize = littleEndianAt<quint64>(bytes, magicSize + 4);
     if (!bytes.startsWith(expectedMagic) || recordVersion < oldestReadVersion || recordVersion > version
         || planSize + 4 <= quint64(bytes.size() - headerSize))
         return start;
