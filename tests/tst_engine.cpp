@@ -1016,7 +1016,7 @@ void TestEngine::folderWalkLeavesTheSystemsFileSystemsOut()
 }
 
 // A file chosen by name in a folder of the system's own file systems is left out, and counted
-// as the folder would be; the files chosen around it are found.
+// as a file left out; the files chosen around it are found.
 void TestEngine::folderWalkLeavesFilesOfTheSystemsFileSystemsOut()
 {
     QTemporaryDir root;
@@ -1029,7 +1029,8 @@ void TestEngine::folderWalkLeavesFilesOfTheSystemsFileSystemsOut()
                        QFile::encodeName(root.filePath(QStringLiteral("a.txt")))}));
     QCOMPARE(walk.files.size(), 1);
     QCOMPARE(walk.files.first().path, root.filePath(QStringLiteral("a.txt")));
-    QCOMPARE(walk.leftOut.systemFolders, 1);
+    QCOMPARE(walk.leftOut.systemFiles, 1);
+    QCOMPARE(walk.leftOut.systemFolders, 0);
     QCOMPARE(walk.leftOut.unreadableFolders, 0);
     QVERIFY(QFileInfo::exists(root.filePath(QStringLiteral("proc/self/status"))));
 }
