@@ -931,7 +931,8 @@ Sequence::BatchPrediction Sequence::predictBatch(const QList<Row>& sources,
     QList<qsizetype> cycle;
     Row aside;
     bool movedAside = false;
-    for (const talvero::BatchMove& move : talvero::orderBatch(requests, [](QStringView) { return false; })) {
+    for (const talvero::BatchMove& move :
+         talvero::orderBatch(requests, [](QStringView) { return talvero::NameFolding::None; })) {
         const qsizetype i = move.request;
         const Row& source = sources.at(i);
         switch (move.kind) {
