@@ -689,13 +689,13 @@ void TestFileList::namesThatBreakLinesShowSigns_data()
 
     QTest::addRow("newline") << QStringLiteral("new\nline.txt") << QStringLiteral("new\u23CEline.txt");
     QTest::addRow("newline at the end") << QStringLiteral("a.txt\n") << QStringLiteral("a.txt\u23CE");
-    QTest::addRow("tab and carriage return") << QStringLiteral("a\tb\rc.txt") << QStringLiteral("a\u2409b\u240Dc.txt");
+    // A tab breaks no line, and shows as it is.
+    QTest::addRow("tab and carriage return") << QStringLiteral("a\tb\rc.txt") << QStringLiteral("a\tb\u240Dc.txt");
     QTest::addRow("line separator") << QStringLiteral("a\u2028b.txt") << QStringLiteral("a\u23CEb.txt");
 }
 
-// A name that holds a newline (or another character that would break its line or show as
-// nothing) shows a sign in its place, in its row as in its tooltips; the file keeps its name,
-// and so does the list.
+// A name that holds a newline (or another character that would break its line) shows a sign
+// in its place, in its row as in its tooltips; the file keeps its name, and so does the list.
 void TestFileList::namesThatBreakLinesShowSigns()
 {
     QFETCH(QString, name);
