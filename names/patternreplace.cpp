@@ -8,8 +8,8 @@ namespace talvero {
 
 namespace {
 
-// The limit goes before the pattern, where PCRE2 reads such settings. A lower limit the pattern
-// sets itself after it still holds.
+// The limit goes before the pattern, where PCRE2 reads such settings. One the pattern sets
+// itself comes after it and takes its place, within the matcher's own limit.
 const QLatin1String stepLimitStart("(*LIMIT_MATCH=");
 
 QString stepLimit(int matchSteps)
