@@ -9,6 +9,31 @@
 
 namespace talvero {
 
+namespace {
+
+// Whether an option that takes no value is given one ("--version=2", "-h=x") before a "--"
+// ends the options.
+bool givesAValueTo(const QStringList& arguments, const QList<QCommandLineOption>& flags)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (!argument.startsWith(QLatin1Char('-')) || equals < 0)
+            continue;
+        const qsizetype nameStart = argument.startsWith(QLatin1String("--")) ? 2 : 1;
+        const QString name = argument.mid(nameStart, equals - nameStart);
+        for (const QCommandLineOption& flag : flags) {
+            if (flag.names().contains(name))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 QList<QByteArray> commandLineArguments(int argc, const char* const* argv)
 {
     QList<QByteArray> arguments;
@@ -57,9 +82,14 @@ CommandLine parseCommandLine(const QList<QByteArray>& arguments)
     const bool understood = parser.parse(decoded);
 
     // Help and version are answered even beside an option the parser does not know: before the
-    // GUI application exists, an option only its platform plugin reads looks unknown.
+    // GUI application exists, an option only its platform plugin reads looks unknown. Given a
+    // value, which neither takes, they are a mistake.
 
-    if (parser.isSet(help)) {
+    if (!understood && givesAValueTo(decoded, {help, version})) {
+        commandLine.request = CommandLine::Request::Mistake;
+        commandLine.text
+            = QCoreApplication::applicationName() + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n');
+    } else if (parser.isSet(help)) {
         commandLine.request = CommandLine::Request::Help;
         commandLine.text = parser.helpText();
     } else if (parser.isSet(version)) {

@@ -4,6 +4,8 @@
 
 #include "app/startup.h"
 #include "bench/measure.h"
+#include "engine/operations.h"
+#include "engine/renamewalk.h"
 #include "history/recordstore.h"
 #include "mainwindow/frmmainwindow.h"
 #include "names/filenameorder.h"
@@ -388,6 +390,33 @@ void measureRefusedRenames(const Scenario& at)
         qFatal("a refused file was renamed");
 }
 
+// Working out the new names of a Replace whose regular expression backtracks without end on
+// every name, as "(a+)+$" does on names of letters "a" before a "!": the matcher gives up on
+// each, within the budget of the batch. The baseline works out the same names with a pattern
+// that rules each out at once.
+void measurePatternThatGivesUp(const Scenario& at)
+{
+    QList<talvero::ListedFile> files;
+    files.reserve(at.count);
+    for (int i = 0; i < at.count; ++i)
+        files.append(talvero::ListedFile {
+            QStringLiteral("/nowhere/") + QString(40, QLatin1Char('a')) + QStringLiteral("!%1.txt").arg(i), {}});
+    const auto workOut = [&files](const QString& pattern) {
+        QList<talvero::RefusedRename> refused;
+        const auto operation = talvero::patternReplaceOperation(pattern, QStringLiteral("x"));
+        talvero::renamesOf(files, operation->rule, &refused);
+        return refused.size();
+    };
+    qsizetype givenUp = 0;
+    at.figures.measurePair(
+        QStringLiteral("pattern"),
+        at.run,
+        [&] { givenUp = workOut(QStringLiteral("(a+)+$")); },
+        [&] { return bench::timed([&] { workOut(QStringLiteral("^!")); }); });
+    if (givenUp != at.count)
+        qFatal("the matcher did not give up on every name");
+}
+
 double bareDeleteLoop(const QString& folder, const QStringList& names)
 {
     std::vector<QByteArray> paths;
@@ -445,6 +474,8 @@ void runOnce(const Scenario& at)
         measureRefusedRenames(at);
     if (at.wants("delete"))
         measureDeletion(at);
+    if (at.wants("pattern"))
+        measurePatternThatGivesUp(at);
     QDir(at.base).removeRecursively();
     QDir().mkpath(at.base);
 }
@@ -621,9 +652,9 @@ int main(int argc, char* argv[])
          QStringLiteral("n"),
          QStringLiteral("5")},
         {QStringLiteral("works"),
-         QStringLiteral("What to measure, comma separated: list, refused, delete, startup."),
+         QStringLiteral("What to measure, comma separated: list, refused, delete, pattern, startup."),
          QStringLiteral("list"),
-         QStringLiteral("list,refused,delete,startup")},
+         QStringLiteral("list,refused,delete,pattern,startup")},
         {QStringLiteral("memory"),
          QStringLiteral("Files listed and marked for the peak memory figure (0: none)."),
          QStringLiteral("n"),
@@ -702,6 +733,7 @@ int main(int argc, char* argv[])
         {QStringLiteral("delete gap"), QStringLiteral("longest unanswered time during the deletion")},
         {QStringLiteral("sort"), QStringLiteral("sort ascending, then descending")},
         {QStringLiteral("remove"), QStringLiteral("remove every second row, then all rows")},
+        {QStringLiteral("pattern"), QStringLiteral("work out names, a pattern giving up on each")},
     };
     for (const QString& size : parser.value(QStringLiteral("sizes")).split(QLatin1Char(','))) {
         const int count = size.toInt();

@@ -26,13 +26,13 @@ size_t qHash(const NameKey& key, size_t seed = 0)
 }
 
 // Names by which the batch knows who holds what: the folder's path and the name, the name
-// folded where the folder ignores letter case, so that "A.txt" there holds "a.txt" too. A key
+// folded as the folder's drive folds it, so that "A.txt" there holds "a.txt" too. A key
 // is a view into the request's own path wherever it can be, so that a batch of 100,000 files
 // copies no path to order them.
 class NameKeys
 {
 public:
-    explicit NameKeys(const IgnoresCase& ignoresCase) : ignoresCase(ignoresCase) { }
+    explicit NameKeys(const FolderFolding& foldingOf) : foldingOf(foldingOf) { }
 
     NameKey of(const QString& path) { return NameKey(viewOf(path)); }
 
@@ -41,30 +41,31 @@ private:
     {
         const QStringView view(path);
         const qsizetype nameStart = fileNameStart(view);
-        if (!ignores(directoryView(view)))
+        const NameFolding folding = foldingIn(directoryView(view));
+        if (folding == NameFolding::None)
             return view;
         // Kept for as long as the keys: the text of a QString stays where it is when the
         // list of them grows.
-        folded.append(view.left(nameStart).toString() + view.mid(nameStart).toString().toCaseFolded());
+        folded.append(view.left(nameStart).toString() + foldedName(view.mid(nameStart), folding));
         return folded.constLast();
     }
 
-    bool ignores(QStringView folder)
+    NameFolding foldingIn(QStringView folder)
     {
         // The files of one folder usually follow each other.
         if (!lastFolder.isNull() && folder == lastFolder)
-            return lastIgnores;
+            return lastFolding;
         lastFolder = folder;
         const QString key = folder.toString();
         const auto known = answers.constFind(key);
-        lastIgnores = known != answers.cend() ? *known : *answers.insert(key, ignoresCase(folder));
-        return lastIgnores;
+        lastFolding = known != answers.cend() ? *known : *answers.insert(key, foldingOf(folder));
+        return lastFolding;
     }
 
-    const IgnoresCase& ignoresCase;
-    QHash<QString, bool> answers;
+    const FolderFolding& foldingOf;
+    QHash<QString, NameFolding> answers;
     QStringView lastFolder;
-    bool lastIgnores = false;
+    NameFolding lastFolding = NameFolding::None;
     QList<QString> folded;
 };
 
@@ -78,10 +79,10 @@ enum class Visit : quint8 {
 
 } // namespace
 
-QList<BatchMove> orderBatch(const QList<RenameRequest>& requests, const IgnoresCase& ignoresCase)
+QList<BatchMove> orderBatch(const QList<RenameRequest>& requests, const FolderFolding& foldingOf)
 {
     const qsizetype count = requests.size();
-    NameKeys keys(ignoresCase);
+    NameKeys keys(foldingOf);
 
     QHash<NameKey, qsizetype> holderOf;
     holderOf.reserve(count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lettercase.h"
 #include "engine/renameengine.h"
 
 #include <QList>
@@ -31,8 +32,8 @@ Q_DECLARE_TYPEINFO(talvero::BatchMove, Q_PRIMITIVE_TYPE);
 
 namespace talvero {
 
-// Whether names in the folder differ only in letter case, given by its path.
-using IgnoresCase = std::function<bool(QStringView folderPath)>;
+// How the drive of the folder, given by its path, compares names that differ in letter case.
+using FolderFolding = std::function<NameFolding(QStringView folderPath)>;
 
 // The order in which a batch of renames finds every new name free that the batch itself frees:
 // a file whose new name another file of the batch holds now waits until that file has moved
@@ -42,6 +43,6 @@ using IgnoresCase = std::function<bool(QStringView folderPath)>;
 // Two requests for one new name: the upper one is tried first, and the lower one (with every
 // file that waits for it) only after every other move, so that it gets the name only where the
 // upper one could not take it, as if the rows were handled from the top down.
-QList<BatchMove> orderBatch(const QList<RenameRequest>& requests, const IgnoresCase& ignoresCase);
+QList<BatchMove> orderBatch(const QList<RenameRequest>& requests, const FolderFolding& foldingOf);
 
 } // namespace talvero

@@ -24,7 +24,7 @@ bool temporaryTaken(const RenameOutcome& outcome)
 
 } // namespace
 
-bool BatchRun::folderIgnoresCase(QStringView folderPath, const QList<RenameRequest>& requests)
+NameFolding BatchRun::folderFolding(QStringView folderPath, const QList<RenameRequest>& requests)
 {
     // A name of the batch in that folder with a letter serves as the sample; the samples of all
     // folders are found in one pass, as a batch may span thousands of folders.
@@ -45,15 +45,13 @@ bool BatchRun::folderIgnoresCase(QStringView folderPath, const QList<RenameReque
     }
     const auto sample = samples.constFind(folderPath.toString());
     if (sample == samples.cend())
-        return false;
+        return NameFolding::None;
     FolderHandle folder = noFolder;
     if (disk.openFolder(encodedName(folderPath), &folder) != 0)
-        return false;
-    QByteArray fileSystem;
-    disk.fileSystemName(folder, &fileSystem);
-    const bool ignores = fileSystemIgnoresCase(fileSystem) || namesIgnoreCase(disk, folder, *sample);
+        return NameFolding::None;
+    const NameFolding folding = nameFoldingIn(disk, folder, *sample);
     disk.closeFolder(folder);
-    return ignores;
+    return folding;
 }
 
 BatchRun::~BatchRun()
@@ -208,7 +206,7 @@ bool BatchRun::runNotingInto(QList<RenameRequest>& requests, const std::function
     if (listedAlongsideWanted && engine.listedEntries() && worthASecondThread(disk, requests.size()))
         listedAlongside = std::make_unique<ListedAlongside>(engine, std::as_const(requests));
     const QList<BatchMove> moves
-        = orderBatch(requests, [&](QStringView folderPath) { return folderIgnoresCase(folderPath, requests); });
+        = orderBatch(requests, [&](QStringView folderPath) { return folderFolding(folderPath, requests); });
     if (beforeFirstMove)
         beforeFirstMove();
     if (journal) {

@@ -77,7 +77,7 @@ private:
                             RenameEngine::ListedNames listedNames = RenameEngine::ListedNames::Asked);
     void making(Kind kind, const QByteArray& name) override;
     QByteArray temporaryName() override;
-    bool folderIgnoresCase(QStringView folderPath, const QList<RenameRequest>& requests);
+    NameFolding folderFolding(QStringView folderPath, const QList<RenameRequest>& requests);
     RenameOutcome moveAside(qsizetype index, const RenameRequest& request, QString* temporaryPath);
     RenameOutcome closeCycle(const QList<RenameRequest>& requests,
                              qsizetype aside,

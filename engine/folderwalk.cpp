@@ -180,10 +180,10 @@ bool FolderWalk::walk(const QList<QByteArray>& chosenPaths)
             deliverFound();
         } else if (status.kind == EntryKind::File) {
             const OpenedFolder folder(calls, folderPart(path));
-            // A file chosen by name in a folder of the system's own file systems is left out
+            // A file chosen by name in a folder of the system's own file systems is left out,
             // as the folder would be: a rename there always fails.
             if (folder.error == 0 && isSystemFileSystem(folder.handle)) {
-                ++leftOut.systemFolders;
+                ++leftOut.systemFiles;
                 continue;
             }
             EntryStatus entry;

@@ -36,8 +36,9 @@ struct LeftOut
     // The system's own file systems, such as /proc: folders there are not entered, and a file
     // there chosen by name is not taken either.
     int systemFolders = 0;
+    int systemFiles = 0;
 
-    bool any() const { return undecodableNames || tooLongPaths || unreadableFolders || systemFolders; }
+    bool any() const { return undecodableNames || tooLongPaths || unreadableFolders || systemFolders || systemFiles; }
 };
 
 // Finds the files that paths the user chose stand for, the way a drop lists them: a file

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace talvero {
 
@@ -14,13 +15,25 @@ namespace {
 // which is not what they count.
 constexpr qint64 longestWindowsName = 255;
 
+bool fusefatTakes(char character)
+{
+    static const QByteArray forbidden("\"*/:<>?\\|");
+    return character >= 0x20 && character < 0x7F && !forbidden.contains(character);
+}
+
 } // namespace
 
-bool NameLimit::takes(const QByteArray& name) const
+int NameLimit::refusal(const QByteArray& name) const
 {
-    if (unit == Unit::Utf16Units)
-        return QString::fromUtf8(name).size() <= length;
-    return name.size() <= length;
+    if (characters == Characters::PrintableAscii && !std::all_of(name.cbegin(), name.cend(), fusefatTakes))
+        return EINVAL;
+    const qint64 counted = unit == Unit::Utf16Units ? QString::fromUtf8(name).size() : name.size();
+    return counted <= length ? 0 : ENAMETOOLONG;
+}
+
+NameLimit::Characters charactersOf(QByteArrayView fileSystem)
+{
+    return fileSystem == "fuse.fusefat" ? NameLimit::Characters::PrintableAscii : NameLimit::Characters::Any;
 }
 
 bool countsUtf16Units(QByteArrayView fileSystem)
@@ -64,6 +77,7 @@ NameLimit nameLimitOf(SystemCalls& calls, FolderHandle folder)
         limit.unit = NameLimit::Unit::Utf16Units;
         limit.length = std::min(limit.length, longestWindowsName);
     }
+    limit.characters = charactersOf(fileSystem);
 #endif
     return limit;
 }

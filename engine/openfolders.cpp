@@ -60,6 +60,18 @@ const NameLimit& OpenFolders::nameLimit(OpenFolder& folder)
     return *folder.nameLimit;
 }
 
+NameFolding OpenFolders::folding(OpenFolder& folder)
+{
+    if (!folder.folding) {
+        QByteArray fileSystem;
+        if (folder.isOpen())
+            calls.fileSystemName(folder.handle, &fileSystem);
+        const NameFolding byType = nameFoldingOf(fileSystem);
+        folder.folding = byType != NameFolding::None ? byType : NameFolding::Unicode;
+    }
+    return *folder.folding;
+}
+
 bool OpenFolders::listingShows(OpenFolder& folder, const QByteArray& name)
 {
     if (name == "." || name == "..")
@@ -93,10 +105,11 @@ void OpenFolders::readOtherThanFiles(OpenFolder& folder)
 
 bool OpenFolders::holdsOtherCaseOf(OpenFolder& folder, QStringView name)
 {
+    const NameFolding byDrive = folding(folder);
     const QHash<QByteArray, EntryKind>& all = entries(folder);
     for (auto entry = all.cbegin(); entry != all.cend(); ++entry) {
         const QString entryName = QFile::decodeName(entry.key());
-        if (entryName != name && entryName.compare(name, Qt::CaseInsensitive) == 0)
+        if (entryName != name && sameFoldedName(entryName, name, byDrive))
             return true;
     }
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lettercase.h"
 #include "engine/namelimit.h"
 #include "engine/systemcalls.h"
 
@@ -28,6 +29,8 @@ struct OpenFolder
     std::optional<QSet<QByteArray>> otherThanFiles;
     // Asked for only where no rename call can be trusted to refuse a name the drive does not take.
     std::optional<NameLimit> nameLimit;
+    // Asked for only where the drive found a name taken that differs in letter case alone.
+    std::optional<NameFolding> folding;
 
     bool isOpen() const { return handle != noFolder; }
     // Whether this is the folder a file was listed in. When the path was moved away and
@@ -48,6 +51,10 @@ public:
 
     const QHash<QByteArray, EntryKind>& entries(OpenFolder& folder);
     const NameLimit& nameLimit(OpenFolder& folder);
+    // How the folder's drive compares names that differ in letter case, asked only once the
+    // drive has shown that it ignores case there: a drive the program does not know by its
+    // type is taken to fold as Unicode does.
+    NameFolding folding(OpenFolder& folder);
 
     // Whether a plain listing of the folder shows the name: files and folders (and links to
     // them) that are not hidden, and "." and "..".
@@ -56,7 +63,7 @@ public:
     bool holdsOtherThanAFile(OpenFolder& folder, const QByteArray& name);
     // Reads now what holdsOtherThanAFile reads the first time it is asked about the folder.
     void readOtherThanFiles(OpenFolder& folder);
-    // Whether some entry's name equals this one but for letter case.
+    // Whether some entry's name equals this one but for letter case, as the drive compares them.
     bool holdsOtherCaseOf(OpenFolder& folder, QStringView name);
 
     void noteRenamed(OpenFolder& folder, const QByteArray& oldName, const QByteArray& newName);

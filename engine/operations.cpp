@@ -5,56 +5,88 @@
 
 namespace talvero {
 
+namespace {
+
+// Whether a new name keeps nothing before the extension of a name that had something there:
+// the operations change only what comes before it, and "abc.txt" left as ".txt" would become a
+// hidden file named after its extension. A bare "." is no extension; the rename finds that
+// name taken, as it finds "..".
+bool leavesOnlyTheExtension(const QString& fileName, const QString& newName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 && newName.size() > 1 && QStringView(fileName).mid(dot) == newName;
+}
+
+// Every operation of the panel refuses a name it leaves with nothing before its extension, as
+// a name it leaves empty is refused.
+Operation operationOf(OperationKind kind, NameRule rule, std::optional<PatternError> error = std::nullopt)
+{
+    NameRule refusingBareExtensions = [rule = std::move(rule)](const QString& fileName, int position) {
+        NewName answer = rule(fileName, position);
+        if (answer.refusal == Refusal::None && answer.name && leavesOnlyTheExtension(fileName, *answer.name))
+            answer.refusal = Refusal::InvalidName;
+        return answer;
+    };
+    return Operation {kind, std::move(refusingBareExtensions), std::move(error)};
+}
+
+} // namespace
+
 std::optional<Operation> insertOperation(const QString& text, bool prefix, bool suffix, bool atPosition, int position)
 {
     const auto placement = placementFrom(prefix, suffix, atPosition);
     if (!placement)
         return std::nullopt;
-    return Operation {OperationKind::Insert, [=](const QString& fileName, int) -> std::optional<QString> {
-                          return insertedName(fileName, text, *placement, position);
-                      }};
+    return operationOf(OperationKind::Insert, [=](const QString& fileName, int) -> std::optional<QString> {
+        return insertedName(fileName, text, *placement, position);
+    });
 }
 
 std::optional<Operation> replaceOperation(const QString& search, const QString& replacement)
 {
-    return Operation {OperationKind::Replace,
-                      [=](const QString& fileName, int) { return replacedName(fileName, search, replacement); }};
+    return operationOf(OperationKind::Replace,
+                       [=](const QString& fileName, int) { return replacedName(fileName, search, replacement); });
 }
 
 std::optional<Operation> patternReplaceOperation(const QString& pattern, const QString& replacement)
 {
-    const QRegularExpression compiled = namePattern(pattern);
-    if (const auto error = patternError(compiled))
-        return Operation {OperationKind::Replace, [](const QString&, int) { return NewName(); }, error};
-    return Operation {OperationKind::Replace, [=](const QString& fileName, int) {
-                          const PatternReplacement replaced = patternReplacedName(fileName, compiled, replacement);
-                          switch (replaced.result) {
-                          case PatternResult::Replaced:
-                              // The replacement may hold the backslash of a group reference that
-                              // matched no group, which no name may hold on every system. A name
-                              // that stays as it is stays so, whatever it holds.
-                              if (replaced.fileName != fileName && containsForbiddenCharacter(replaced.fileName))
-                                  return NewName::refused(Refusal::InvalidName, replaced.fileName);
-                              return NewName(replaced.fileName);
-                          case PatternResult::GaveUp:
-                              return NewName::refused(Refusal::Undecided);
-                          case PatternResult::NoMatch:
-                              break;
-                          }
-                          return NewName();
-                      }};
+    PatternReplacer replacer(pattern, replacement);
+    if (const auto error = replacer.error())
+        return operationOf(
+            OperationKind::Replace, [](const QString&, int) { return NewName(); }, error);
+    // Each copy of the rule keeps a budget of its own, which its first file starts afresh: the
+    // preview and the rename each work out a batch with a copy of their own.
+    return operationOf(OperationKind::Replace, [replacer](const QString& fileName, int position) mutable {
+        if (position == 0)
+            replacer.startBatch();
+        const PatternReplacement replaced = replacer.replaced(fileName);
+        switch (replaced.result) {
+        case PatternResult::Replaced:
+            // The replacement may hold the backslash of a group reference that
+            // matched no group, which no name may hold on every system. A name
+            // that stays as it is stays so, whatever it holds.
+            if (replaced.fileName != fileName && containsForbiddenCharacter(replaced.fileName))
+                return NewName::refused(Refusal::InvalidName, replaced.fileName);
+            return NewName(replaced.fileName);
+        case PatternResult::GaveUp:
+            return NewName::refused(Refusal::Undecided);
+        case PatternResult::NoMatch:
+            break;
+        }
+        return NewName();
+    });
 }
 
 std::optional<Operation>
 deleteOperation(bool byText, const QString& text, bool byRange, int from, int count, bool untilEnd)
 {
     if (byText)
-        return Operation {OperationKind::Delete,
-                          [=](const QString& fileName, int) { return nameWithoutText(fileName, text); }};
+        return operationOf(OperationKind::Delete,
+                           [=](const QString& fileName, int) { return nameWithoutText(fileName, text); });
     if (byRange)
-        return Operation {OperationKind::Delete, [=](const QString& fileName, int) {
-                              return nameWithoutRange(fileName, from, count, untilEnd);
-                          }};
+        return operationOf(OperationKind::Delete, [=](const QString& fileName, int) {
+            return nameWithoutRange(fileName, from, count, untilEnd);
+        });
     return std::nullopt;
 }
 
@@ -63,9 +95,9 @@ std::optional<Operation> caseOperation(bool upper, bool lower, bool capitalizeEv
     const auto change = caseChangeFrom(upper, lower, capitalizeEveryWord, invert);
     if (!change)
         return std::nullopt;
-    return Operation {OperationKind::Case, [=](const QString& fileName, int) -> std::optional<QString> {
-                          return caseChangedName(fileName, *change);
-                      }};
+    return operationOf(OperationKind::Case, [=](const QString& fileName, int) -> std::optional<QString> {
+        return caseChangedName(fileName, *change);
+    });
 }
 
 std::optional<Operation>
@@ -74,9 +106,10 @@ serializationOperation(int start, int increment, bool prefix, bool suffix, bool 
     const auto placement = placementFrom(prefix, suffix, atPosition);
     if (!placement)
         return std::nullopt;
-    return Operation {OperationKind::Serialization, [=](const QString& fileName, int walked) -> std::optional<QString> {
-                          return numberedName(fileName, runningNumber(start, increment, walked), *placement, position);
-                      }};
+    return operationOf(OperationKind::Serialization,
+                       [=](const QString& fileName, int walked) -> std::optional<QString> {
+                           return numberedName(fileName, runningNumber(start, increment, walked), *placement, position);
+                       });
 }
 
 } // namespace talvero

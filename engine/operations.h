@@ -8,7 +8,9 @@
 #include <optional>
 
 // The five operations of the panel as name rules, built from what the panel passes on. An
-// operation that its choices leave undecided (no placement checked) is std::nullopt.
+// operation that its choices leave undecided (no placement checked) is std::nullopt. Each
+// refuses, as InvalidName, a new name with nothing left before its extension ("abc.txt" made
+// ".txt"), as a name left empty is refused.
 namespace talvero {
 
 enum class OperationKind {

@@ -10,25 +10,21 @@ namespace talvero {
 
 namespace {
 
-QString folded(const QByteArray& name)
-{
-    return QFile::decodeName(name).toCaseFolded();
-}
-
-// Whether the folder's drive ignores letter case, by its type or, where that does not say, by
-// a name of the folder asked for in the other case.
-bool ignoresCase(SystemCalls& disk, FolderHandle folder, const FolderEntries& entries)
+// How the folder's drive compares names, by its type or, where that does not say, by a name
+// of the folder asked for in the other case.
+NameFolding foldingOf(SystemCalls& disk, FolderHandle folder, const FolderEntries& entries)
 {
     QByteArray fileSystem;
     disk.fileSystemName(folder, &fileSystem);
-    if (fileSystemIgnoresCase(fileSystem))
-        return true;
+    const NameFolding byType = nameFoldingOf(fileSystem);
+    if (byType != NameFolding::None)
+        return byType;
     for (const FolderEntry& entry : entries) {
         const QString name = QFile::decodeName(entry.name);
         if (!otherCase(name).isEmpty())
-            return namesIgnoreCase(disk, folder, name);
+            return namesIgnoreCase(disk, folder, name) ? NameFolding::Unicode : NameFolding::None;
     }
-    return false;
+    return NameFolding::None;
 }
 
 } // namespace
@@ -56,10 +52,11 @@ int PlannedSystemCalls::openFolder(const QByteArray& path, FolderHandle* folder)
     picture.entries.reserve(listed.size());
     for (const FolderEntry& entry : std::as_const(listed))
         picture.entries.insert(EntryName(entry.name), entry.kind);
-    if (ignoresCase(disk, picture.onDisk, listed)) {
+    picture.folding = foldingOf(disk, picture.onDisk, listed);
+    if (picture.folding != NameFolding::None) {
         picture.byFoldedName.emplace();
         for (const FolderEntry& entry : std::as_const(listed))
-            picture.byFoldedName->insert(folded(entry.name), entry.name);
+            picture.byFoldedName->insert(picture.folded(entry.name), entry.name);
     }
     *folder = FolderHandle(pictures.size());
     if (picture.identity.known)
@@ -81,7 +78,7 @@ QByteArray PlannedSystemCalls::entryUnder(const Picture& picture, const EntryNam
     if (picture.entries.contains(name))
         return name.name;
     if (picture.byFoldedName)
-        return picture.byFoldedName->value(folded(name.name));
+        return picture.byFoldedName->value(picture.folded(name.name));
     return QByteArray();
 }
 
@@ -134,14 +131,14 @@ int PlannedSystemCalls::renameNoReplace(FolderHandle folder, const QByteArray& f
     // A change of letter case only is the file's own name on a drive that ignores case.
     if (!holder.isEmpty() && holder != from)
         return EEXIST;
-    if (!picture.nameLimit.takes(to))
-        return ENAMETOOLONG;
+    if (const int refused = picture.nameLimit.refusal(to))
+        return refused;
     const EntryKind kind = *source;
     picture.entries.erase(source);
     picture.entries.insert(target, kind);
     if (picture.byFoldedName) {
-        picture.byFoldedName->remove(folded(from));
-        picture.byFoldedName->insert(folded(to), to);
+        picture.byFoldedName->remove(picture.folded(from));
+        picture.byFoldedName->insert(picture.folded(to), to);
     }
     return 0;
 }
@@ -164,7 +161,7 @@ int PlannedSystemCalls::createExclusive(FolderHandle folder, const QByteArray& n
         return EEXIST;
     picture.entries.insert(created, EntryKind::File);
     if (picture.byFoldedName)
-        picture.byFoldedName->insert(folded(name), name);
+        picture.byFoldedName->insert(picture.folded(name), name);
     if (made)
         *made = FileIdentity {picture.identity.device, quint64(created.hash), 0, true};
     return 0;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/lettercase.h"
 #include "engine/namelimit.h"
 #include "engine/systemcalls.h"
 
+#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -61,8 +63,12 @@ private:
         FileIdentity identity;
         NameLimit nameLimit;
         QHash<EntryName, EntryKind> entries;
-        // On a drive that ignores letter case: every entry's name by its name folded.
+        // On a drive that ignores letter case: every entry's name by its name folded as the
+        // drive folds it.
+        NameFolding folding = NameFolding::None;
         std::optional<QHash<QString, QByteArray>> byFoldedName;
+
+        QString folded(const QByteArray& name) const { return foldedName(QFile::decodeName(name), folding); }
     };
 
     // The name of the entry the drive finds under the name, which may differ in letter case;

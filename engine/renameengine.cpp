@@ -154,7 +154,8 @@ int RenameEngine::renameInFolder(
     OpenFolder& folder, const QByteArray& from, const QByteArray& to, QStringView oldName, QStringView newName)
 {
     const int error = moveEntry(folder, from, to);
-    if (error == EEXIST && oldName.compare(newName, Qt::CaseInsensitive) == 0 && isTheFileItself(folder, from, to))
+    if (error == EEXIST && sameFoldedName(oldName, newName, folders.folding(folder))
+        && isTheFileItself(folder, from, to))
         return changeLetterCase(folder, from, to, error);
     return error;
 }
@@ -195,8 +196,8 @@ int RenameEngine::moveEntry(OpenFolder& folder, const QByteArray& from, const QB
     // is renamed over that placeholder. Some of these drives lose the file when a rename is
     // refused (FAT through fusefat does, for a name too long or not in its character set),
     // but refuse the same name harmlessly when a file is created under it.
-    if (!folders.nameLimit(folder).takes(to))
-        return ENAMETOOLONG;
+    if (const int refused = folders.nameLimit(folder).refusal(to))
+        return refused;
     return renameOverPlaceholder(folder, from, to);
 }
 

@@ -2,19 +2,43 @@
 
 #include "names/nameparts.h"
 
+#include <algorithm>
+
 namespace talvero {
 
-QRegularExpression namePattern(const QString& pattern)
+namespace {
+
+// The limit goes before the pattern, where PCRE2 reads such settings. One the pattern sets
+// itself comes after it and takes its place, within the matcher's own limit.
+const QLatin1String stepLimitStart("(*LIMIT_MATCH=");
+
+QString stepLimit(int matchSteps)
 {
-    return QRegularExpression(
-        pattern, QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return stepLimitStart + QString::number(matchSteps) + QLatin1Char(')');
+}
+
+} // namespace
+
+QRegularExpression namePattern(const QString& pattern, int matchSteps)
+{
+    return QRegularExpression(stepLimit(matchSteps) + pattern,
+                              QRegularExpression::CaseInsensitiveOption
+                                  | QRegularExpression::UseUnicodePropertiesOption);
 }
 
 std::optional<PatternError> patternError(const QRegularExpression& pattern)
 {
     if (pattern.isValid())
         return std::nullopt;
-    return PatternError {pattern.pattern(), pattern.errorString(), pattern.patternErrorOffset()};
+    // The pattern as typed, and the place in it: the limit in front is the program's own.
+    QString typed = pattern.pattern();
+    qsizetype offset = pattern.patternErrorOffset();
+    if (typed.startsWith(stepLimitStart)) {
+        const qsizetype limitLength = typed.indexOf(QLatin1Char(')')) + 1;
+        typed.remove(0, limitLength);
+        offset = std::max<qsizetype>(0, offset - limitLength);
+    }
+    return PatternError {typed, pattern.errorString(), offset};
 }
 
 PatternReplacement
@@ -40,6 +64,19 @@ patternReplacedName(const QString& fileName, const QRegularExpression& pattern, 
         return PatternReplacement {PatternResult::NoMatch, fileName};
     return PatternReplacement {PatternResult::Replaced,
                                withBaseName(parts, QString(parts.baseName).replace(pattern, replacement))};
+}
+
+PatternReplacer::PatternReplacer(const QString& pattern, const QString& replacement)
+    : fullSteps(namePattern(pattern)), fewerSteps(namePattern(pattern, matchStepsOnceSpent)), replacement(replacement)
+{ }
+
+PatternReplacement PatternReplacer::replaced(const QString& fileName)
+{
+    const bool budgetSpent = namesGivenUp >= namesGivenUpInFull;
+    PatternReplacement answer = patternReplacedName(fileName, budgetSpent ? fewerSteps : fullSteps, replacement);
+    if (answer.result == PatternResult::GaveUp && !budgetSpent)
+        ++namesGivenUp;
+    return answer;
 }
 
 } // namespace talvero

@@ -60,7 +60,7 @@ QVariant NameItem::data(int role) const
         return explanation->text;
     if (showsPath) {
         const QString* path = rowPath();
-        return path ? QVariant(talvero::literalToolTip(*path)) : QVariant();
+        return path ? QVariant(talvero::pathToolTip(*path)) : QVariant();
     }
     return QVariant();
 }

@@ -69,7 +69,7 @@ QVariant PreviewItem::toolTip() const
         if (!table)
             break;
         const QString& oldPath = table->listedPaths().at(row());
-        return talvero::literalToolTip(oldPath.left(talvero::fileNameStart(oldPath)) + name);
+        return talvero::pathToolTip(oldPath.left(talvero::fileNameStart(oldPath)) + name);
     }
     case Kind::Refused:
         if (!why->toolTip.isNull())

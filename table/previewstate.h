@@ -3,6 +3,8 @@
 #include "engine/operations.h"
 #include "table/previewitem.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 #include <atomic>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class QProgressDialog;
 class QThread;
 
 // What the list's preview column keeps between one plan and the next. Only the preview's own
@@ -36,4 +39,13 @@ struct PreviewState
     qsizetype next = 0;
     // Whether a cell of the column may show a new name, or all are blank.
     bool cellsShown = false;
+
+    // How far the plan under way got: names worked out, of how many. A plan that takes long (a
+    // regular expression that gives up on name after name) shows it in the progress window of
+    // long work, whose Cancel drops the plan and leaves the column blank.
+    std::shared_ptr<std::atomic<qsizetype>> namesDone;
+    qsizetype namesTotal = 0;
+    QElapsedTimer planTime;
+    QTimer progressTicker;
+    QPointer<QProgressDialog> progressWindow;
 };

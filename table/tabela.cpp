@@ -3,6 +3,7 @@
 #include "table/listlog.h"
 #include "table/renamehistory.h"
 #include "table/resourceicon.h"
+#include "table/shownnamedelegate.h"
 #include "table/tooltips.h"
 #include "work/backgroundwork.h"
 #include "work/freedmemory.h"
@@ -41,6 +42,8 @@ Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(resourceIcon
     // One line per name, cut in the middle when it is too long, so that its extension shows.
     setWordWrap(false);
     setTextElideMode(Qt::ElideMiddle);
+    // A name holding a newline shows it as a sign, not cut off there.
+    setItemDelegate(new ShownNameDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setMouseTracking(true);
 

@@ -166,6 +166,10 @@ private:
     void computePreview();
     void showPreview(quint64 generation, PreviewState::Cells cells);
     void showPreviewBatch();
+    // Shows how far the plan under way got, once it takes long; closes the window once it has ended.
+    void showPreviewProgress();
+    // Drops the plan under way: the column stays blank until the next change.
+    void cancelPreview();
     void reportLeftOut(const talvero::LeftOut& leftOut);
     void removeRowsDescending(const QList<int>& rows);
     void exchangeRows(int row, int otherRow);

@@ -4,7 +4,10 @@
 #include "table/previewlog.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
+#include "work/backgroundwork.h"
+#include "work/progresswindow.h"
 
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QThread>
 
@@ -12,6 +15,8 @@ namespace {
 
 // Time for a few more keys typed into the panel before the new names are worked out.
 constexpr int previewDelay = 30;
+// How often the progress of a plan that takes long is shown.
+constexpr int previewProgressInterval = 100;
 // Rows of the preview shown at a time, so that 100,000 of them never freeze the window.
 constexpr int previewBatch = 4096;
 // From so many cells of the column taken out at once, they are deleted on another thread:
@@ -73,12 +78,16 @@ void Tabela::setUpPreview()
 {
     preview.timer.setSingleShot(true);
     connect(&preview.timer, &QTimer::timeout, this, &Tabela::computePreview);
+    preview.progressTicker.setInterval(previewProgressInterval);
+    connect(&preview.progressTicker, &QTimer::timeout, this, &Tabela::showPreviewProgress);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &Tabela::schedulePreview);
 }
 
 void Tabela::stopPreview()
 {
     ++preview.generation;
+    preview.progressTicker.stop();
+    delete preview.progressWindow;
     if (!preview.thread)
         return;
     // Its end is heard of only once the window's events run again, which the list may not
@@ -208,13 +217,23 @@ void Tabela::computePreview()
     }
     const quint64 generation = preview.generation;
     const std::atomic<quint64>* current = &preview.generation;
+    preview.namesDone = std::make_shared<std::atomic<qsizetype>>(0);
+    preview.namesTotal = rows.size();
+    preview.planTime.start();
+    preview.progressTicker.start();
+    // Counted as the rule is asked, which is where a plan can take long.
+    const talvero::NameRule countingRule
+        = [rule = preview.operation->rule, done = preview.namesDone](const QString& fileName, int position) {
+              done->store(position + 1, std::memory_order_relaxed);
+              return rule(fileName, position);
+          };
 
     // The rows' paths and folders are gathered on the plan's thread too: the window only
     // shares its lists with it, which costs nothing however long they are.
     preview.thread = QThread::create([this,
                                       rows,
                                       rowsNow = rowsNow(),
-                                      rule = preview.operation->rule,
+                                      rule = countingRule,
                                       listed = listedEntries,
                                       icon = warningIcon,
                                       generation,
@@ -236,8 +255,39 @@ void Tabela::computePreview()
         preview.thread = nullptr;
         if (std::exchange(preview.again, false))
             computePreview();
+        showPreviewProgress();
     });
     preview.thread->start();
+}
+
+void Tabela::showPreviewProgress()
+{
+    if (!preview.thread) {
+        preview.progressTicker.stop();
+        delete preview.progressWindow;
+        return;
+    }
+    if (!preview.progressWindow) {
+        if (preview.planTime.elapsed() < BackgroundWork::progressWindowDelay)
+            return;
+        preview.progressWindow = openProgressWindow(this, tr("Working out new names"));
+        connect(preview.progressWindow, &QProgressDialog::canceled, this, &Tabela::cancelPreview);
+    }
+    showProgress(*preview.progressWindow,
+                 tr("Working out new names"),
+                 preview.namesDone->load(std::memory_order_relaxed),
+                 preview.namesTotal);
+}
+
+void Tabela::cancelPreview()
+{
+    forgetPreview();
+    preview.again = false;
+    preview.progressTicker.stop();
+    // Not deleted from inside its own signal.
+    if (preview.progressWindow)
+        preview.progressWindow->deleteLater();
+    preview.progressWindow = nullptr;
 }
 
 void Tabela::showPreview(quint64 generation, PreviewState::Cells cells)

@@ -29,7 +29,7 @@ void Tabela::showPathToolTip(int row)
     if (auto* name = dynamic_cast<NameItem*>(nameItem))
         name->setPathToolTip();
     else
-        nameItem->setToolTip(talvero::literalToolTip(filePaths.at(row)));
+        nameItem->setToolTip(talvero::pathToolTip(filePaths.at(row)));
 }
 
 talvero::FileIdentity Tabela::folderOf(int row) const

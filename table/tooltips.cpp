@@ -2,6 +2,7 @@
 
 #include "names/forbiddencharacters.h"
 #include "names/nameparts.h"
+#include "names/shownname.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -142,10 +143,16 @@ QString literalToolTip(const QString& text)
     return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
+QString pathToolTip(const QString& path)
+{
+    return literalToolTip(shownName(path));
+}
+
 QString richText(const QString& path)
 {
-    const QString escaped = wrappedAtSeparators(path).toHtmlEscaped();
-    if (!needsKeptBlanks(path))
+    const QString shown = shownName(path);
+    const QString escaped = wrappedAtSeparators(shown).toHtmlEscaped();
+    if (!needsKeptBlanks(shown))
         return escaped;
     return QStringLiteral("<span style='white-space:pre-wrap'>") + escaped + QStringLiteral("</span>");
 }
@@ -193,7 +200,7 @@ QString renameFailureToolTip(const RenameRequest& request, const RenameOutcome& 
         return ListTexts::tr("File already exists") + lineBreaks + ListTexts::tr("New File Name: ") + newShown
             + lineBreaks + ListTexts::tr("Old File Name: ") + oldShown;
     case RenameResult::SourceMissing:
-        return literalToolTip(ListTexts::tr("File: ") + request.oldPath + ListTexts::tr(" doesn't exists!"));
+        return literalToolTip(ListTexts::tr("File: ") + shownName(request.oldPath) + ListTexts::tr(" doesn't exists!"));
     case RenameResult::Refused: {
         QString tip = ListTexts::tr("Can't rename a file") + lineBreaks + ListTexts::tr("New File Name: ") + newShown
             + lineBreaks + ListTexts::tr("Old File Name: ") + oldShown;
@@ -232,7 +239,7 @@ QString deletionFailureToolTip(const QString& path, const DeleteOutcome& outcome
         reason = systemReason(outcome.systemError);
         break;
     case DeleteResult::Deleted:
-        return literalToolTip(path);
+        return pathToolTip(path);
     }
     return richText(path) + lineBreaks + reason.toHtmlEscaped();
 }
@@ -250,6 +257,8 @@ QString leftOutMessage(const LeftOut& leftOut)
     add(leftOut.unreadableFolders, QT_TRANSLATE_NOOP("Tabela", "Folders that could not be read: %1"));
     add(leftOut.systemFolders,
         QT_TRANSLATE_NOOP("Tabela", "Folders of the system's own file systems (such as /proc), not entered: %1"));
+    add(leftOut.systemFiles,
+        QT_TRANSLATE_NOOP("Tabela", "Files of the system's own file systems (such as /proc), left out: %1"));
     return lines.join(QLatin1Char('\n'));
 }
 

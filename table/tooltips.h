@@ -15,11 +15,14 @@ namespace talvero {
 // A tooltip that shows the text exactly as it is. Tooltips are taken for rich text when
 // they look like markup, so a path such as "/tmp/<b>x</b>.txt" is escaped and wrapped.
 QString literalToolTip(const QString& text);
+// The tooltip that shows a file's full path: as it is, but for characters that would break its
+// line, which are shown by a sign (see shownName).
+QString pathToolTip(const QString& path);
 
 // A path for rich text: escaped, wrapping only after a folder separator (or inside a name too
 // wide for any tooltip), and with its blanks kept exactly as they are where rich text would
 // fold a run of them into one. Its plain text is the path, save for the invisible characters
-// that steer the wrapping.
+// that steer the wrapping, and the signs shownName puts for characters that would break a line.
 QString richText(const QString& path);
 
 QString renameFailureToolTip(const RenameRequest& request, const RenameOutcome& outcome);

@@ -239,7 +239,8 @@ void TestBatch::ordersChainsFromTheirEnd()
 {
     const QList<talvero::RenameRequest> requests
         = requestsIn(QStringLiteral("/f"), {QStringLiteral("a>b"), QStringLiteral("b>c"), QStringLiteral("c>d")});
-    const QList<talvero::BatchMove> moves = talvero::orderBatch(requests, [](QStringView) { return false; });
+    const QList<talvero::BatchMove> moves
+        = talvero::orderBatch(requests, [](QStringView) { return talvero::NameFolding::None; });
     QCOMPARE(moves.size(), 3);
     QCOMPARE(moves.at(0).request, 2);
     QCOMPARE(moves.at(1).request, 1);
@@ -260,7 +261,8 @@ void TestBatch::breaksEachCycleWithOneTemporaryName()
                                                                QStringLiteral("p>q"),
                                                                QStringLiteral("q>r"),
                                                                QStringLiteral("r>p")});
-    const QList<talvero::BatchMove> moves = talvero::orderBatch(requests, [](QStringView) { return false; });
+    const QList<talvero::BatchMove> moves
+        = talvero::orderBatch(requests, [](QStringView) { return talvero::NameFolding::None; });
     int temporaries = 0;
     QSet<qsizetype> directs;
     for (const talvero::BatchMove& move : moves) {
@@ -280,11 +282,13 @@ void TestBatch::caseOnlyRenameGoesAsideWhereCaseIsIgnored()
 {
     const QList<talvero::RenameRequest> requests
         = requestsIn(QStringLiteral("/f"), {QStringLiteral("photo.jpg>Photo.jpg")});
-    const QList<talvero::BatchMove> sensitive = talvero::orderBatch(requests, [](QStringView) { return false; });
+    const QList<talvero::BatchMove> sensitive
+        = talvero::orderBatch(requests, [](QStringView) { return talvero::NameFolding::None; });
     QCOMPARE(sensitive.size(), 1);
     QCOMPARE(sensitive.at(0).kind, talvero::BatchMove::Direct);
 
-    const QList<talvero::BatchMove> ignoring = talvero::orderBatch(requests, [](QStringView) { return true; });
+    const QList<talvero::BatchMove> ignoring
+        = talvero::orderBatch(requests, [](QStringView) { return talvero::NameFolding::Unicode; });
     QCOMPARE(ignoring.size(), 2);
     QCOMPARE(ignoring.at(0).kind, talvero::BatchMove::ToTemporary);
     QCOMPARE(ignoring.at(1).kind, talvero::BatchMove::FromTemporary);
@@ -293,7 +297,8 @@ void TestBatch::caseOnlyRenameGoesAsideWhereCaseIsIgnored()
     // file's name: the file that holds it moves first.
     const QList<talvero::RenameRequest> shift
         = requestsIn(QStringLiteral("/f"), {QStringLiteral("a>B"), QStringLiteral("b>c")});
-    const QList<talvero::BatchMove> order = talvero::orderBatch(shift, [](QStringView) { return true; });
+    const QList<talvero::BatchMove> order
+        = talvero::orderBatch(shift, [](QStringView) { return talvero::NameFolding::Unicode; });
     QCOMPARE(order.size(), 2);
     QCOMPARE(order.at(0).request, 1);
     QCOMPARE(order.at(1).request, 0);

@@ -129,6 +129,18 @@ void TestCommandLine::parse_data()
     // --help and --version are answered beside them.
     QTest::addRow("version beside an unknown option") << commandLine({"--bogus", "--version"}) << Request::Version
                                                       << QList<QByteArray>() << QStringList {"Talvero 0.1.0\n"};
+    // Neither takes a value: given one, they are not answered.
+    QTest::addRow("--version given a value") << commandLine({"--version=2"}) << Request::Mistake << QList<QByteArray>()
+                                             << QStringList {"Unexpected value after '--version'."};
+    QTest::addRow("-v given a value") << commandLine({"a.txt", "-v=1"}) << Request::Mistake << QList<QByteArray>()
+                                      << QStringList {"Unexpected value after '-v'."};
+    QTest::addRow("--help given a value") << commandLine({"--help=all"}) << Request::Mistake << QList<QByteArray>()
+                                          << QStringList {"Unexpected value after '--help'."};
+    QTest::addRow("version given a value beside an unknown option")
+        << commandLine({"--bogus", "--version=2"}) << Request::Mistake << QList<QByteArray>()
+        << QStringList {"Unexpected value after '--version'."};
+    QTest::addRow("a name after -- that looks like an option given a value")
+        << commandLine({"--", "--version=2"}) << Request::ShowWindow << QList<QByteArray> {"--version=2"} << noText;
 }
 
 void TestCommandLine::parse()
@@ -225,7 +237,7 @@ void TestCommandLine::systemFilesAreLeftOut_data()
 }
 
 // A file of the system's own file systems, such as /proc or /sys, named on the command line is
-// left out as a folder there is, and the message after the listing says so; the other files
+// left out, and the message after the listing counts it as a file left out; the other files
 // are listed.
 void TestCommandLine::systemFilesAreLeftOut()
 {
@@ -255,7 +267,10 @@ void TestCommandLine::systemFilesAreLeftOut()
     QCOMPARE(table->listedPaths(), expected);
     QCOMPARE(message.seen, !listed);
     if (!listed) {
-        QVERIFY2(message.text.contains(QStringLiteral("(such as /proc), not entered: 1")), qPrintable(message.text));
+        QVERIFY2(message.text.contains(QStringLiteral("Files of the system's own file systems (such as /proc), left "
+                                                      "out: 1")),
+                 qPrintable(message.text));
+        QVERIFY2(!message.text.contains(QStringLiteral("not entered")), qPrintable(message.text));
         QVERIFY2(!message.text.contains(QStringLiteral("could not be read")), qPrintable(message.text));
     }
     QCOMPARE(testsupport::snapshot(dir.path()), before);
@@ -268,6 +283,7 @@ void TestCommandLine::mistakeShowsNoWindow_data()
     QTest::addRow("unknown option") << commandLine({"--bogus"});
     QTest::addRow("unknown option after a path") << commandLine({"a.txt", "--nope"});
     QTest::addRow("letters together") << commandLine({"-hv"});
+    QTest::addRow("version given a value") << commandLine({"--version=2"});
 }
 
 // An option the program does not know ends it with 1, before any window shows.
@@ -324,6 +340,8 @@ void TestCommandLine::answersWithoutDisplay_data()
     const QStringList onXcb {"LANG=en_US.UTF-8", "QT_QPA_PLATFORM=xcb"};
     QTest::addRow("an unknown option") << QStringList {"--bogus"} << inEnglish << "" << 1 << "" << QStringList()
                                        << "Talvero: Unknown option 'bogus'.\n";
+    QTest::addRow("--version given a value") << QStringList {"--version=2"} << inEnglish << "" << 1 << ""
+                                             << QStringList() << "Talvero: Unexpected value after '--version'.\n";
     QTest::addRow("an unknown option after a path, on xcb") << QStringList {"a.txt", "-nope"} << onXcb << "" << 1 << ""
                                                             << QStringList() << "Talvero: Unknown option 'nope'.\n";
     QTest::addRow("an unknown option among Qt's")

@@ -4,6 +4,7 @@
 #include "engine/batchrun.h"
 #include "engine/deletion.h"
 #include "engine/folderwalk.h"
+#include "engine/lettercase.h"
 #include "engine/renameengine.h"
 #include "engine/renameplan.h"
 #include "engine/renamewalk.h"
@@ -34,6 +35,7 @@ using talvero::RenameResult;
 Q_DECLARE_METATYPE(talvero::RenameResult)
 Q_DECLARE_METATYPE(talvero::Refusal)
 Q_DECLARE_METATYPE(testsupport::FuseDrive::Kind)
+Q_DECLARE_METATYPE(talvero::NameFolding)
 
 namespace {
 
@@ -89,6 +91,15 @@ talvero::FileIdentity folderIdentity(const QString& folder, talvero::SystemCalls
     return identity;
 }
 
+// An outcome as a line that a comparison shows: its result and its refusal, by number.
+QString outcomeText(const talvero::RenameOutcome& outcome)
+{
+    return QStringLiteral("result %1, refusal %2, error %3")
+        .arg(int(outcome.result))
+        .arg(int(outcome.refusal))
+        .arg(outcome.systemError);
+}
+
 PlannedAndDone planAndRename(const QString& path, const QString& newName, talvero::SystemCalls& disk)
 {
     const talvero::ListedFile file {path, folderIdentity(QFileInfo(path).path(), disk)};
@@ -141,6 +152,11 @@ private slots:
     void fuseDrivesRenameAsPlanned_data();
     void fuseDrivesRenameAsPlanned();
     void fuseFatKeepsAFileWhoseNameItRefuses();
+    void drivesFoldLetterCaseTheirOwnWay_data();
+    void drivesFoldLetterCaseTheirOwnWay();
+    void planFollowsTheUpcaseTableOfExFat();
+    void fuseExFatBatchDoesAsPlanned_data();
+    void fuseExFatBatchDoesAsPlanned();
     void renamesOnlyTheFileAskedFor_data();
     void renamesOnlyTheFileAskedFor();
     void notesTheIdentityOfEachRenamedFile();
@@ -571,6 +587,7 @@ void TestEngine::planTakesTheNameLimitOfTheDrive_data()
     QTest::addColumn<int>("longestName");
     QTest::addColumn<QString>("newName");
     QTest::addColumn<bool>("taken");
+    QTest::addColumn<int>("error"); // of a name the drive does not take
 
     const QString cyrillic150 = QString(150, QChar(0x0436)) + QStringLiteral(".txt"); // 304 bytes, 154 units
     const QString cyrillic255 = QString(251, QChar(0x0436)) + QStringLiteral(".txt"); // 255 units
@@ -582,23 +599,33 @@ void TestEngine::planTakesTheNameLimitOfTheDrive_data()
     const QString ascii255 = QString(251, QLatin1Char('n')) + QStringLiteral(".txt");
     const QString ascii256 = QString(252, QLatin1Char('n')) + QStringLiteral(".txt");
 
-    QTest::addRow("ext4, 255 bytes") << QByteArray("ext4") << 255 << ascii255 << true;
-    QTest::addRow("ext4, 256 bytes") << QByteArray("ext4") << 255 << ascii256 << false;
-    QTest::addRow("ext4, 304 bytes of Cyrillic") << QByteArray("ext4") << 255 << cyrillic150 << false;
-    QTest::addRow("a drive of 143 bytes, 144 bytes") << QByteArray("ecryptfs") << 143 << ascii255.right(144) << false;
-    QTest::addRow("a drive of 143 bytes, 143 bytes") << QByteArray("ecryptfs") << 143 << ascii255.right(143) << true;
-    QTest::addRow("exFAT, 304 bytes of Cyrillic") << QByteArray("exfat") << 255 << cyrillic150 << true;
-    QTest::addRow("exFAT, 255 Cyrillic letters") << QByteArray("exfat") << 255 << cyrillic255 << true;
-    QTest::addRow("exFAT, 256 Cyrillic letters") << QByteArray("exfat") << 255 << cyrillic256 << false;
-    QTest::addRow("exFAT, 127 emoji") << QByteArray("exfat") << 255 << emoji127 << true;
-    QTest::addRow("exFAT, 128 emoji") << QByteArray("exfat") << 255 << emoji128 << false;
-    QTest::addRow("exFAT through FUSE on a device") << QByteArray("fuseblk") << 255 << cyrillic150 << true;
-    QTest::addRow("FAT through FUSE") << QByteArray("fuse.fusefat") << 255 << cyrillic255 << true;
-    QTest::addRow("FAT through FUSE, 256 letters") << QByteArray("fuse.fusefat") << 255 << ascii256 << false;
-    QTest::addRow("NTFS through FUSE") << QByteArray("fuse.ntfs-3g") << 255 << cyrillic150 << true;
-    QTest::addRow("vfat, reported in bytes") << QByteArray("vfat") << 1530 << cyrillic255 << true;
-    QTest::addRow("vfat, 256 letters") << QByteArray("vfat") << 1530 << cyrillic256 << false;
-    QTest::addRow("another FUSE drive") << QByteArray("fuse.sshfs") << 255 << cyrillic150 << false;
+    QTest::addRow("ext4, 255 bytes") << QByteArray("ext4") << 255 << ascii255 << true << ENAMETOOLONG;
+    QTest::addRow("ext4, 256 bytes") << QByteArray("ext4") << 255 << ascii256 << false << ENAMETOOLONG;
+    QTest::addRow("ext4, 304 bytes of Cyrillic") << QByteArray("ext4") << 255 << cyrillic150 << false << ENAMETOOLONG;
+    QTest::addRow("a drive of 143 bytes, 144 bytes")
+        << QByteArray("ecryptfs") << 143 << ascii255.right(144) << false << ENAMETOOLONG;
+    QTest::addRow("a drive of 143 bytes, 143 bytes")
+        << QByteArray("ecryptfs") << 143 << ascii255.right(143) << true << ENAMETOOLONG;
+    QTest::addRow("exFAT, 304 bytes of Cyrillic") << QByteArray("exfat") << 255 << cyrillic150 << true << ENAMETOOLONG;
+    QTest::addRow("exFAT, 255 Cyrillic letters") << QByteArray("exfat") << 255 << cyrillic255 << true << ENAMETOOLONG;
+    QTest::addRow("exFAT, 256 Cyrillic letters") << QByteArray("exfat") << 255 << cyrillic256 << false << ENAMETOOLONG;
+    QTest::addRow("exFAT, 127 emoji") << QByteArray("exfat") << 255 << emoji127 << true << ENAMETOOLONG;
+    QTest::addRow("exFAT, 128 emoji") << QByteArray("exfat") << 255 << emoji128 << false << ENAMETOOLONG;
+    QTest::addRow("exFAT through FUSE on a device")
+        << QByteArray("fuseblk") << 255 << cyrillic150 << true << ENAMETOOLONG;
+    QTest::addRow("FAT through FUSE") << QByteArray("fuse.fusefat") << 255 << ascii255 << true << ENAMETOOLONG;
+    // fusefat keeps names of printable ASCII alone.
+    QTest::addRow("FAT through FUSE, Cyrillic") << QByteArray("fuse.fusefat") << 255 << cyrillic150 << false << EINVAL;
+    QTest::addRow("FAT through FUSE, an accent")
+        << QByteArray("fuse.fusefat") << 255 << QStringLiteral("\u00E9.txt") << false << EINVAL;
+    QTest::addRow("vfat, an accent") << QByteArray("vfat") << 1530 << QStringLiteral("\u00E9.txt") << true
+                                     << ENAMETOOLONG;
+    QTest::addRow("FAT through FUSE, 256 letters")
+        << QByteArray("fuse.fusefat") << 255 << ascii256 << false << ENAMETOOLONG;
+    QTest::addRow("NTFS through FUSE") << QByteArray("fuse.ntfs-3g") << 255 << cyrillic150 << true << ENAMETOOLONG;
+    QTest::addRow("vfat, reported in bytes") << QByteArray("vfat") << 1530 << cyrillic255 << true << ENAMETOOLONG;
+    QTest::addRow("vfat, 256 letters") << QByteArray("vfat") << 1530 << cyrillic256 << false << ENAMETOOLONG;
+    QTest::addRow("another FUSE drive") << QByteArray("fuse.sshfs") << 255 << cyrillic150 << false << ENAMETOOLONG;
 }
 
 void TestEngine::planTakesTheNameLimitOfTheDrive()
@@ -607,6 +634,7 @@ void TestEngine::planTakesTheNameLimitOfTheDrive()
     QFETCH(int, longestName);
     QFETCH(QString, newName);
     QFETCH(bool, taken);
+    QFETCH(int, error);
 
     Folder folder({QStringLiteral("a.txt")});
     testsupport::RecordingSystemCalls calls;
@@ -624,7 +652,7 @@ void TestEngine::planTakesTheNameLimitOfTheDrive()
         QCOMPARE(outcome.result, RenameResult::Renamed);
     } else {
         QCOMPARE(outcome.result, RenameResult::Refused);
-        QCOMPARE(outcome.systemError, ENAMETOOLONG);
+        QCOMPARE(outcome.systemError, error);
     }
     QCOMPARE(calls.count(QStringLiteral("renameNoReplace")), 0);
 }
@@ -656,6 +684,13 @@ void TestEngine::fuseDrivesRenameAsPlanned_data()
         << exFat << "a.txt" << QString(150, QChar(0x0436)) + QStringLiteral(".txt") << true;
     QTest::addRow("exFAT, 256 Cyrillic letters")
         << exFat << "a.txt" << QString(252, QChar(0x0436)) + QStringLiteral(".txt") << false;
+    // exFAT's up-case table does not map the long s onto "S": two names there.
+    QTest::addRow("exFAT, long s made capital") << exFat << QStringLiteral("\u017Fa.txt") << "SA.txt" << true;
+    QTest::addRow("exFAT, dotless i made capital") << exFat << QStringLiteral("\u0131x.txt") << "IX.txt" << true;
+    // FAT through fusefat holds printable ASCII alone.
+    QTest::addRow("FAT, a letter outside its characters") << fat << "a.txt" << QStringLiteral("\u00E9.txt") << false;
+    QTest::addRow("FAT, a letter made outside its characters")
+        << fat << "ea.txt" << QStringLiteral("\u00E9a.txt") << false;
 }
 
 // On FAT and exFAT drives mounted through FUSE, which have neither the no-replace rename nor
@@ -700,6 +735,166 @@ void TestEngine::fuseFatKeepsAFileWhoseNameItRefuses()
         mounted.path() + QStringLiteral("/a.txt"), mounted.path() + QStringLiteral("/фото.txt"), {}});
     QCOMPARE(outcome.result, RenameResult::Refused);
     QCOMPARE(testsupport::folderContents(mounted.path()), QStringList {QStringLiteral("a.txt <- a.txt")});
+}
+
+void TestEngine::drivesFoldLetterCaseTheirOwnWay_data()
+{
+    QTest::addColumn<talvero::NameFolding>("folding");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("same");
+
+    const auto none = talvero::NameFolding::None;
+    const auto unicode = talvero::NameFolding::Unicode;
+    const auto table = talvero::NameFolding::UpcaseTable;
+    QTest::addRow("case kept") << none << "a.txt"
+                               << "A.txt" << false;
+    QTest::addRow("Unicode, Latin") << unicode << "a.txt"
+                                    << "A.TXT" << true;
+    QTest::addRow("Unicode, long s") << unicode << QStringLiteral("\u017Fa") << "SA" << true;
+    QTest::addRow("table, Latin") << table << "photo.jpg"
+                                  << "PHOTO.JPG" << true;
+    QTest::addRow("table, accented") << table << QStringLiteral("\u00E9t\u00E9") << QStringLiteral("\u00C9T\u00C9")
+                                     << true;
+    QTest::addRow("table, Cyrillic") << table << QStringLiteral("\u0436") << QStringLiteral("\u0416") << true;
+    QTest::addRow("table, final sigma") << table << QStringLiteral("\u03C2") << QStringLiteral("\u03A3") << true;
+    QTest::addRow("table, long s") << table << QStringLiteral("\u017Fa") << "SA" << false;
+    QTest::addRow("table, dotless i") << table << QStringLiteral("\u0131") << "I" << false;
+    QTest::addRow("table, micro sign") << table << QStringLiteral("\u00B5") << QStringLiteral("\u039C") << false;
+    QTest::addRow("table, title case and small")
+        << table << QStringLiteral("\u01C5a") << QStringLiteral("\u01C6a") << false;
+    QTest::addRow("table, small and capital dz")
+        << table << QStringLiteral("\u01C6a") << QStringLiteral("\u01C4A") << true;
+    QTest::addRow("table, Georgian of Unicode 11")
+        << table << QStringLiteral("\u10D0") << QStringLiteral("\u1C90") << false;
+    QTest::addRow("table, sharp s") << table << QStringLiteral("\u00DF") << QStringLiteral("\u1E9E") << false;
+    QTest::addRow("table, lengths differ") << table << "a"
+                                           << "aa" << false;
+}
+
+// Each drive takes two names for one by its own rules: exFAT by its up-case table, which is
+// not Unicode's case folding.
+void TestEngine::drivesFoldLetterCaseTheirOwnWay()
+{
+    QFETCH(talvero::NameFolding, folding);
+    QFETCH(QString, one);
+    QFETCH(QString, other);
+    QFETCH(bool, same);
+
+    QCOMPARE(talvero::sameFoldedName(one, other, folding), same);
+    QCOMPARE(talvero::foldedName(one, folding) == talvero::foldedName(other, folding), same);
+}
+
+// The plan of a batch whose new names are given by position, in a folder of the drive.
+std::optional<QList<talvero::PlannedOutcome>>
+planNewNames(const QString& folder, const QStringList& names, const QStringList& newNames, talvero::SystemCalls& disk)
+{
+    const talvero::FileIdentity folderIdentity = ::folderIdentity(folder, disk);
+    QList<talvero::ListedFile> files;
+    talvero::ListedEntries listed;
+    for (const QString& name : names) {
+        files.append(talvero::ListedFile {folder + QLatin1Char('/') + name, folderIdentity});
+        listed.insert(talvero::EntryKey::of(folderIdentity, files.constLast().path));
+    }
+    return talvero::planRenames(
+        files,
+        [newNames](const QString&, int position) -> std::optional<QString> { return newNames.at(position); },
+        listed,
+        disk,
+        [] { return false; });
+}
+
+// On exFAT, "ſb.txt" and "SB.txt" are two names, and so are "ǅc.txt" and "ǆc.txt": the plan
+// gives both names although files with those names in other case are there.
+void TestEngine::planFollowsTheUpcaseTableOfExFat()
+{
+    QTemporaryDir dir;
+    testsupport::createFiles(dir.path(),
+                             {"x.txt", "y.txt", QStringLiteral("\u017Fb.txt"), QStringLiteral("\u01C5c.txt")});
+    testsupport::RecordingSystemCalls calls;
+    QVERIFY(calls.pretendFileSystem(dir.path(), "exfat"));
+    const auto plan = planNewNames(dir.path(), {"x.txt", "y.txt"}, {"SB.txt", QStringLiteral("\u01C6c.txt")}, calls);
+    QVERIFY(plan && plan->size() == 2);
+    for (const talvero::PlannedOutcome& planned : *plan)
+        QCOMPARE(planned.outcome.result, RenameResult::Renamed);
+
+    // Where the drive folds as Unicode does, those names are taken.
+    QVERIFY(calls.pretendFileSystem(dir.path(), "vfat"));
+    const auto folded = planNewNames(dir.path(), {"x.txt", "y.txt"}, {"SB.txt", QStringLiteral("\u01C6c.txt")}, calls);
+    QVERIFY(folded && folded->size() == 2);
+    for (const talvero::PlannedOutcome& planned : *folded)
+        QCOMPARE(planned.outcome.refusal, talvero::Refusal::CaseClash);
+}
+
+void TestEngine::fuseExFatBatchDoesAsPlanned_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("unlisted");
+    QTest::addColumn<QStringList>("newNames");
+    QTest::addColumn<QStringList>("namesAfter");
+
+    const QString dzTitle = QStringLiteral("\u01C5a.txt");
+    const QString dzSmall = QStringLiteral("\u01C6a.txt");
+    const QString dzCapital = QStringLiteral("\u01C4A.txt");
+    const QString longS = QStringLiteral("\u017Fa.txt");
+    // The upper row's new name is the lower row's own name on the drive, which that row keeps:
+    // the upper one finds it taken.
+    QTest::addRow("title case and small, upper case")
+        << QStringList {dzTitle, dzSmall} << QStringList() << QStringList {dzCapital, dzCapital}
+        << QStringList {dzTitle, dzCapital};
+    QTest::addRow("long s, upper case") << QStringList {longS, "b.txt"} << QStringList()
+                                        << QStringList {"SA.txt", "B.txt"} << QStringList {"SA.txt", "B.txt"};
+    QTest::addRow("long s beside capital s, upper case")
+        << QStringList {longS, "Sa.txt"} << QStringList() << QStringList {"SA.txt", "SA.txt"}
+        << QStringList {longS, "SA.txt"};
+    // Names that Unicode's case folding takes for those of the files there, and the drive does not.
+    QTest::addRow("names the drive tells apart")
+        << QStringList {"x.txt", "y.txt"} << QStringList {QStringLiteral("\u017Fb.txt"), QStringLiteral("\u01C5c.txt")}
+        << QStringList {"SB.txt", QStringLiteral("\u01C6c.txt")}
+        << QStringList {"SB.txt", QStringLiteral("\u01C6c.txt")};
+    QTest::addRow("a name the drive takes for another's")
+        << QStringList {"x.txt"} << QStringList {dzSmall} << QStringList {dzCapital} << QStringList {"x.txt"};
+}
+
+// On an exFAT drive, a batch does what its plan (the preview) said, each refusal for the
+// reason the plan gave, the drive's up-case table deciding which names are one.
+void TestEngine::fuseExFatBatchDoesAsPlanned()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, unlisted);
+    QFETCH(QStringList, newNames);
+    QFETCH(QStringList, namesAfter);
+
+    testsupport::FuseDrive mounted(testsupport::FuseDrive::Kind::ExFat);
+    if (!mounted.isMounted())
+        QSKIP(qPrintable(mounted.skipReason()));
+    testsupport::createFiles(mounted.path(), names + unlisted);
+    talvero::SystemCalls& disk = talvero::systemCalls();
+    const auto plan = planNewNames(mounted.path(), names, newNames, disk);
+    QVERIFY(plan);
+    QList<talvero::RenameRequest> requests;
+    QStringList planned;
+    for (const talvero::PlannedOutcome& outcome : *plan) {
+        requests.append(outcome.request);
+        planned.append(outcomeText(outcome.outcome));
+    }
+
+    QStringList done(requests.size());
+    talvero::RenameEngine engine(disk);
+    QVERIFY(talvero::BatchRun(engine, disk)
+                .run(
+                    requests,
+                    [] { return false; },
+                    [&](qsizetype request, const talvero::RenameOutcome& outcome) {
+                        done[request] = outcomeText(outcome);
+                    }));
+    QCOMPARE(done, planned);
+    QStringList expected;
+    for (int i = 0; i < names.size(); ++i)
+        expected.append(namesAfter.at(i) + QStringLiteral(" <- ") + names.at(i));
+    for (const QString& name : unlisted)
+        expected.append(name + QStringLiteral(" <- ") + name);
+    QCOMPARE(testsupport::folderContents(mounted.path()), testsupport::sorted(expected));
 }
 
 void TestEngine::walkAsksForChangedNamesOnly()
@@ -1016,7 +1211,7 @@ void TestEngine::folderWalkLeavesTheSystemsFileSystemsOut()
 }
 
 // A file chosen by name in a folder of the system's own file systems is left out, and counted
-// as the folder would be; the files chosen around it are found.
+// as a file left out; the files chosen around it are found.
 void TestEngine::folderWalkLeavesFilesOfTheSystemsFileSystemsOut()
 {
     QTemporaryDir root;
@@ -1029,7 +1224,8 @@ void TestEngine::folderWalkLeavesFilesOfTheSystemsFileSystemsOut()
                        QFile::encodeName(root.filePath(QStringLiteral("a.txt")))}));
     QCOMPARE(walk.files.size(), 1);
     QCOMPARE(walk.files.first().path, root.filePath(QStringLiteral("a.txt")));
-    QCOMPARE(walk.leftOut.systemFolders, 1);
+    QCOMPARE(walk.leftOut.systemFiles, 1);
+    QCOMPARE(walk.leftOut.systemFolders, 0);
     QCOMPARE(walk.leftOut.unreadableFolders, 0);
     QVERIFY(QFileInfo::exists(root.filePath(QStringLiteral("proc/self/status"))));
 }

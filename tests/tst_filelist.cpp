@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -154,6 +155,8 @@ private slots:
     void dropSkipsSpecialFiles();
     void markupPathShownLiterally_data();
     void markupPathShownLiterally();
+    void namesThatBreakLinesShowSigns_data();
+    void namesThatBreakLinesShowSigns();
 
     void sortByFileName_data();
     void sortByFileName();
@@ -677,6 +680,56 @@ void TestFileList::markupPathShownLiterally()
     const QStringList shown = testsupport::shownText(table.item(0, 0)->toolTip()).split(QLatin1Char('\n'));
     QCOMPARE(shown.first(), path);
     QCOMPARE(shown.last(), QStringLiteral("The file is not there any more"));
+}
+
+void TestFileList::namesThatBreakLinesShowSigns_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+
+    QTest::addRow("newline") << QStringLiteral("new\nline.txt") << QStringLiteral("new\u23CEline.txt");
+    QTest::addRow("newline at the end") << QStringLiteral("a.txt\n") << QStringLiteral("a.txt\u23CE");
+    // A tab breaks no line, and shows as it is.
+    QTest::addRow("tab and carriage return") << QStringLiteral("a\tb\rc.txt") << QStringLiteral("a\tb\u240Dc.txt");
+    QTest::addRow("line separator") << QStringLiteral("a\u2028b.txt") << QStringLiteral("a\u23CEb.txt");
+}
+
+// A name that holds a newline (or another character that would break its line) shows a sign
+// in its place, in its row as in its tooltips; the file keeps its name, and so does the list.
+void TestFileList::namesThatBreakLinesShowSigns()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+
+    testsupport::ListedFolder folder({name, QStringLiteral("other.txt")});
+    Tabela& table = folder.table;
+    const QString path = folder.path(name);
+    QCOMPARE(table.listedPaths().first(), path);
+    QCOMPARE(table.item(0, 0)->text(), name);
+    const auto painted = [&table](int row) {
+        const QModelIndex index = table.model()->index(row, 0);
+        const auto* delegate = qobject_cast<const QStyledItemDelegate*>(table.itemDelegateForIndex(index));
+        return delegate ? delegate->displayText(index.data(), QLocale()) : QString();
+    };
+    QCOMPARE(painted(0), shown);
+    QCOMPARE(painted(1), QStringLiteral("other.txt"));
+
+    QVERIFY(testsupport::showAndActivate(table));
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(table, 0));
+    QCOMPARE(testsupport::shownText(table.item(0, 0)->toolTip()), folder.path(shown));
+
+    // A refused rename names both paths with the signs too.
+    testsupport::createFiles(folder.dir.path(), {QStringLiteral("x") + name});
+    testsupport::selectRows(table, {0});
+    table.table_ubaci(QStringLiteral("x"), true, false, false, 0);
+    QVERIFY(showsWarningIcon(table.item(0, 0)));
+    const QString failure = testsupport::shownText(table.item(0, 0)->toolTip());
+    QVERIFY2(failure.contains(folder.path(QStringLiteral("x") + shown)), qPrintable(failure));
+    QVERIFY2(failure.contains(folder.path(shown)), qPrintable(failure));
+    QVERIFY2(!failure.contains(name), qPrintable(failure));
+    QCOMPARE(table.listedPaths().first(), path);
+    QVERIFY(QFileInfo::exists(path));
 }
 
 void TestFileList::sortByFileName_data()

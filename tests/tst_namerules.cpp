@@ -89,6 +89,7 @@ private slots:
     void replacedName();
     void patternReplacedName_data();
     void patternReplacedName();
+    void patternBudgetOfABatch();
     void patternError_data();
     void patternError();
     void nameWithoutText_data();
@@ -591,6 +592,44 @@ void TestNameRules::patternReplacedName_data()
         << QStringLiteral("b") + QString(40, QLatin1Char('a')) + QStringLiteral("!.txt") << "b|(a+)+$"
         << "x" << PatternResult::GaveUp
         << QStringLiteral("b") + QString(40, QLatin1Char('a')) + QStringLiteral("!.txt");
+    // "(a+)+$" takes 2^(n+1) steps on n letters "a" before a "!": 262,142 for 17 of them, past
+    // the limit of a name, 65,534 for 15, within it.
+    QTest::addRow("backtracking past the limit of a name")
+        << QString(17, QLatin1Char('a')) + QStringLiteral("!.txt") << "(a+)+$"
+        << "x" << PatternResult::GaveUp << QString(17, QLatin1Char('a')) + QStringLiteral("!.txt");
+    QTest::addRow("backtracking within the limit of a name")
+        << QString(15, QLatin1Char('a')) + QStringLiteral("!.txt") << "(a+)+$"
+        << "x" << PatternResult::NoMatch << QString(15, QLatin1Char('a')) + QStringLiteral("!.txt");
+}
+
+// A batch gives up on the first names of a pattern that backtracks without end at the full
+// limit of a name, and on the names after with far fewer steps, so that the whole batch ends
+// within seconds; a name that needs only a few steps is still decided, and a new batch starts
+// with the whole budget.
+void TestNameRules::patternBudgetOfABatch()
+{
+    using talvero::PatternReplacer;
+    using talvero::PatternResult;
+    const auto backtracking = [](int letters) { return QString(letters, QLatin1Char('a')) + QStringLiteral("!.txt"); };
+    // 8,190 steps: more than the spent budget gives a name, far fewer than a name's limit.
+    const QString costly = backtracking(12);
+    // 510 steps.
+    const QString cheap = backtracking(8);
+
+    PatternReplacer replacer(QStringLiteral("(a+)+$|^b$"), QStringLiteral("x"));
+    QVERIFY(!replacer.error());
+    replacer.startBatch();
+    QCOMPARE(replacer.replaced(costly).result, PatternResult::NoMatch);
+    for (int name = 0; name < PatternReplacer::namesGivenUpInFull; ++name)
+        QCOMPARE(replacer.replaced(backtracking(40)).result, PatternResult::GaveUp);
+    const talvero::PatternReplacement givenUp = replacer.replaced(costly);
+    QCOMPARE(givenUp.result, PatternResult::GaveUp);
+    QCOMPARE(givenUp.fileName, costly);
+    QCOMPARE(replacer.replaced(cheap).result, PatternResult::NoMatch);
+    QCOMPARE(replacer.replaced(QStringLiteral("b.txt")).fileName, QStringLiteral("x.txt"));
+
+    replacer.startBatch();
+    QCOMPARE(replacer.replaced(costly).result, PatternResult::NoMatch);
 }
 
 void TestNameRules::patternReplacedName()
@@ -621,6 +660,8 @@ void TestNameRules::patternError_data()
     QTest::addRow("unclosed class") << "[a" << false << "missing terminating ] for character class" << 2;
     QTest::addRow("nothing to repeat") << "*a" << false << "quantifier does not follow a repeatable item" << 0;
     QTest::addRow("markup") << "<b>(" << false << "missing closing parenthesis" << 4;
+    // A limit the pattern sets itself is its own, and so is the place of a mistake after it.
+    QTest::addRow("own limit, then a mistake") << "(*LIMIT_MATCH=10)(a" << false << "missing closing parenthesis" << 19;
 }
 
 void TestNameRules::patternError()

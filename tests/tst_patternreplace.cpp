@@ -124,7 +124,7 @@ private slots:
     void fieldsTakeWhatAPatternNeeds();
     void invalidPatternShowsOnTheField();
     void boxIsRemembered();
-    void cancelStopsWorkingOutNames();
+    void matcherGivesUpOnEveryNameWithinItsBudget();
     void undoAndRedoAReplace();
 };
 
@@ -348,33 +348,41 @@ void TestPatternReplace::boxIsRemembered()
     QVERIFY(!session.regularExpression()->isChecked());
 }
 
-// Working out the new names is long work too: Cancel stops it before the files after, and
-// nothing is renamed.
-void TestPatternReplace::cancelStopsWorkingOutNames()
+// A pattern that backtracks without end gives up on every name of a batch within a budget
+// for the whole batch: Rename ends at once, every such row says why, and a name the pattern
+// decides in a few steps is renamed all the same. The preview said so beforehand.
+void TestPatternReplace::matcherGivesUpOnEveryNameWithinItsBudget()
 {
     QStringList names;
     for (int i = 0; i < 400; ++i)
         names.append(backtrackingName(i));
+    names.append(QStringLiteral("b.txt"));
     Session session(names);
     QVERIFY(testsupport::showAndActivate(session.window));
+    testsupport::actionOf(session.window, QStringLiteral("actionPreview"))->setChecked(true);
     session.clickBox();
-    session.type(session.search(), QStringLiteral("(a+)+$"));
+    session.type(session.search(), QStringLiteral("(a+)+$|^b$"));
     session.type(session.replacement(), QStringLiteral("x"));
-    const auto before = testsupport::snapshot(session.dir.path());
+    QVERIFY(session.previewShown());
+    const int last = int(names.size()) - 1;
+    for (int row = 0; row < last; ++row) {
+        const Shown shown = session.shown(row);
+        QVERIFY2(shown.marked && shown.text == names.at(row), qPrintable(names.at(row)));
+        QVERIFY2(testsupport::shownText(shown.toolTip).endsWith(gaveUp), qPrintable(shown.toolTip));
+    }
+    QCOMPARE(session.shown(last).text, QStringLiteral("x.txt"));
 
-    const testsupport::ShownWindowAnswer cancel(QProgressDialog::staticMetaObject, [](QWidget* progress) {
-        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
-    });
     session.clickRename();
-    QVERIFY(cancel.seen());
-    QCOMPARE(testsupport::snapshot(session.dir.path()), before);
-    QCOMPARE(testsupport::rowTexts(*session.table), names);
-    int marked = 0;
-    for (int row = 0; row < session.table->rowCount(); ++row)
-        marked += testsupport::hasWarningIcon(*session.table->item(row, 0)) ? 1 : 0;
-    // The rows the work reached say that the matcher gave up; those after it were not looked at.
-    QVERIFY2(marked < names.size(), qPrintable(QString::number(marked)));
-    QVERIFY(!session.table->isBusy());
+    QTRY_VERIFY(!session.table->isBusy());
+    QStringList namesNow = names;
+    namesNow.last() = QStringLiteral("x.txt");
+    QCOMPARE(testsupport::folderContents(session.dir.path()), contents(namesNow, names));
+    QCOMPARE(testsupport::rowTexts(*session.table), namesNow);
+    for (int row = 0; row < last; ++row) {
+        QVERIFY2(testsupport::hasWarningIcon(*session.table->item(row, 0)), qPrintable(names.at(row)));
+        QVERIFY(testsupport::shownText(session.table->item(row, 0)->toolTip()).endsWith(gaveUp));
+    }
+    QVERIFY(!testsupport::hasWarningIcon(*session.table->item(last, 0)));
 }
 
 void TestPatternReplace::undoAndRedoAReplace()

@@ -12,10 +12,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -23,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
 namespace {
@@ -143,6 +147,7 @@ private slots:
     void longListFollowsEveryChange();
     void previewRefusesWhatIsNoLongerAFile_data();
     void previewRefusesWhatIsNoLongerAFile();
+    void longPlanShowsProgressAndCancels();
 };
 
 void TestPreview::initTestCase()
@@ -583,6 +588,44 @@ void TestPreview::previewRefusesWhatIsNoLongerAFile()
         QVERIFY(!QFileInfo(listed).exists() && !QFileInfo(listed).isSymLink());
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("xa.txt"))).isFile());
     }
+}
+
+// New names that take long to work out (a regular expression that gives up on name after name)
+// show the progress window of long work while the column waits; its Cancel drops them, and the
+// column stays blank until the next change.
+void TestPreview::longPlanShowsProgressAndCancels()
+{
+    Session session;
+    QVERIFY(session.previewShown());
+    const int rows = int(testsupport::selectedRows(*session.table).size());
+    auto released = std::make_shared<std::atomic_bool>(false);
+    // The first name is worked out only once the test lets it, or after a while.
+    const talvero::NameRule slowRule = [released](const QString& name, int) -> talvero::NewName {
+        QDeadlineTimer patience(5000);
+        while (!*released && !patience.hasExpired())
+            QThread::msleep(5);
+        return talvero::NewName(QStringLiteral("slow ") + name);
+    };
+    session.table->setPreviewOperation(talvero::Operation {talvero::OperationKind::Replace, slowRule});
+
+    QProgressDialog* progress = nullptr;
+    QTRY_VERIFY((progress = session.table->findChild<QProgressDialog*>()) && progress->isVisible());
+    QCOMPARE(progress->labelText(), QStringLiteral("Working out new names: 1 of %1").arg(rows));
+    QVERIFY(!session.table->item(0, 1));
+    QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    released->store(true);
+    QTRY_VERIFY(!session.table->findChild<QProgressDialog*>());
+    // Nothing comes of the dropped plan.
+    QTest::qWait(300);
+    for (int row = 0; row < session.table->rowCount(); ++row)
+        QVERIFY2(!session.table->item(row, 1), qPrintable(QString::number(row)));
+
+    // The next change works the names out again, and a quick plan shows no progress.
+    session.table->setPreviewOperation(talvero::Operation {
+        talvero::OperationKind::Replace, [](const QString& name, int) { return talvero::NewName(name + "x"); }});
+    QVERIFY(session.previewShown());
+    QCOMPARE(session.shown(0).text, listedNames.first() + QStringLiteral("x"));
+    QVERIFY(!session.table->findChild<QProgressDialog*>());
 }
 
 QTEST_MAIN(TestPreview)

@@ -931,7 +931,8 @@ Sequence::BatchPrediction Sequence::predictBatch(const QList<Row>& sources,
     QList<qsizetype> cycle;
     Row aside;
     bool movedAside = false;
-    for (const talvero::BatchMove& move : talvero::orderBatch(requests, [](QStringView) { return false; })) {
+    for (const talvero::BatchMove& move :
+         talvero::orderBatch(requests, [](QStringView) { return talvero::NameFolding::None; })) {
         const qsizetype i = move.request;
         const Row& source = sources.at(i);
         switch (move.kind) {
@@ -1046,8 +1047,12 @@ void Sequence::renameSelected()
     // The new name of the k-th processed row, as the chosen operation gives it.
     std::function<std::optional<QString>(const QString&, int)> newName;
     // Whether the operation itself refuses the new name it worked out for a name.
-    std::function<bool(const QString& name, const QString& newName)> refusedByRule
-        = [](const QString&, const QString&) { return false; };
+    // Every operation refuses a name it leaves with nothing before its extension.
+    const auto leavesOnlyTheExtension = [](const QString& name, const QString& renamed) {
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        return dot > 0 && renamed.size() > 1 && name.mid(dot) == renamed;
+    };
+    std::function<bool(const QString& name, const QString& newName)> refusedByRule = leavesOnlyTheExtension;
     if (tab == 0) {
         const QString inserted = text();
         window->findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(inserted);
@@ -1098,8 +1103,9 @@ void Sequence::renameSelected()
                     return std::nullopt;
                 return replaced.fileName;
             };
-            refusedByRule = [](const QString& name, const QString& newName) {
-                return newName != name && talvero::containsForbiddenCharacter(newName);
+            refusedByRule = [leavesOnlyTheExtension](const QString& name, const QString& newName) {
+                return (newName != name && talvero::containsForbiddenCharacter(newName))
+                    || leavesOnlyTheExtension(name, newName);
             };
             command = QStringLiteral("replace pattern '%1' by '%2'").arg(pattern, patternReplacement);
         } else {

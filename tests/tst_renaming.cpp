@@ -262,6 +262,8 @@ private slots:
 
     void failureMarks_data();
     void failureMarks();
+    void nameLeftWithOnlyItsExtensionIsRefused_data();
+    void nameLeftWithOnlyItsExtensionIsRefused();
     void failureToolTipsShowNamesLiterally_data();
     void failureToolTipsShowNamesLiterally();
     void failureToolTipWrapsOnlyAfterSeparators_data();
@@ -558,7 +560,6 @@ void TestRenaming::deleteTextOrRange_data()
     QTest::addRow("range") << "abcdefgh.txt" << false << "" << 2 << 3 << false << "abfgh.txt";
     QTest::addRow("range longer than the name") << "abcdefgh.txt" << false << "" << 2 << 10 << false << "ab.txt";
     QTest::addRow("range until the end") << "abcdefgh.txt" << false << "" << 2 << 1 << true << "ab.txt";
-    QTest::addRow("whole base name") << "abc.txt" << false << "" << 0 << 1 << true << ".txt";
     QTest::addRow("start at the end") << "abcdefgh.txt" << false << "" << 8 << 1 << false << "abcdefgh.txt";
     QTest::addRow("base name with a dot") << "a.b.c" << false << "" << 1 << 1 << false << "ab.c";
     QTest::addRow("count 0") << "abc.txt" << false << "" << 0 << 0 << false << "abc.txt";
@@ -688,12 +689,13 @@ void TestRenaming::failureMarks_data()
     QTest::addRow("name taken in another case only") << QStringList {"aq.txt"} << QStringList {"A.txt"} << none << "q"
                                                      << "" << QList<Outcome> {renamedTo("a.txt")};
     QTest::addRow("name taken only by a hidden file")
-        << QStringList {"q.txt"} << QStringList {".txt"} << none << "q"
-        << "" << QList<Outcome> {refused(".txt", testsupport::reasons::hiddenNameTaken)};
+        << QStringList {"q.x.txt"} << QStringList {".x.txt"} << none << "q"
+        << "" << QList<Outcome> {refused(".x.txt", testsupport::reasons::hiddenNameTaken)};
     QTest::addRow("hidden name given to an earlier row after a failure")
-        << QStringList {"zq.txt", "q.txt", "qq.txt"} << QStringList {"z.txt"} << none << "q"
+        << QStringList {"zq.x.txt", "q.x.txt", "qq.x.txt"} << QStringList {"z.x.txt"} << none << "q"
         << ""
-        << QList<Outcome> {taken("z.txt"), renamedTo(".txt"), refused(".txt", testsupport::reasons::listedElsewhere)};
+        << QList<Outcome> {
+               taken("z.x.txt"), renamedTo(".x.txt"), refused(".x.txt", testsupport::reasons::listedElsewhere)};
     QTest::addRow("dot") << QStringList {"q."} << none << none << "q"
                          << "" << QList<Outcome> {taken(".")};
     QTest::addRow("dot dot") << QStringList {"q.."} << none << none << "q"
@@ -746,6 +748,50 @@ void TestRenaming::failureMarks()
     QCOMPARE(testsupport::selectedRows(folder.table), allRows);
 }
 
+void TestRenaming::nameLeftWithOnlyItsExtensionIsRefused_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<Outcome>("outcome");
+
+    const auto bareExtension = [](const char* name) { return refused(name, testsupport::reasons::impossibleName); };
+    const Operation patternToNothing = [](Tabela& table) { table.replaceByPattern(QStringLiteral(".*"), QString()); };
+    QTest::addRow("pattern, all of the name") << "abc.txt" << patternToNothing << bareExtension(".txt");
+    QTest::addRow("pattern, all before the last dot") << "a.b.c" << patternToNothing << bareExtension(".c");
+    QTest::addRow("replace, all of the name")
+        << "ABC.txt" << Operation([](Tabela& table) { table.table_zamena("abc", ""); }) << bareExtension(".txt");
+    QTest::addRow("delete text") << "abc.txt" << Operation([](Tabela& table) {
+        table.table_obrisi(true, "abc", false, 0, 1, false);
+    }) << bareExtension(".txt");
+    QTest::addRow("delete the whole range")
+        << "abc.txt" << Operation([](Tabela& table) { table.table_obrisi(false, "", true, 0, 1, true); })
+        << bareExtension(".txt");
+    QTest::addRow("delete more than the name")
+        << "abc.txt" << Operation([](Tabela& table) { table.table_obrisi(false, "", true, 0, 9, false); })
+        << bareExtension(".txt");
+    // A dot put in front of a name hides the file on purpose, and something stays before its extension.
+    QTest::addRow("dot put before a name without one")
+        << "README" << Operation([](Tabela& table) { table.table_ubaci(".", true, false, false, 0); })
+        << renamedTo(".README");
+    QTest::addRow("pattern leaving part of a name before the last dot")
+        << "a.b.c" << Operation([](Tabela& table) { table.replaceByPattern(QStringLiteral("a"), QString()); })
+        << renamedTo(".b.c");
+}
+
+// A name an operation leaves with nothing before its extension is refused as a name it leaves
+// empty is, and for the same reason: the file is not hidden under its bare extension.
+void TestRenaming::nameLeftWithOnlyItsExtensionIsRefused()
+{
+    QFETCH(QString, fileName);
+    QFETCH(Operation, operation);
+    QFETCH(Outcome, outcome);
+
+    testsupport::ListedFolder folder({fileName});
+    testsupport::selectRows(folder.table, {0});
+    operation(folder.table);
+    verifyOutcomes(folder, {outcome});
+}
+
 void TestRenaming::failureToolTipsShowNamesLiterally_data()
 {
     QTest::addColumn<QString>("fileName");
@@ -768,10 +814,10 @@ void TestRenaming::failureToolTipsShowNamesLiterally_data()
         << "File already exists<br><br>New File Name: DIR/a&amp;b.txt<br><br>Old File Name: DIR/a&amp;bq.txt"
         << QString();
     QTest::addRow("markup in a refused name")
-        << "q.<i>"
-        << ".<i>" << false
-        << "Can't rename a file<br><br>New File Name: DIR/\u200B.&lt;i&gt;<br><br>Old File Name: "
-           "DIR/q.&lt;i&gt;<br><br>"
+        << "q.b.<i>"
+        << ".b.<i>" << false
+        << "Can't rename a file<br><br>New File Name: DIR/\u200B.b.&lt;i&gt;<br><br>Old File Name: "
+           "DIR/q.b.&lt;i&gt;<br><br>"
            "An entry that a listing of the folder does not show (a hidden file, for one) has this name"
         << QString();
     QTest::addRow("markup in a gone file") << "<b>boldq.txt"
@@ -960,10 +1006,17 @@ void TestRenaming::collidingNamesLoseNoFile_data()
     for (int i = 1; i <= 9; ++i)
         numbered.append(QStringLiteral("a%1.txt").arg(i));
     const QStringList oneNameInFourCases {"ab.txt", "AB.txt", "Ab.txt", "aB.txt"};
+    QStringList numberedWithADot;
+    for (int i = 1; i <= 9; ++i)
+        numberedWithADot.append(QStringLiteral("a%1.x.txt").arg(i));
 
-    // The first row takes the hidden name ".txt"; the others are refused by the rename itself.
+    // Nothing would be left before the extension: every row is refused.
     QTest::addRow("every base name deleted")
-        << numbered << Operation([](Tabela& table) { table.table_obrisi(false, QString(), true, 0, 1, true); }) << 8;
+        << numbered << Operation([](Tabela& table) { table.table_obrisi(false, QString(), true, 0, 1, true); }) << 9;
+    // The first row takes the hidden name ".x.txt"; the others are refused by the rename itself.
+    QTest::addRow("every base name deleted but a part after a dot")
+        << numberedWithADot << Operation([](Tabela& table) { table.table_obrisi(false, QString(), true, 0, 2, false); })
+        << 8;
     QTest::addRow("every number deleted")
         << numbered << Operation([](Tabela& table) { table.table_obrisi(false, QString(), true, 1, 1, false); }) << 8;
     QTest::addRow("replaced into one name")

@@ -1,18 +1,14 @@
 #include "work/backgroundwork.h"
 
+#include "work/progresswindow.h"
+
 #include <QApplication>
 #include <QEventLoop>
-#include <QLocale>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <QThread>
-
-#include <climits>
 
 namespace {
 
-// Work that ends sooner shows no progress window.
-constexpr int progressWindowDelay = 500;
 // How often the GUI thread shows what the worker brought back, and for how long at most:
 // the window answers between two turns.
 constexpr int tickInterval = 15;
@@ -118,40 +114,10 @@ void BackgroundWork::updateProgressWindow()
     if (!progressWindow) {
         if (sinceStart.elapsed() < progressWindowDelay || workerDone)
             return;
-        // Modeless, so that the main window's close button still answers (and cancels).
-        progressWindow = new QProgressDialog(window);
-        progressWindow->setWindowModality(Qt::NonModal);
-        progressWindow->setWindowTitle(task.title);
-        progressWindow->setAutoClose(false);
-        progressWindow->setAutoReset(false);
-        progressWindow->setMinimumDuration(0);
-        // It shows up while the user may still be typing in the main window, or about to
-        // confirm something there with Enter or Space: it leaves the keyboard where it was,
-        // and Cancel answers a click, or Escape on this window once the user has made it the
-        // active one.
-        progressWindow->setAttribute(Qt::WA_ShowWithoutActivating);
-        auto* cancelButton = new QPushButton(tr("Cancel"), progressWindow);
-        cancelButton->setFocusPolicy(Qt::NoFocus);
-        cancelButton->setAutoDefault(false);
-        cancelButton->setDefault(false);
-        // Its own button goes first, and the Escape shortcut with it: two shortcuts on one key
-        // would answer neither.
-        progressWindow->setCancelButton(nullptr);
-        progressWindow->setCancelButton(cancelButton);
+        progressWindow = openProgressWindow(window, task.title);
         connect(progressWindow, &QProgressDialog::canceled, this, &BackgroundWork::cancel);
-        progressWindow->show();
     }
     if (cancelRequested)
         return;
-    const QLocale locale;
-    const qsizetype done = progress.done;
-    const qsizetype total = progress.total;
-    if (total > 0) {
-        progressWindow->setRange(0, int(qMin<qsizetype>(total, INT_MAX)));
-        progressWindow->setValue(int(qMin(done, total)));
-        progressWindow->setLabelText(tr("%1: %2 of %3").arg(task.title, locale.toString(done), locale.toString(total)));
-    } else {
-        progressWindow->setRange(0, 0);
-        progressWindow->setLabelText(tr("%1: %2").arg(task.title, locale.toString(done)));
-    }
+    showProgress(*progressWindow, task.title, progress.done, progress.total);
 }

@@ -27,6 +27,9 @@ class BackgroundWork final : public QObject
     Q_OBJECT
 
 public:
+    // Work that ends sooner shows no progress window.
+    static constexpr int progressWindowDelay = 500;
+
     // Progress as the worker counts it: files handled, of how many (0 while not known).
     struct Progress
     {

@@ -148,6 +148,14 @@
         <translation>Фасцикле системских система датотека (као што је /proc), у које се није улазило: %1</translation>
     </message>
     <message>
+        <source>Files of the system&apos;s own file systems (such as /proc), left out: %1</source>
+        <translation>Датотеке системских система датотека (као што је /proc), изостављене: %1</translation>
+    </message>
+    <message>
+        <source>Working out new names</source>
+        <translation>Израчунавање нових имена</translation>
+    </message>
+    <message>
         <source>Adding files</source>
         <translation>Додавање датотека</translation>
     </message>

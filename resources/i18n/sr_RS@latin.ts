@@ -148,6 +148,14 @@
         <translation>Fascikle sistemskih sistema datoteka (kao što je /proc), u koje se nije ulazilo: %1</translation>
     </message>
     <message>
+        <source>Files of the system&apos;s own file systems (such as /proc), left out: %1</source>
+        <translation>Datoteke sistemskih sistema datoteka (kao što je /proc), izostavljene: %1</translation>
+    </message>
+    <message>
+        <source>Working out new names</source>
+        <translation>Izračunavanje novih imena</translation>
+    </message>
+    <message>
         <source>Adding files</source>
         <translation>Dodavanje datoteka</translation>
     </message>
