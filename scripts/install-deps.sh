@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Talvero need,
-# skipping the ones that are already present.
+# skipping the ones that are already present. The libraries that read what files hold
+# (Exiv2, TagLib, FFmpeg's libavformat) come with their headers; the exiv2 and ffmpeg
+# programs make the tests' photos, songs and videos and the benchmark's baseline.
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,8 @@ packages=(
     xvfb xauth imagemagick
     clang-format desktop-file-utils appstream groff-base
     fuse3 fusefat exfat-fuse dosfstools exfatprogs
+    pkg-config libexiv2-dev libtag1-dev libavformat-dev libavutil-dev
+    exiv2 ffmpeg
 )
 
 missing=()
