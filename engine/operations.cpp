@@ -1,5 +1,6 @@
 #include "engine/operations.h"
 
+#include "metadata/filevalues.h"
 #include "names/forbiddencharacters.h"
 #include "names/namerules.h"
 
@@ -110,6 +111,109 @@ serializationOperation(int start, int increment, bool prefix, bool suffix, bool 
                        [=](const QString& fileName, int walked) -> std::optional<QString> {
                            return numberedName(fileName, runningNumber(start, increment, walked), *placement, position);
                        });
+}
+
+std::optional<Operation> withFields(OperationKind kind,
+                                    const QString& text,
+                                    std::shared_ptr<metadata::FileValues> values,
+                                    std::function<NewName(const QString& fileName, const QString& expanded)> rule)
+{
+    auto parsed = metadata::FieldTemplate::parse(text);
+    if (const auto* error = std::get_if<metadata::TemplateError>(&parsed)) {
+        Operation refusing {kind, [](const QString&, int) { return NewName(); }};
+        refusing.fieldError = *error;
+        return refusing;
+    }
+    const metadata::FieldTemplate fieldText = std::get<metadata::FieldTemplate>(std::move(parsed));
+    // A name made with fields may hold what the user typed between them: the characters the
+    // text takes there (":" and "|" of formats and chains) are refused in the name.
+    const auto checked = [rule](const QString& fileName, const QString& expanded) {
+        NewName answer = rule(fileName, expanded);
+        if (answer.refusal == Refusal::None && answer.name && *answer.name != fileName
+            && containsForbiddenCharacter(*answer.name))
+            return NewName::refused(Refusal::InvalidName, *answer.name);
+        return answer;
+    };
+    if (!fieldText.hasFields()) {
+        const QString literal = fieldText.expand(metadata::FieldValues()).text;
+        return Operation {kind, [=](const QString& fileName, int) { return checked(fileName, literal); }};
+    }
+    Operation operation {kind, [](const QString&, int) { return NewName(); }};
+    operation.forFiles = [=](const QList<ListedFile>& files,
+                             const std::function<bool()>& stop,
+                             std::atomic<qsizetype>* done) -> std::optional<NameRule> {
+        QStringList paths;
+        paths.reserve(files.size());
+        for (const ListedFile& file : files)
+            paths.append(file.path);
+        // Only the expanded texts are kept, never the values of every file.
+        auto expansions = std::make_shared<QList<metadata::Expansion>>(files.size());
+        metadata::Expansion* const expanded = expansions->data();
+        const bool read = metadata::readFiles(
+            *values, paths, fieldText.fields(), stop, done, [&](qsizetype index, const metadata::FieldValues& held) {
+                expanded[index] = fieldText.expand(held);
+            });
+        if (!read)
+            return std::nullopt;
+        return NameRule([=](const QString& fileName, int position) {
+            const metadata::Expansion& expansion = expansions->at(position);
+            if (!expansion.isComplete())
+                return NewName::missingField(*expansion.missingField, expansion.missing);
+            return checked(fileName, expansion.text);
+        });
+    };
+    return operation;
+}
+
+std::optional<Operation> insertFieldsOperation(const QString& text,
+                                               bool prefix,
+                                               bool suffix,
+                                               bool atPosition,
+                                               int position,
+                                               std::shared_ptr<metadata::FileValues> values)
+{
+    const auto placement = placementFrom(prefix, suffix, atPosition);
+    if (!placement)
+        return std::nullopt;
+    return withFields(OperationKind::Insert, text, std::move(values), [=](const QString& fileName, const QString& expanded) {
+        return NewName(insertedName(fileName, expanded, *placement, position));
+    });
+}
+
+std::optional<Operation> replaceFieldsOperation(const QString& search,
+                                                const QString& replacement,
+                                                std::shared_ptr<metadata::FileValues> values)
+{
+    return withFields(OperationKind::Replace,
+                      replacement,
+                      std::move(values),
+                      [=](const QString& fileName, const QString& expanded) {
+                          return NewName(replacedName(fileName, search, expanded));
+                      });
+}
+
+std::optional<Operation> patternReplaceFieldsOperation(const QString& pattern,
+                                                       const QString& replacement,
+                                                       std::shared_ptr<metadata::FileValues> values)
+{
+    const QRegularExpression compiled = namePattern(pattern);
+    if (const auto error = patternError(compiled))
+        return Operation {OperationKind::Replace, [](const QString&, int) { return NewName(); }, error};
+    return withFields(OperationKind::Replace,
+                      replacement,
+                      std::move(values),
+                      [=](const QString& fileName, const QString& expanded) {
+                          const PatternReplacement replaced = patternReplacedName(fileName, compiled, expanded);
+                          switch (replaced.result) {
+                          case PatternResult::Replaced:
+                              return NewName(replaced.fileName);
+                          case PatternResult::GaveUp:
+                              return NewName::refused(Refusal::Undecided);
+                          case PatternResult::NoMatch:
+                              break;
+                          }
+                          return NewName();
+                      });
 }
 
 } // namespace talvero

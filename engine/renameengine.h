@@ -49,6 +49,9 @@ enum class Refusal {
     Undecided, // the operation could not work out the new name: the file is left as it is
     Unrecorded, // the batch needs temporary names, and its record could not be written first
     LeftAtTemporary, // its cycle could not be closed nor put back: the file keeps a temporary name
+    FieldNotHeld, // the new name takes a field (see field) the file holds no value for
+    FieldUnreadable, // the library that reads the field could not make sense of the file
+    FieldNoAccess, // the file could not be opened to read the field: systemError says why
 };
 
 struct RenameOutcome
@@ -57,6 +60,7 @@ struct RenameOutcome
     Refusal refusal = Refusal::None;
     int systemError = 0;
     FileIdentity file {}; // the file renamed, where it was asked for or its identity was noted
+    int field = -1; // the metadata::Field of a refusal for a field, otherwise -1
 
     bool renamed() const { return result == RenameResult::Renamed; }
 };

@@ -62,7 +62,7 @@ std::optional<QList<PlannedOutcome>> RenamePlanner::plan(const QList<ListedFile>
         return std::nullopt;
     for (const RefusedRename& refusal : std::as_const(refused))
         outcomes.append(
-            PlannedOutcome {refusal.position, refusal.request, RenameOutcome {RenameResult::Refused, refusal.refusal}});
+            PlannedOutcome {refusal.position, refusal.request, refusal.outcome()});
     return outcomes;
 }
 

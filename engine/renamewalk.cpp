@@ -4,6 +4,25 @@
 
 namespace talvero {
 
+NewName NewName::missingField(metadata::Field field, const metadata::FieldValue& value)
+{
+    NewName answer;
+    switch (value.shortfall) {
+    case metadata::Shortfall::Unreadable:
+        answer.refusal = Refusal::FieldUnreadable;
+        break;
+    case metadata::Shortfall::NoAccess:
+        answer.refusal = Refusal::FieldNoAccess;
+        answer.systemError = value.systemError;
+        break;
+    default:
+        answer.refusal = Refusal::FieldNotHeld;
+        break;
+    }
+    answer.field = int(field);
+    return answer;
+}
+
 QList<PlannedRename> renamesOf(const QList<ListedFile>& files,
                                const NameRule& rule,
                                QList<RefusedRename>* refused,
@@ -21,8 +40,11 @@ QList<PlannedRename> renamesOf(const QList<ListedFile>& files,
         if (answer.refusal != Refusal::None) {
             if (refused) {
                 const QString newPath = newName ? file.path.left(nameStart) + *newName : file.path;
-                refused->append(
-                    RefusedRename {position, RenameRequest {file.path, newPath, file.folder}, answer.refusal});
+                refused->append(RefusedRename {position,
+                                               RenameRequest {file.path, newPath, file.folder},
+                                               answer.refusal,
+                                               answer.field,
+                                               answer.systemError});
             }
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/renameengine.h"
+#include "metadata/metadatareader.h"
 
 #include <QList>
 #include <QString>
@@ -42,9 +43,13 @@ struct NewName
         answer.refusal = why;
         return answer;
     }
+    // The new name takes a field the file gives no value for.
+    static NewName missingField(metadata::Field field, const metadata::FieldValue& value);
 
     std::optional<QString> name; // the name refused, if the rule worked one out
     Refusal refusal = Refusal::None;
+    int field = -1; // which field a refusal for a field is about
+    int systemError = 0;
 };
 
 // The new name of a file, given its name and its place among the files of the operation (0
@@ -64,6 +69,16 @@ struct RefusedRename
     int position; // in the files given
     RenameRequest request;
     Refusal refusal;
+    int field = -1;
+    int systemError = 0;
+
+    RenameOutcome outcome() const
+    {
+        RenameOutcome outcome {RenameResult::Refused, refusal};
+        outcome.field = field;
+        outcome.systemError = systemError;
+        return outcome;
+    }
 };
 
 } // namespace talvero

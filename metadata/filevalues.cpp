@@ -290,13 +290,13 @@ qsizetype FileValues::keptBytes() const
     return packedBytes + qsizetype(kept.size() * sizeof(Key));
 }
 
-std::optional<QList<FieldValues>> valuesOfFiles(FileValues& fileValues,
-                                                const QStringList& paths,
-                                                FieldSet wanted,
-                                                const std::function<bool()>& stop,
-                                                std::atomic<qsizetype>* done)
+bool readFiles(FileValues& fileValues,
+               const QStringList& paths,
+               FieldSet wanted,
+               const std::function<bool()>& stop,
+               std::atomic<qsizetype>* done,
+               const std::function<void(qsizetype index, const FieldValues& values)>& take)
 {
-    QList<FieldValues> values(paths.size());
     std::atomic<qsizetype> next {0};
     std::atomic_bool stopped {false};
     const auto readSome = [&] {
@@ -305,21 +305,18 @@ std::optional<QList<FieldValues>> valuesOfFiles(FileValues& fileValues,
                 stopped = true;
                 return;
             }
-            values[i] = fileValues.valuesOf(paths.at(i), wanted, stop);
+            take(i, fileValues.valuesOf(paths.at(i), wanted, stop));
             if (done)
                 ++*done;
         }
     };
-    const bool worthASecond = paths.size() > 1 && std::thread::hardware_concurrency() > 1;
     std::thread second;
-    if (worthASecond)
+    if (paths.size() > 1 && std::thread::hardware_concurrency() > 1)
         second = std::thread(readSome);
     readSome();
     if (second.joinable())
         second.join();
-    if (stopped || (stop && stop()))
-        return std::nullopt;
-    return values;
+    return !stopped && !(stop && stop());
 }
 
 } // namespace talvero::metadata

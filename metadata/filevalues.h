@@ -58,13 +58,14 @@ private:
     qsizetype packedBytes = 0;
 };
 
-// The values of many files, read on two threads (the machine's cores, at most), each file's in
-// its place. Done counts the files handled; once stop says so, the files not yet handled are left
-// with every field NotHeld and std::nullopt is returned.
-std::optional<QList<FieldValues>> valuesOfFiles(FileValues& fileValues,
-                                                const QStringList& paths,
-                                                FieldSet wanted,
-                                                const std::function<bool()>& stop,
-                                                std::atomic<qsizetype>* done = nullptr);
+// Reads the values of many files on two threads (the machine's cores, at most) and hands each
+// file's to take, with its place in paths, from either thread. Done counts the files handled.
+// Returns false when stop said so before every file was handled.
+bool readFiles(FileValues& fileValues,
+               const QStringList& paths,
+               FieldSet wanted,
+               const std::function<bool()>& stop,
+               std::atomic<qsizetype>* done,
+               const std::function<void(qsizetype index, const FieldValues& values)>& take);
 
 } // namespace talvero::metadata

@@ -11,7 +11,9 @@
 #include "history/recovery.h"
 #include "history/renamerecord.h"
 #include "history/replay.h"
+#include "metadata/filevalues.h"
 #include "table/previewstate.h"
+#include "work/backgroundwork.h"
 #include "work/laterelease.h"
 
 #include <QByteArray>
@@ -25,7 +27,6 @@
 #include <memory>
 #include <optional>
 
-class BackgroundWork;
 class QAction;
 class QUndoStack;
 class RenameStep;
@@ -65,6 +66,14 @@ public:
     void deleteSelectedFromDisk();
     void sortAscending();
     void sortDescending();
+    // Orders the rows by the date each photo was taken (a video's by its time of recording, any
+    // other file's by its modification time), or by the modification time alone: earliest first,
+    // rows of equal dates keeping their order. What the files hold is read as long work.
+    void sortByDateTaken();
+    void sortByModified();
+
+    // What the listed files hold, read once for the window: operations with fields read through it.
+    std::shared_ptr<talvero::metadata::FileValues> heldValues() const { return fileValues; }
 
     // Keeps the record of every batch in the store, and the history with it, so that a batch cut
     // short can be recovered and a rename undone after a restart; the history of the run that
@@ -176,6 +185,7 @@ private:
     void reorderRows(const QList<int>& newOrder);
     void moveRowContents(const QList<int>& newOrder);
     void sortRows(bool descending);
+    void sortByDates(talvero::metadata::FieldSet fields);
 
     // Operations
     void renameSelectedRows(const talvero::Operation& operation);
@@ -207,10 +217,11 @@ private:
     };
     // Makes the renames on the worker thread, in order, and shows each outcome on its row. The
     // renames are asked for on the worker thread too, where working them out may take long:
-    // once cancel is set, none is made. MakesStep tells whether those that worked make a new
+    // once cancel is set, none is made; reading the files first, they count it in progress. MakesStep tells whether those that worked make a new
     // step of the history; an undo's or a redo's step is there already.
-    RenamesDone runRenames(const QString& title,
-                           const std::function<RowRenames(const std::atomic_bool& cancel)>& requests,
+    RenamesDone runRenames(
+        const QString& title,
+        const std::function<RowRenames(const std::atomic_bool& cancel, BackgroundWork::Progress& progress)>& requests,
                            const std::shared_ptr<talvero::BatchRecordFile>& record,
                            bool makesStep);
     std::shared_ptr<talvero::BatchRecordFile>
@@ -292,4 +303,5 @@ private:
     bool toldUnrecorded = false;
 
     PreviewState preview;
+    std::shared_ptr<talvero::metadata::FileValues> fileValues;
 };

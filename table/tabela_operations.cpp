@@ -62,8 +62,9 @@ void Tabela::RenamesDone::count(const talvero::RenameOutcome& outcome)
     }
 }
 
-Tabela::RenamesDone Tabela::runRenames(const QString& title,
-                                       const std::function<RowRenames(const std::atomic_bool& cancel)>& requests,
+Tabela::RenamesDone Tabela::runRenames(
+    const QString& title,
+    const std::function<RowRenames(const std::atomic_bool& cancel, BackgroundWork::Progress& progress)>& requests,
                                        const std::shared_ptr<talvero::BatchRecordFile>& record,
                                        bool makesStep)
 {
@@ -81,9 +82,10 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
     BackgroundWork::Task task;
     task.title = title;
     task.work = [requests, made, decided, record](const std::atomic_bool& cancel, BackgroundWork::Progress& progress) {
-        made->renames = requests(cancel);
+        made->renames = requests(cancel, progress);
         // The list reads a request only once it is decided, after the batch noted its identity.
         QList<talvero::RenameRequest>& batch = made->renames.requests;
+        progress.done = 0;
         progress.total = batch.size();
         talvero::RenameEngine engine(talvero::systemCalls(), &made->listed, talvero::RenameEngine::Identities::Noted);
         // Handed over a bunch at a time, or every few milliseconds on a slow drive: the list
@@ -173,10 +175,10 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
     if (isBusy())
         return;
     commitOpenEditor();
-    if (operation.error) {
+    if (operation.renamesNothing()) {
         QMessageBox box(QMessageBox::Warning,
                         tr("Message Talvero"),
-                        talvero::invalidPatternReason(*operation.error),
+                        talvero::operationErrorReason(operation),
                         QMessageBox::Ok,
                         this);
         box.setTextFormat(Qt::PlainText);
@@ -193,11 +195,17 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
     const auto refused = std::make_shared<QList<talvero::RefusedRename>>();
     const RenamesDone done = runRenames(
         tr("Renaming files"),
-        [rows, listed, rule = operation.rule, refused](const std::atomic_bool& cancel) {
+        [rows, listed, operation, refused](const std::atomic_bool& cancel, BackgroundWork::Progress& progress) {
             const QList<talvero::ListedFile> files = takeFilesOf(*listed, rows);
-            QList<talvero::PlannedRename> planned
-                = talvero::renamesOf(files, rule, refused.get(), [&cancel] { return bool(cancel); });
+            const auto stop = [&cancel] { return bool(cancel); };
+            // An operation with fields reads what the files hold first, counted as the work's progress.
             RowRenames renames;
+            if (operation.readsFiles())
+                progress.total = files.size();
+            const std::optional<talvero::NameRule> rule = operation.ruleFor(files, stop, &progress.done);
+            if (!rule || cancel)
+                return renames;
+            QList<talvero::PlannedRename> planned = talvero::renamesOf(files, *rule, refused.get(), stop);
             if (cancel)
                 return renames;
             renames.requests.reserve(planned.size());
@@ -212,9 +220,7 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
         true);
     // A file the operation itself refused keeps its name, and its row tells why.
     for (const talvero::RefusedRename& refusal : std::as_const(*refused))
-        renameRow(refusal.request,
-                  talvero::RenameOutcome {talvero::RenameResult::Refused, refusal.refusal},
-                  rows.at(refusal.position));
+        renameRow(refusal.request, refusal.outcome(), rows.at(refusal.position));
     recordStep(operation.kind, done.renamed, record);
     tellOfRecord(record.get(), done);
 }

@@ -1,4 +1,5 @@
 #include "engine/resultqueue.h"
+#include "metadata/dateorder.h"
 #include "names/filenameorder.h"
 #include "table/bulkrowchanges.h"
 #include "table/listlog.h"
@@ -33,6 +34,52 @@ void Tabela::sortRows(bool descending)
     const QList<int> order = keys.stableOrder(descending);
     reorderRows(order);
 
+    qCDebug(listLog) << "pocetak soritanja";
+    for (const QString& path : std::as_const(filePaths))
+        qCDebug(listLog) << path;
+}
+
+void Tabela::sortByDateTaken()
+{
+    sortByDates(talvero::metadata::dateTakenSortFields());
+}
+
+void Tabela::sortByModified()
+{
+    sortByDates({talvero::metadata::Field::Modified});
+}
+
+void Tabela::sortByDates(talvero::metadata::FieldSet fields)
+{
+    if (isBusy())
+        return;
+    commitOpenEditor();
+    const auto listed = rowsNow();
+    const auto keys = std::make_shared<QList<qint64>>();
+    BackgroundWork::Task task;
+    task.title = tr("Reading dates");
+    task.work = [listed, keys, fields, values = fileValues](const std::atomic_bool& cancel,
+                                                              BackgroundWork::Progress& progress) {
+        const QStringList paths = (*listed)->paths;
+        listed->reset();
+        progress.total = paths.size();
+        keys->resize(paths.size());
+        qint64* const key = keys->data();
+        return talvero::metadata::readFiles(
+            *values,
+            paths,
+            fields,
+            [&cancel] { return bool(cancel); },
+            &progress.done,
+            [&](qsizetype index, const talvero::metadata::FieldValues& held) {
+                key[index] = talvero::metadata::dateSortKey(held, fields);
+            });
+    };
+    task.show = [](const QDeadlineTimer&) { return true; };
+    // Cancelled, the rows stay as they were. No row comes or goes while the work runs.
+    if (!work->run(std::move(task)) || keys->size() != rowCount())
+        return;
+    reorderRows(talvero::metadata::orderByKeys(*keys));
     qCDebug(listLog) << "pocetak soritanja";
     for (const QString& path : std::as_const(filePaths))
         qCDebug(listLog) << path;

@@ -209,10 +209,9 @@ void Tabela::computePreview()
         return;
     }
     const QList<int> rows = selectedRowNumbers();
-    if (preview.operation->error) {
-        showPreview(
-            preview.generation,
-            refusedCells(rows, filePaths, talvero::invalidPatternReason(*preview.operation->error), warningIcon));
+    if (preview.operation->renamesNothing()) {
+        showPreview(preview.generation,
+                    refusedCells(rows, filePaths, talvero::operationErrorReason(*preview.operation), warningIcon));
         return;
     }
     const quint64 generation = preview.generation;
@@ -221,28 +220,32 @@ void Tabela::computePreview()
     preview.namesTotal = rows.size();
     preview.planTime.start();
     preview.progressTicker.start();
-    // Counted as the rule is asked, which is where a plan can take long.
-    const talvero::NameRule countingRule
-        = [rule = preview.operation->rule, done = preview.namesDone](const QString& fileName, int position) {
-              done->store(position + 1, std::memory_order_relaxed);
-              return rule(fileName, position);
-          };
-
     // The rows' paths and folders are gathered on the plan's thread too: the window only
     // shares its lists with it, which costs nothing however long they are.
     preview.thread = QThread::create([this,
                                       rows,
                                       rowsNow = rowsNow(),
-                                      rule = countingRule,
+                                      operation = *preview.operation,
+                                      done = preview.namesDone,
                                       listed = listedEntries,
                                       icon = warningIcon,
                                       generation,
                                       current] {
         const auto stopped = [current, generation] { return *current != generation; };
         const QList<talvero::ListedFile> files = takeFilesOf(*rowsNow, rows);
+        // What the files hold is read here too, counted as the plan's progress, and kept for the
+        // rename that follows.
+        const std::optional<talvero::NameRule> rule = operation.ruleFor(files, stopped, done.get());
+        if (!rule)
+            return;
+        // Counted as the rule is asked, which is where a plan can take long.
+        const talvero::NameRule countingRule = [rule = *rule, done](const QString& fileName, int position) {
+            done->store(position + 1, std::memory_order_relaxed);
+            return rule(fileName, position);
+        };
         // Declared first, so that what it worked on is freed last, once the cells are on their way.
         talvero::RenamePlanner planner(talvero::systemCalls());
-        const auto outcomes = planner.plan(files, rule, listed, stopped);
+        const auto outcomes = planner.plan(files, countingRule, listed, stopped);
         if (!outcomes)
             return;
         // The cells are made here too, so that the window only puts them in place.

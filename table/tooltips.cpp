@@ -102,6 +102,13 @@ QString replacedFileReason()
     return ListTexts::tr("Another file or folder has taken the listed file's place");
 }
 
+QString fieldTitleOf(const RenameOutcome& outcome)
+{
+    if (outcome.field < 0 || outcome.field >= metadata::fieldCount)
+        return QString();
+    return metadata::fieldTitle(metadata::Field(outcome.field));
+}
+
 QString refusalReason(const RenameOutcome& outcome)
 {
     switch (outcome.refusal) {
@@ -128,6 +135,15 @@ QString refusalReason(const RenameOutcome& outcome)
         return ListTexts::tr("Another program took the file's old name while the file was under a hidden temporary "
                              "name in its folder: the file stays there, and the next start of Talvero offers to "
                              "finish or take back the rename");
+    case Refusal::FieldNotHeld:
+        return ListTexts::tr("This file holds no %1").arg(fieldTitleOf(outcome));
+    case Refusal::FieldUnreadable:
+        return ListTexts::tr(
+                   "Talvero could not read the %1 of this file: it is damaged, or not the kind of file its name says")
+            .arg(fieldTitleOf(outcome));
+    case Refusal::FieldNoAccess:
+        return ListTexts::tr("Talvero could not open this file to read its %1: %2")
+            .arg(fieldTitleOf(outcome), systemReason(outcome.systemError));
     case Refusal::None:
         break;
     }
@@ -161,6 +177,39 @@ QString invalidPatternReason(const PatternError& error)
 {
     return ListTexts::tr("The regular expression \"%1\" is not valid: %2 (at position %3). Nothing is renamed.")
         .arg(error.pattern, error.message, QString::number(error.offset));
+}
+
+QString invalidFieldTextReason(const metadata::TemplateError& error)
+{
+    switch (error.problem) {
+    case metadata::TemplateError::Unclosed:
+        return ListTexts::tr("The text \"%1\" opens a field with \"{\" at position %2 and does not close it with "
+                             "\"}\" (\"{{\" stands for a brace). Nothing is renamed.")
+            .arg(error.text, QString::number(error.offset));
+    case metadata::TemplateError::UnknownField:
+        return ListTexts::tr("The text \"%1\" names a field \"%2\" at position %3, and no field has that name. "
+                             "Nothing is renamed.")
+            .arg(error.text, error.token, QString::number(error.offset));
+    case metadata::TemplateError::LoneClosingBrace:
+        return ListTexts::tr("The text \"%1\" has a \"}\" at position %2 that closes no field (\"}}\" stands "
+                             "for a brace). Nothing is renamed.")
+            .arg(error.text, QString::number(error.offset));
+    case metadata::TemplateError::FormatUnsuited:
+        return ListTexts::tr("The field \"{%1}\" of the text \"%2\" has a format its kind does not take: a date "
+                             "takes a date format (yyyy-MM-dd), a number or a text a count of characters ({track:2}), "
+                             "and the fields of one chain must be of one kind. Nothing is renamed.")
+            .arg(error.token, error.text);
+    }
+    return QString();
+}
+
+QString operationErrorReason(const Operation& operation)
+{
+    if (operation.error)
+        return invalidPatternReason(*operation.error);
+    if (operation.fieldError)
+        return invalidFieldTextReason(*operation.fieldError);
+    return QString();
 }
 
 QString systemReason(int systemError)

@@ -2,6 +2,7 @@
 
 #include "engine/deletion.h"
 #include "engine/folderwalk.h"
+#include "engine/operations.h"
 #include "engine/renameengine.h"
 #include "names/patternreplace.h"
 
@@ -32,6 +33,10 @@ QString deletionFailureToolTip(const QString& path, const DeleteOutcome& outcome
 // Why an operation renames nothing: its regular expression does not compile. Plain text, with
 // the pattern exactly as typed.
 QString invalidPatternReason(const PatternError& error);
+// Why a text with fields is none: an unclosed brace, an unknown field. Plain text.
+QString invalidFieldTextReason(const metadata::TemplateError& error);
+// Why the operation renames nothing at all (see Operation::renamesNothing).
+QString operationErrorReason(const Operation& operation);
 
 // Why the system refused, in the user's language; the system's own text where the
 // program has none.
