@@ -77,12 +77,15 @@ frmMainWindow::frmMainWindow(QWidget* parent)
     fileTable = new Tabela(this);
     fileTable->setObjectName(QStringLiteral("fileTable"));
     ui->gridLayout_4->addWidget(fileTable, 1, 0, 1, 1);
+    setUpFields();
 
     connect(fileTable, &Tabela::busyChanged, this, &frmMainWindow::enableCommands);
 
     connect(this, &frmMainWindow::ubaci, fileTable, &Tabela::table_ubaci);
     connect(this, &frmMainWindow::zamena, fileTable, &Tabela::table_zamena);
     connect(this, &frmMainWindow::patternReplace, fileTable, &Tabela::replaceByPattern);
+    connect(this, &frmMainWindow::insertFields, fileTable, &Tabela::insertWithFields);
+    connect(this, &frmMainWindow::replaceFields, fileTable, &Tabela::replaceWithFields);
     connect(this, &frmMainWindow::obrisi, fileTable, &Tabela::table_obrisi);
     connect(this, &frmMainWindow::slova, fileTable, &Tabela::table_slova);
     connect(this, &frmMainWindow::serijalizovanje, fileTable, &Tabela::table_serijalizovanje);
@@ -117,6 +120,8 @@ void frmMainWindow::enableCommands(bool listBusy)
     for (QAction* command : {ui->actionOpen_Files,
                              ui->actionSort_Ascending,
                              ui->actionSort_Descending,
+                             ui->actionSort_By_Date_Taken,
+                             ui->actionSort_By_Modified,
                              ui->actionUp,
                              ui->actionDown,
                              ui->actionDeleteSelectedFiles,
@@ -218,8 +223,13 @@ void frmMainWindow::setUpInputRule()
 {
     static const QRegularExpression allowedText(talvero::allowedTextPattern());
     static const QRegularExpression allowedReplacement(talvero::allowedTextPattern(talvero::groupReferenceCharacters));
+    static const QRegularExpression allowedFieldText(talvero::allowedTextPattern(talvero::fieldTextCharacters));
+    static const QRegularExpression allowedFieldReplacement(
+        talvero::allowedTextPattern(talvero::fieldTextCharacters + talvero::groupReferenceCharacters));
     nameTextRule = new QRegularExpressionValidator(allowedText, this);
     groupReferenceRule = new QRegularExpressionValidator(allowedReplacement, this);
+    fieldTextRule = new QRegularExpressionValidator(allowedFieldText, this);
+    fieldGroupReferenceRule = new QRegularExpressionValidator(allowedFieldReplacement, this);
     ui->txtDeleteText->setValidator(nameTextRule);
     ui->txtInsertText->setValidator(nameTextRule);
     ui->txtReplaceReplaceText->setValidator(nameTextRule);

@@ -12,7 +12,9 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QKeyEvent;
+class QLineEdit;
 class QToolButton;
 class QValidator;
 class Tabela;
@@ -44,6 +46,9 @@ signals:
     void ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, int pozicija);
     void zamena(QString nadji, QString zameni);
     void patternReplace(QString pattern, QString replacement);
+    // Insert and Replace with "Fields" checked: the texts take fields from what the files hold.
+    void insertFields(QString text, bool prefix, bool suffix, bool atPosition, int position);
+    void replaceFields(QString search, QString replacement, bool byPattern);
     void obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB);
     void slova(bool svaVelikaB, bool svamalaB, bool psrVelikoB, bool invertB);
     void serijalizovanje(int pocetnaVrednost, int inkrement, bool prefiksB, bool sufiksB, bool pozB, int pozicija);
@@ -67,6 +72,10 @@ private slots:
     void on_actionDown_triggered();
     void on_btnReplaceSwitch_clicked();
     void on_chcReplaceRegularExpression_toggled(bool checked);
+    void on_chcInsertFields_toggled(bool checked);
+    void on_chcReplaceFields_toggled(bool checked);
+    void on_actionSort_By_Date_Taken_triggered();
+    void on_actionSort_By_Modified_triggered();
     void showSearchPatternState();
     void on_actionHelp_triggered();
     void on_actionLanguage_triggered();
@@ -89,6 +98,11 @@ private:
     void centreOnPrimaryScreen();
     void setUpInputRule();
     QWidget* nextFieldOnEnter() const;
+    // The menu of a "{ }" button: each field, which it puts into the text at the cursor.
+    void setUpFieldMenu(QToolButton* button, QLineEdit* text, QCheckBox* fieldsChoice);
+    void setUpFields();
+    // The rule of the replacement's field, by the choices of regular expression and fields.
+    void applyReplacementRule();
     void offerUnfinishedRename(const QString& name,
                                const talvero::RecordedBatch& batch,
                                const QStringList& settlementNames,
@@ -102,6 +116,9 @@ private:
     // replacement of a regular expression also takes the backslash of its group references.
     QValidator* nameTextRule = nullptr;
     QValidator* groupReferenceRule = nullptr;
+    // With fields, a text also takes the ":" of a format and the "|" of a chain.
+    QValidator* fieldTextRule = nullptr;
+    QValidator* fieldGroupReferenceRule = nullptr;
     QString lastOpenDir;
     Tabela* fileTable;
     QToolButton* tbRename;

@@ -51,6 +51,16 @@ void frmMainWindow::on_actionSort_Descending_triggered()
     fileTable->sortDescending();
 }
 
+void frmMainWindow::on_actionSort_By_Date_Taken_triggered()
+{
+    fileTable->sortByDateTaken();
+}
+
+void frmMainWindow::on_actionSort_By_Modified_triggered()
+{
+    fileTable->sortByModified();
+}
+
 void frmMainWindow::on_actionUp_triggered()
 {
     fileTable->moveRowsUp();

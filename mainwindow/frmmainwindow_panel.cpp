@@ -1,11 +1,16 @@
 #include "mainwindow/frmmainwindow.h"
+#include "metadata/field.h"
 #include "names/patternreplace.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
 #include "ui_frmmainwindow.h"
 #include "work/waitcursor.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QSettings>
+#include <QToolButton>
 #include <QSpinBox>
 #include <QValidator>
 
@@ -21,6 +26,20 @@ enum Tab {
     SerializationTab,
 };
 
+const QString insertFieldsSettingKey = QStringLiteral("insertFields");
+const QString replaceFieldsSettingKey = QStringLiteral("replaceFields");
+
+// A text its field's rule does not allow any more is cleared.
+void clearIfRefused(QLineEdit* field, const QValidator* rule)
+{
+    if (!rule)
+        return;
+    QString text = field->text();
+    int position = 0;
+    if (rule->validate(text, position) == QValidator::Invalid)
+        field->clear();
+}
+
 // The number a spin box shows, as typed so far: an empty or unfinished box gives 0.
 int shownNumber(const QSpinBox* spinBox)
 {
@@ -34,6 +53,14 @@ void frmMainWindow::tbRenameClicked()
     const talvero::WaitCursor waitCursor;
     switch (ui->tabWidget->currentIndex()) {
     case InsertTab:
+        if (ui->chcInsertFields->isChecked()) {
+            emit insertFields(ui->txtInsertText->text(),
+                              ui->rbInsertPrefix->isChecked(),
+                              ui->rbInsertSufix->isChecked(),
+                              ui->rbInsertPosition->isChecked(),
+                              shownNumber(ui->sbInsertPosition));
+            break;
+        }
         emit ubaci(ui->txtInsertText->text(),
                    ui->rbInsertPrefix->isChecked(),
                    ui->rbInsertSufix->isChecked(),
@@ -41,7 +68,11 @@ void frmMainWindow::tbRenameClicked()
                    shownNumber(ui->sbInsertPosition));
         break;
     case ReplaceTab:
-        if (ui->chcReplaceRegularExpression->isChecked())
+        if (ui->chcReplaceFields->isChecked())
+            emit replaceFields(ui->txtReplaceSearchText->text(),
+                               ui->txtReplaceReplaceText->text(),
+                               ui->chcReplaceRegularExpression->isChecked());
+        else if (ui->chcReplaceRegularExpression->isChecked())
             emit patternReplace(ui->txtReplaceSearchText->text(), ui->txtReplaceReplaceText->text());
         else
             emit zamena(ui->txtReplaceSearchText->text(), ui->txtReplaceReplaceText->text());
@@ -76,12 +107,25 @@ std::optional<talvero::Operation> frmMainWindow::currentOperation() const
 {
     switch (ui->tabWidget->currentIndex()) {
     case InsertTab:
+        if (ui->chcInsertFields->isChecked())
+            return talvero::insertFieldsOperation(ui->txtInsertText->text(),
+                                                  ui->rbInsertPrefix->isChecked(),
+                                                  ui->rbInsertSufix->isChecked(),
+                                                  ui->rbInsertPosition->isChecked(),
+                                                  shownNumber(ui->sbInsertPosition),
+                                                  fileTable->heldValues());
         return talvero::insertOperation(ui->txtInsertText->text(),
                                         ui->rbInsertPrefix->isChecked(),
                                         ui->rbInsertSufix->isChecked(),
                                         ui->rbInsertPosition->isChecked(),
                                         shownNumber(ui->sbInsertPosition));
     case ReplaceTab:
+        if (ui->chcReplaceFields->isChecked() && ui->chcReplaceRegularExpression->isChecked())
+            return talvero::patternReplaceFieldsOperation(
+                ui->txtReplaceSearchText->text(), ui->txtReplaceReplaceText->text(), fileTable->heldValues());
+        if (ui->chcReplaceFields->isChecked())
+            return talvero::replaceFieldsOperation(
+                ui->txtReplaceSearchText->text(), ui->txtReplaceReplaceText->text(), fileTable->heldValues());
         if (ui->chcReplaceRegularExpression->isChecked())
             return talvero::patternReplaceOperation(ui->txtReplaceSearchText->text(),
                                                     ui->txtReplaceReplaceText->text());
@@ -203,16 +247,80 @@ void frmMainWindow::on_btnReplaceSwitch_clicked()
 void frmMainWindow::on_chcReplaceRegularExpression_toggled(bool checked)
 {
     ui->txtReplaceSearchText->setValidator(checked ? nullptr : nameTextRule);
-    ui->txtReplaceReplaceText->setValidator(checked ? groupReferenceRule : nameTextRule);
-    if (!checked) {
-        for (QLineEdit* field : {ui->txtReplaceSearchText, ui->txtReplaceReplaceText}) {
-            QString text = field->text();
-            int position = 0;
-            if (nameTextRule->validate(text, position) == QValidator::Invalid)
-                field->clear();
+    if (!checked)
+        clearIfRefused(ui->txtReplaceSearchText, nameTextRule);
+    applyReplacementRule();
+    showSearchPatternState();
+}
+
+void frmMainWindow::applyReplacementRule()
+{
+    const bool pattern = ui->chcReplaceRegularExpression->isChecked();
+    QValidator* rule = nameTextRule;
+    if (ui->chcReplaceFields->isChecked())
+        rule = pattern ? fieldGroupReferenceRule : fieldTextRule;
+    else if (pattern)
+        rule = groupReferenceRule;
+    ui->txtReplaceReplaceText->setValidator(rule);
+    clearIfRefused(ui->txtReplaceReplaceText, rule);
+}
+
+// Fields take the ":" of a format and the "|" of a chain; without them, the text has its old
+// rule again, and a text the rule does not allow is cleared.
+void frmMainWindow::on_chcInsertFields_toggled(bool checked)
+{
+    ui->txtInsertText->setValidator(checked ? fieldTextRule : nameTextRule);
+    clearIfRefused(ui->txtInsertText, ui->txtInsertText->validator());
+}
+
+void frmMainWindow::on_chcReplaceFields_toggled(bool)
+{
+    applyReplacementRule();
+}
+
+void frmMainWindow::setUpFields()
+{
+    QSettings settings;
+    ui->chcInsertFields->setChecked(settings.value(insertFieldsSettingKey, false).toBool());
+    ui->chcReplaceFields->setChecked(settings.value(replaceFieldsSettingKey, false).toBool());
+    connect(ui->chcInsertFields, &QCheckBox::toggled, this, [](bool checked) {
+        QSettings().setValue(insertFieldsSettingKey, checked);
+    });
+    connect(ui->chcReplaceFields, &QCheckBox::toggled, this, [](bool checked) {
+        QSettings().setValue(replaceFieldsSettingKey, checked);
+    });
+    setUpFieldMenu(ui->btnInsertField, ui->txtInsertText, ui->chcInsertFields);
+    setUpFieldMenu(ui->btnReplaceField, ui->txtReplaceReplaceText, ui->chcReplaceFields);
+}
+
+void frmMainWindow::setUpFieldMenu(QToolButton* button, QLineEdit* text, QCheckBox* fieldsChoice)
+{
+    using talvero::metadata::Field;
+    auto* menu = new QMenu(button);
+    const QList<QList<Field>> groups {
+        {Field::Taken, Field::Recorded, Field::Modified},
+        {Field::Make, Field::Model, Field::Lens, Field::Width, Field::Height, Field::Iso},
+        {Field::Artist, Field::AlbumArtist, Field::Album, Field::Title, Field::Track, Field::Disc, Field::Year,
+         Field::Genre},
+        {Field::Duration},
+        {Field::Folder, Field::Size, Field::Extension},
+    };
+    for (const QList<Field>& group : groups) {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        for (Field field : group) {
+            const QString written = QLatin1Char('{') + talvero::metadata::tokenOf(field) + QLatin1Char('}');
+            QAction* choice = menu->addAction(talvero::metadata::fieldTitle(field) + QLatin1Char('\t') + written);
+            choice->setObjectName(QStringLiteral("field_") + talvero::metadata::tokenOf(field));
+            // Choosing a field means using fields.
+            connect(choice, &QAction::triggered, this, [text, fieldsChoice, written] {
+                fieldsChoice->setChecked(true);
+                text->insert(written);
+                text->setFocus(Qt::OtherFocusReason);
+            });
         }
     }
-    showSearchPatternState();
+    button->setMenu(menu);
 }
 
 // A regular expression that does not compile shows on the field: a red frame, and the reason

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include <taglib/fileref.h>
-#include <taglib/tag.h>
+#include <taglib/tfile.h>
 #include <taglib/tpropertymap.h>
 
 namespace talvero::metadata {
@@ -22,9 +22,22 @@ const QStringList songTypes {QStringLiteral("mp3"),  QStringLiteral("flac"), QSt
 
 QString tagText(const TagLib::String& text)
 {
-    // TagLib gives a tag in a broken encoding as what it could decode; what is left of a broken
-    // character goes.
-    return cleanValueText(QString::fromUtf8(text.toCString(true)));
+    // TagLib keeps a tag in a broken encoding as the code units it found, halves of characters
+    // among them, which its own UTF-8 gives up on: they are taken one by one, and what is left of
+    // a broken character goes.
+    const std::wstring units = text.toWString();
+    QString decoded;
+    decoded.reserve(qsizetype(units.size()));
+    for (const wchar_t unit : units) {
+        const char32_t character = char32_t(unit);
+        if (character > 0x10FFFF)
+            continue;
+        if (QChar::requiresSurrogates(character))
+            decoded.append(QChar(QChar::highSurrogate(character))).append(QChar(QChar::lowSurrogate(character)));
+        else
+            decoded.append(QChar(char16_t(character)));
+    }
+    return cleanValueText(decoded);
 }
 
 FieldValue textValue(const TagLib::String& text)
@@ -43,11 +56,55 @@ qint64 leadingNumber(const TagLib::PropertyMap& properties, const char* key)
     const auto found = properties.find(key);
     if (found == properties.end() || found->second.isEmpty())
         return 0;
-    const QString text = QString::fromUtf8(found->second.front().toCString(true)).trimmed();
+    const QString text = tagText(found->second.front());
     qsizetype digits = 0;
     while (digits < text.size() && digits < 9 && text.at(digits).isDigit() && text.at(digits).unicode() < 128)
         ++digits;
     return text.left(digits).toLongLong();
+}
+
+// Whether the file's first bytes are those of its kind. TagLib looks for an MP3's first frame
+// byte by byte through the whole file, which for gigabytes of anything else would take minutes;
+// a file whose head is no song of its kind is not given to it.
+bool looksLikeItsKind(const QString& path, const QString& extension)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // the library says why
+    const QByteArray head = file.read(64 * 1024);
+    if (head.startsWith("ID3") && extension != QLatin1String("ogg") && extension != QLatin1String("opus"))
+        return true;
+    const auto at = [&](qsizetype offset, const char* magic) { return head.mid(offset, qstrlen(magic)) == magic; };
+    if (extension == QLatin1String("mp3") || extension == QLatin1String("aac")) {
+        // An MPEG frame starts with eleven set bits.
+        for (qsizetype i = 0; i + 1 < head.size(); ++i) {
+            if (uchar(head.at(i)) == 0xFF && (uchar(head.at(i + 1)) & 0xE0) == 0xE0)
+                return true;
+        }
+        return false;
+    }
+    if (extension == QLatin1String("flac"))
+        return at(0, "fLaC");
+    if (extension == QLatin1String("ogg") || extension == QLatin1String("oga") || extension == QLatin1String("opus")
+        || extension == QLatin1String("spx"))
+        return at(0, "OggS");
+    if (extension == QLatin1String("m4a") || extension == QLatin1String("m4b"))
+        return at(4, "ftyp");
+    if (extension == QLatin1String("wav"))
+        return at(0, "RIFF") && at(8, "WAVE");
+    if (extension == QLatin1String("aif") || extension == QLatin1String("aiff"))
+        return at(0, "FORM");
+    if (extension == QLatin1String("wma") || extension == QLatin1String("asf"))
+        return at(0, "\x30\x26\xB2\x75");
+    if (extension == QLatin1String("ape"))
+        return at(0, "MAC ");
+    if (extension == QLatin1String("mpc"))
+        return at(0, "MPCK") || at(0, "MP+");
+    if (extension == QLatin1String("wv"))
+        return at(0, "wvpk");
+    if (extension == QLatin1String("tta"))
+        return at(0, "TTA1");
+    return true;
 }
 
 } // namespace
@@ -75,6 +132,10 @@ void TagLibReader::read(const QString& path,
                 values[Field(i)] = FieldValue::missing(why);
         }
     };
+    if (!looksLikeItsKind(path, path.mid(path.lastIndexOf(QLatin1Char('.')) + 1).toLower())) {
+        giveUp(Shortfall::Unreadable);
+        return;
+    }
     try {
         // The tags alone: the sound's length and rate would have the library walk the file.
 #ifdef Q_OS_WIN
@@ -82,33 +143,32 @@ void TagLibReader::read(const QString& path,
 #else
         const TagLib::FileRef file(QFile::encodeName(path).constData(), false);
 #endif
-        if (file.isNull() || !file.tag()) {
+        if (file.isNull() || !file.file()) {
             giveUp(Shortfall::Unreadable);
             return;
         }
-        const TagLib::Tag& tag = *file.tag();
-        if (given.contains(Field::Artist))
-            values[Field::Artist] = textValue(tag.artist());
-        if (given.contains(Field::Album))
-            values[Field::Album] = textValue(tag.album());
-        if (given.contains(Field::Title))
-            values[Field::Title] = textValue(tag.title());
-        if (given.contains(Field::Genre))
-            values[Field::Genre] = textValue(tag.genre());
-        if (given.contains(Field::Track))
-            values[Field::Track] = numberValue(tag.track());
-        if (given.contains(Field::Year))
-            values[Field::Year] = numberValue(tag.year());
-        if (given.contains(Field::AlbumArtist) || given.contains(Field::Disc)) {
-            const TagLib::PropertyMap properties = file.file()->properties();
-            if (given.contains(Field::AlbumArtist)) {
-                const auto found = properties.find("ALBUMARTIST");
-                values[Field::AlbumArtist] = found == properties.end() || found->second.isEmpty()
-                    ? FieldValue::missing(Shortfall::NotHeld)
-                    : textValue(found->second.front());
-            }
-            if (given.contains(Field::Disc))
-                values[Field::Disc] = numberValue(leadingNumber(properties, "DISCNUMBER"));
+        // The property map speaks for every tag a file holds (a WAV's INFO chunk beside its ID3v2 tag),
+        // where the file's own tag is only one of them.
+        const TagLib::PropertyMap properties = file.file()->properties();
+        const auto text = [&](const char* key) {
+            const auto found = properties.find(key);
+            return found == properties.end() || found->second.isEmpty() ? FieldValue::missing(Shortfall::NotHeld)
+                                                                       : textValue(found->second.front());
+        };
+        const auto number = [&](const char* key) { return numberValue(leadingNumber(properties, key)); };
+        const std::pair<Field, std::function<FieldValue()>> readings[] = {
+            {Field::Artist, [&] { return text("ARTIST"); }},
+            {Field::AlbumArtist, [&] { return text("ALBUMARTIST"); }},
+            {Field::Album, [&] { return text("ALBUM"); }},
+            {Field::Title, [&] { return text("TITLE"); }},
+            {Field::Genre, [&] { return text("GENRE"); }},
+            {Field::Track, [&] { return number("TRACKNUMBER"); }},
+            {Field::Disc, [&] { return number("DISCNUMBER"); }},
+            {Field::Year, [&] { return number("DATE"); }},
+        };
+        for (const auto& [field, reading] : readings) {
+            if (given.contains(field))
+                values[field] = reading();
         }
     } catch (...) {
         giveUp(Shortfall::Unreadable);

@@ -18,6 +18,10 @@ QString allowedTextPattern(const QString& allowedAnyway = QString());
 // characters: the backslash of the group references (\1).
 inline const QString groupReferenceCharacters = QStringLiteral("\\");
 
+// What a text with fields may hold beyond the allowed characters: the ":" that starts a field's
+// format and the "|" between the fields of a chain ({taken|modified:yyyy-MM-dd}).
+inline const QString fieldTextCharacters = QStringLiteral(":|");
+
 // The characters as rich-text character references, separated by blanks ("&#47; &#92; …").
 QString forbiddenCharactersAsReferences();
 

@@ -125,6 +125,8 @@ public slots:
     void table_ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, int pozicija);
     void table_zamena(QString nadji, QString zameni);
     void replaceByPattern(QString pattern, QString replacement);
+    void insertWithFields(QString text, bool prefix, bool suffix, bool atPosition, int position);
+    void replaceWithFields(QString search, QString replacement, bool byPattern);
     void table_obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB);
     void table_slova(bool svaVelikaB, bool svamalaB, bool psrVelikoB, bool invertB);
     void

@@ -312,6 +312,17 @@ void Tabela::replaceByPattern(QString pattern, QString replacement)
     runOperation(talvero::patternReplaceOperation(pattern, replacement));
 }
 
+void Tabela::insertWithFields(QString text, bool prefix, bool suffix, bool atPosition, int position)
+{
+    runOperation(talvero::insertFieldsOperation(text, prefix, suffix, atPosition, position, fileValues));
+}
+
+void Tabela::replaceWithFields(QString search, QString replacement, bool byPattern)
+{
+    runOperation(byPattern ? talvero::patternReplaceFieldsOperation(search, replacement, fileValues)
+                           : talvero::replaceFieldsOperation(search, replacement, fileValues));
+}
+
 void Tabela::table_obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB)
 {
     runOperation(talvero::deleteOperation(tekstB, tekst, oddoB, Od, Do, DoKrajaB));
