@@ -1,5 +1,6 @@
-# Fails when a source file includes a file of a higher layer, or when a file below the
-# widgets includes a header of Qt's GUI or widget modules. Linking the lower library
+# Fails when a source file includes a file of a higher layer, when a file below the
+# widgets includes a header of Qt's GUI or widget modules, or when a file outside metadata/
+# includes a header of the libraries that read what files hold. Linking the lower library
 # against Qt Core alone does not stop a header include; this does.
 #
 # Expects SOURCE_DIR and FORBIDDEN_HEADER_DIRS (the include folders of QtGui and QtWidgets).
@@ -44,6 +45,8 @@ foreach(source IN LISTS sources)
             elseif(included_rank GREATER rank)
                 list(APPEND problems "${source}: includes ${included} of the higher layer ${included_folder}/")
             endif()
+        elseif(line MATCHES "#[ \t]*include[ \t]*<((exiv2|taglib|libav[a-z]*)/[^>]+)>" AND NOT folder STREQUAL "metadata")
+            list(APPEND problems "${source}: includes ${CMAKE_MATCH_1}, a header of a library only metadata/ may name")
         elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>" AND folder IN_LIST core_layers)
             set(header "${CMAKE_MATCH_1}")
             if(header MATCHES "^Qt(Gui|Widgets)/")

@@ -251,6 +251,38 @@
         <source>Another program took the file&apos;s old name while the file was under a hidden temporary name in its folder: the file stays there, and the next start of Talvero offers to finish or take back the rename</source>
         <translation>Други програм је заузео старо име датотеке док је она била под скривеним привременим именом у својој фасцикли: датотека остаје ту, а при следећем покретању Талверо нуди да се преименовање доврши или врати</translation>
     </message>
+    <message>
+        <source>Reading dates</source>
+        <translation>Читање датума</translation>
+    </message>
+    <message>
+        <source>This file holds no %1</source>
+        <translation>Ова датотека не садржи податак „%1“</translation>
+    </message>
+    <message>
+        <source>Talvero could not read the %1 of this file: it is damaged, or not the kind of file its name says</source>
+        <translation>Талверо није могао да прочита податак „%1“ ове датотеке: оштећена је, или није врста датотеке коју њено име каже</translation>
+    </message>
+    <message>
+        <source>Talvero could not open this file to read its %1: %2</source>
+        <translation>Талверо није могао да отвори ову датотеку да прочита податак „%1“: %2</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; opens a field with &quot;{&quot; at position %2 and does not close it with &quot;}&quot; (&quot;{{&quot; stands for a brace). Nothing is renamed.</source>
+        <translation>Текст „%1“ отвара поље знаком „{“ на позицији %2 и не затвара га знаком „}“ („{{“ значи једну заграду). Ништа није преименовано.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; names a field &quot;%2&quot; at position %3, and no field has that name. Nothing is renamed.</source>
+        <translation>Текст „%1“ на позицији %3 наводи поље „%2“, а ниједно поље се тако не зове. Ништа није преименовано.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; has a &quot;}&quot; at position %2 that closes no field (&quot;}}&quot; stands for a brace). Nothing is renamed.</source>
+        <translation>Текст „%1“ на позицији %2 има „}“ које не затвара ниједно поље („}}“ значи једну заграду). Ништа није преименовано.</translation>
+    </message>
+    <message>
+        <source>The field &quot;{%1}&quot; of the text &quot;%2&quot; has a format its kind does not take: a date takes a date format (yyyy-MM-dd), a number or a text a count of characters ({track:2}), and the fields of one chain must be of one kind. Nothing is renamed.</source>
+        <translation>Поље „{%1}“ текста „%2“ има облик који његова врста не прима: датум прима облик датума (yyyy-MM-dd), број или текст број знакова ({track:2}), а поља једног ланца морају бити исте врсте. Ништа није преименовано.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -648,6 +680,42 @@
         <source>Talvero keeps the record, and offers the rest again at its next start.</source>
         <translation>Талверо чува запис и остатак нуди поново при следећем покретању.</translation>
     </message>
+    <message>
+        <source>{ }</source>
+        <translation>{ }</translation>
+    </message>
+    <message>
+        <source>Insert a field: a value the file holds, such as the date a photo was taken</source>
+        <translation>Убаци поље: податак који датотека садржи, на пример датум снимања фотографије</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Поља</translation>
+    </message>
+    <message>
+        <source>Replace {field} in the text by what each file holds, such as {taken:yyyy-MM-dd} or {artist}</source>
+        <translation>Замени {поље} у тексту оним што свака датотека садржи, на пример {taken:yyyy-MM-dd} или {artist}</translation>
+    </message>
+    <message>
+        <source>Replace {field} in the replacement by what each file holds, such as {taken:yyyy-MM-dd} or {artist}</source>
+        <translation>Замени {поље} у замени оним што свака датотека садржи, на пример {taken:yyyy-MM-dd} или {artist}</translation>
+    </message>
+    <message>
+        <source>By Date Taken</source>
+        <translation>По датуму снимања</translation>
+    </message>
+    <message>
+        <source>Sort by the date each photo was taken (a video&apos;s by when it was recorded, any other file&apos;s by when it was last modified), earliest first</source>
+        <translation>Поређај по датуму снимања сваке фотографије (видео по датуму записа, сваку другу датотеку по датуму последње измене), најраније прво</translation>
+    </message>
+    <message>
+        <source>By Date Modified</source>
+        <translation>По датуму измене</translation>
+    </message>
+    <message>
+        <source>Sort by the date each file was last modified, earliest first</source>
+        <translation>Поређај по датуму последње измене сваке датотеке, најраније прво</translation>
+    </message>
 </context>
 <context>
     <name>talvero::CommandLine</name>
@@ -724,6 +792,93 @@
     <message>
         <source>Serialization</source>
         <translation>Серијализација</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>date taken</source>
+        <translation>датум снимања</translation>
+    </message>
+    <message>
+        <source>date recorded</source>
+        <translation>датум записа видеа</translation>
+    </message>
+    <message>
+        <source>date modified</source>
+        <translation>датум измене</translation>
+    </message>
+    <message>
+        <source>camera make</source>
+        <translation>произвођач фотоапарата</translation>
+    </message>
+    <message>
+        <source>camera model</source>
+        <translation>модел фотоапарата</translation>
+    </message>
+    <message>
+        <source>lens</source>
+        <translation>објектив</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>ширина</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>висина</translation>
+    </message>
+    <message>
+        <source>ISO speed</source>
+        <translation>ISO осетљивост</translation>
+    </message>
+    <message>
+        <source>artist</source>
+        <translation>извођач</translation>
+    </message>
+    <message>
+        <source>album artist</source>
+        <translation>извођач албума</translation>
+    </message>
+    <message>
+        <source>album</source>
+        <translation>албум</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>наслов</translation>
+    </message>
+    <message>
+        <source>track number</source>
+        <translation>број нумере</translation>
+    </message>
+    <message>
+        <source>disc number</source>
+        <translation>број диска</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>година</translation>
+    </message>
+    <message>
+        <source>genre</source>
+        <translation>жанр</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>трајање</translation>
+    </message>
+    <message>
+        <source>folder name</source>
+        <translation>име фасцикле</translation>
+    </message>
+    <message>
+        <source>size in bytes</source>
+        <translation>величина у бајтовима</translation>
+    </message>
+    <message>
+        <source>extension</source>
+        <translation>наставак</translation>
     </message>
 </context>
 </TS>

@@ -251,6 +251,38 @@
         <source>Another program took the file&apos;s old name while the file was under a hidden temporary name in its folder: the file stays there, and the next start of Talvero offers to finish or take back the rename</source>
         <translation>Drugi program je zauzeo staro ime datoteke dok je ona bila pod skrivenim privremenim imenom u svojoj fascikli: datoteka ostaje tu, a pri sledećem pokretanju Talvero nudi da se preimenovanje dovrši ili vrati</translation>
     </message>
+    <message>
+        <source>Reading dates</source>
+        <translation>Čitanje datuma</translation>
+    </message>
+    <message>
+        <source>This file holds no %1</source>
+        <translation>Ova datoteka ne sadrži podatak „%1“</translation>
+    </message>
+    <message>
+        <source>Talvero could not read the %1 of this file: it is damaged, or not the kind of file its name says</source>
+        <translation>Talvero nije mogao da pročita podatak „%1“ ove datoteke: oštećena je, ili nije vrsta datoteke koju njeno ime kaže</translation>
+    </message>
+    <message>
+        <source>Talvero could not open this file to read its %1: %2</source>
+        <translation>Talvero nije mogao da otvori ovu datoteku da pročita podatak „%1“: %2</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; opens a field with &quot;{&quot; at position %2 and does not close it with &quot;}&quot; (&quot;{{&quot; stands for a brace). Nothing is renamed.</source>
+        <translation>Tekst „%1“ otvara polje znakom „{“ na poziciji %2 i ne zatvara ga znakom „}“ („{{“ znači jednu zagradu). Ništa nije preimenovano.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; names a field &quot;%2&quot; at position %3, and no field has that name. Nothing is renamed.</source>
+        <translation>Tekst „%1“ na poziciji %3 navodi polje „%2“, a nijedno polje se tako ne zove. Ništa nije preimenovano.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; has a &quot;}&quot; at position %2 that closes no field (&quot;}}&quot; stands for a brace). Nothing is renamed.</source>
+        <translation>Tekst „%1“ na poziciji %2 ima „}“ koje ne zatvara nijedno polje („}}“ znači jednu zagradu). Ništa nije preimenovano.</translation>
+    </message>
+    <message>
+        <source>The field &quot;{%1}&quot; of the text &quot;%2&quot; has a format its kind does not take: a date takes a date format (yyyy-MM-dd), a number or a text a count of characters ({track:2}), and the fields of one chain must be of one kind. Nothing is renamed.</source>
+        <translation>Polje „{%1}“ teksta „%2“ ima oblik koji njegova vrsta ne prima: datum prima oblik datuma (yyyy-MM-dd), broj ili tekst broj znakova ({track:2}), a polja jednog lanca moraju biti iste vrste. Ništa nije preimenovano.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -648,6 +680,42 @@
         <source>Talvero keeps the record, and offers the rest again at its next start.</source>
         <translation>Talvero čuva zapis i ostatak nudi ponovo pri sledećem pokretanju.</translation>
     </message>
+    <message>
+        <source>{ }</source>
+        <translation>{ }</translation>
+    </message>
+    <message>
+        <source>Insert a field: a value the file holds, such as the date a photo was taken</source>
+        <translation>Ubaci polje: podatak koji datoteka sadrži, na primer datum snimanja fotografije</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Polja</translation>
+    </message>
+    <message>
+        <source>Replace {field} in the text by what each file holds, such as {taken:yyyy-MM-dd} or {artist}</source>
+        <translation>Zameni {polje} u tekstu onim što svaka datoteka sadrži, na primer {taken:yyyy-MM-dd} ili {artist}</translation>
+    </message>
+    <message>
+        <source>Replace {field} in the replacement by what each file holds, such as {taken:yyyy-MM-dd} or {artist}</source>
+        <translation>Zameni {polje} u zameni onim što svaka datoteka sadrži, na primer {taken:yyyy-MM-dd} ili {artist}</translation>
+    </message>
+    <message>
+        <source>By Date Taken</source>
+        <translation>Po datumu snimanja</translation>
+    </message>
+    <message>
+        <source>Sort by the date each photo was taken (a video&apos;s by when it was recorded, any other file&apos;s by when it was last modified), earliest first</source>
+        <translation>Poređaj po datumu snimanja svake fotografije (video po datumu zapisa, svaku drugu datoteku po datumu poslednje izmene), najranije prvo</translation>
+    </message>
+    <message>
+        <source>By Date Modified</source>
+        <translation>Po datumu izmene</translation>
+    </message>
+    <message>
+        <source>Sort by the date each file was last modified, earliest first</source>
+        <translation>Poređaj po datumu poslednje izmene svake datoteke, najranije prvo</translation>
+    </message>
 </context>
 <context>
     <name>talvero::CommandLine</name>
@@ -724,6 +792,93 @@
     <message>
         <source>Serialization</source>
         <translation>Serijalizacija</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>date taken</source>
+        <translation>datum snimanja</translation>
+    </message>
+    <message>
+        <source>date recorded</source>
+        <translation>datum zapisa videa</translation>
+    </message>
+    <message>
+        <source>date modified</source>
+        <translation>datum izmene</translation>
+    </message>
+    <message>
+        <source>camera make</source>
+        <translation>proizvođač fotoaparata</translation>
+    </message>
+    <message>
+        <source>camera model</source>
+        <translation>model fotoaparata</translation>
+    </message>
+    <message>
+        <source>lens</source>
+        <translation>objektiv</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>širina</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>visina</translation>
+    </message>
+    <message>
+        <source>ISO speed</source>
+        <translation>ISO osetljivost</translation>
+    </message>
+    <message>
+        <source>artist</source>
+        <translation>izvođač</translation>
+    </message>
+    <message>
+        <source>album artist</source>
+        <translation>izvođač albuma</translation>
+    </message>
+    <message>
+        <source>album</source>
+        <translation>album</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>naslov</translation>
+    </message>
+    <message>
+        <source>track number</source>
+        <translation>broj numere</translation>
+    </message>
+    <message>
+        <source>disc number</source>
+        <translation>broj diska</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>godina</translation>
+    </message>
+    <message>
+        <source>genre</source>
+        <translation>žanr</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>trajanje</translation>
+    </message>
+    <message>
+        <source>folder name</source>
+        <translation>ime fascikle</translation>
+    </message>
+    <message>
+        <source>size in bytes</source>
+        <translation>veličina u bajtovima</translation>
+    </message>
+    <message>
+        <source>extension</source>
+        <translation>nastavak</translation>
     </message>
 </context>
 </TS>
