@@ -8,6 +8,7 @@
 #include "engine/renamewalk.h"
 #include "history/recordstore.h"
 #include "mainwindow/frmmainwindow.h"
+#include "metadata/filevalues.h"
 #include "names/filenameorder.h"
 #include "names/nameparts.h"
 #include "names/namerules.h"
@@ -15,6 +16,8 @@
 #include "table/tabela.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QImage>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -39,9 +42,14 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include <taglib/fileref.h>
+#include <taglib/tfile.h>
+#include <taglib/tpropertymap.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <malloc.h>
 #include <optional>
 #include <unistd.h>
 #include <vector>
@@ -466,8 +474,186 @@ void measureDeletion(const Scenario& at)
         qFatal("rows were left after deletion");
 }
 
+// Runs a program of the install step (exiv2, ffmpeg) in the folder; fatal when it fails.
+void runTool(const QString& program, const QStringList& arguments, const QString& folder = QString())
+{
+    QProcess tool;
+    tool.setWorkingDirectory(folder);
+    tool.setStandardOutputFile(QProcess::nullDevice());
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(-1) || tool.exitStatus() != QProcess::NormalExit)
+        qFatal("%s failed", qPrintable(program));
+}
+
+// Copies of one file, each with its own text at the place of marker (as long as marker).
+QStringList copiesWithOwnText(const QString& original,
+                              const QByteArray& marker,
+                              const QString& folder,
+                              const QString& suffix,
+                              int count,
+                              const std::function<QByteArray(int)>& textOf)
+{
+    QFile in(original);
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(original));
+    const QByteArray bytes = in.readAll();
+    const qsizetype at = bytes.indexOf(marker);
+    if (at < 0)
+        qFatal("no marker in %s", qPrintable(original));
+    QDir().mkpath(folder);
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        QByteArray copy = bytes;
+        copy.replace(at, marker.size(), textOf(i).leftJustified(marker.size(), ' ', true));
+        names.append(QStringLiteral("f%1.%2").arg(i, 6, 10, QLatin1Char('0')).arg(suffix));
+        QFile out(folder + QLatin1Char('/') + names.last());
+        if (!out.open(QIODevice::WriteOnly) || out.write(copy) != copy.size())
+            qFatal("cannot write %s", qPrintable(out.fileName()));
+    }
+    return names;
+}
+
+// What the files hold, read as the list reads it, beside the libraries' own programs and loops.
+void measureFields(const Scenario& at)
+{
+    const QString photos = at.base + QStringLiteral("/photos");
+    const QString songs = at.base + QStringLiteral("/songs");
+    const QString seed = at.base + QStringLiteral("/seed");
+    QDir().mkpath(seed);
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    image.save(seed + QStringLiteral("/photo.jpg"), "JPG");
+    runTool(QStringLiteral("exiv2"),
+            {QStringLiteral("-M"), QStringLiteral("set Exif.Photo.DateTimeOriginal 2025:07:14 10:32:11"),
+             QStringLiteral("-M"), QStringLiteral("set Exif.Image.Model Dravonix DX-100"), QStringLiteral("modify"),
+             seed + QStringLiteral("/photo.jpg")});
+    runTool(QStringLiteral("ffmpeg"),
+            {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
+             QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("anullsrc=r=8000:cl=mono"),
+             QStringLiteral("-t"), QStringLiteral("0.5"), QStringLiteral("-c:a"), QStringLiteral("libmp3lame"),
+             QStringLiteral("-metadata"), QStringLiteral("artist=Benchmark Artist"), QStringLiteral("-metadata"),
+             QStringLiteral("title=TITLE-PLACEHOLDER"), QStringLiteral("-metadata"), QStringLiteral("track=7"),
+             seed + QStringLiteral("/song.mp3")});
+    const QStringList photoNames = copiesWithOwnText(seed + QStringLiteral("/photo.jpg"), "2025:07:14 10:32:11", photos,
+                                                     QStringLiteral("jpg"), at.count, [](int i) {
+                                                         return QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC)
+                                                             .addSecs(qint64(i) * 7919)
+                                                             .toString(QStringLiteral("yyyy:MM:dd HH:mm:ss"))
+                                                             .toLatin1();
+                                                     });
+    const QStringList songNames = copiesWithOwnText(seed + QStringLiteral("/song.mp3"), "TITLE-PLACEHOLDER", songs,
+                                                    QStringLiteral("mp3"), at.count,
+                                                    [](int i) { return QByteArray("Song ") + QByteArray::number(i); });
+    const QStringList photoPaths = paths(photos, photoNames);
+    const QStringList songPaths = paths(songs, songNames);
+
+    // Read cold each time: what the system keeps of the files in its cache is the same for both.
+    at.figures.measurePair(
+        QStringLiteral("fields taken"),
+        at.run,
+        [&] {
+            talvero::metadata::FileValues values;
+            talvero::metadata::readFiles(values, photoPaths, {talvero::metadata::Field::Taken}, nullptr, nullptr,
+                                         [](qsizetype, const talvero::metadata::FieldValues&) { });
+        },
+        [&] {
+            return bench::timed([&] {
+                runTool(QStringLiteral("exiv2"),
+                        QStringList {QStringLiteral("-g"), QStringLiteral("Exif.Photo.DateTimeOriginal"),
+                                     QStringLiteral("-Pv")}
+                            + photoNames,
+                        photos);
+            });
+        });
+    at.figures.measurePair(
+        QStringLiteral("fields taken one thread"),
+        at.run,
+        [&] {
+            talvero::metadata::FileValues values;
+            for (const QString& path : photoPaths)
+                values.valuesOf(path, {talvero::metadata::Field::Taken});
+        },
+        [&] {
+            return bench::timed([&] {
+                runTool(QStringLiteral("exiv2"),
+                        QStringList {QStringLiteral("-g"), QStringLiteral("Exif.Photo.DateTimeOriginal"),
+                                     QStringLiteral("-Pv")}
+                            + photoNames,
+                        photos);
+            });
+        });
+    const talvero::metadata::FieldSet tags {talvero::metadata::Field::Artist, talvero::metadata::Field::Title,
+                                            talvero::metadata::Field::Track};
+    const auto bareTagLibLoop = [&] {
+        // The bare loop: the same tags of the same files, read the way TagLib's own examples read them.
+        return bench::timed([&] {
+            qsizetype characters = 0;
+            for (const QString& path : songPaths) {
+                const TagLib::FileRef file(QFile::encodeName(path).constData(), false);
+                if (file.isNull())
+                    qFatal("TagLib cannot read %s", qPrintable(path));
+                const TagLib::PropertyMap properties = file.file()->properties();
+                for (const char* key : {"ARTIST", "TITLE", "TRACKNUMBER"})
+                    characters += properties[key].toString().size();
+            }
+            if (characters == 0)
+                qFatal("no tags read");
+        });
+    };
+    at.figures.measurePair(
+        QStringLiteral("fields tags"),
+        at.run,
+        [&] {
+            talvero::metadata::FileValues values;
+            talvero::metadata::readFiles(values, songPaths, tags, nullptr, nullptr,
+                                         [](qsizetype, const talvero::metadata::FieldValues&) { });
+        },
+        bareTagLibLoop);
+    at.figures.measurePair(
+        QStringLiteral("fields tags one thread"),
+        at.run,
+        [&] {
+            talvero::metadata::FileValues values;
+            for (const QString& path : songPaths)
+                values.valuesOf(path, tags);
+        },
+        bareTagLibLoop);
+
+    // Memory kept for the date taken, as the heap counts it.
+    {
+        const size_t before = mallinfo2().uordblks;
+        auto values = std::make_unique<talvero::metadata::FileValues>();
+        for (const QString& path : photoPaths)
+            values->valuesOf(path, {talvero::metadata::Field::Taken});
+        const size_t after = mallinfo2().uordblks;
+        at.figures.measured["fields memory"].push_back(double(after - before) / at.count);
+    }
+
+    // The preview of every photo with a field, from switching it on to the last row showing its
+    // new name, and the longest time the window went unanswered meanwhile.
+    Window window;
+    window.table->addFiles(photoPaths);
+    window.chooseInsert(QStringLiteral("{taken:yyyy-MM-dd HH.mm.ss} "));
+    window.window.findChild<QCheckBox*>(QStringLiteral("chcInsertFields"))->setChecked(true);
+    window.table->selectAll();
+    const int lastRow = window.table->rowCount() - 1;
+    GapMeter meter;
+    at.figures.measured["fields preview"].push_back(bench::timed([&] {
+        window.trigger("actionPreview");
+        while (!window.table->item(lastRow, 1))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }));
+    at.figures.measured["fields preview gap"].push_back(meter.longestGap());
+    if (!window.table->item(lastRow, 1)->text().startsWith(QLatin1String("20")))
+        qFatal("the preview does not show the date taken");
+    window.trigger("actionPreview");
+    window.window.findChild<QCheckBox*>(QStringLiteral("chcInsertFields"))->setChecked(false);
+}
+
 void runOnce(const Scenario& at)
 {
+    if (at.wants("fields"))
+        measureFields(at);
     if (at.wants("list"))
         measureListWork(at);
     if (at.wants("refused"))
@@ -652,9 +838,9 @@ int main(int argc, char* argv[])
          QStringLiteral("n"),
          QStringLiteral("5")},
         {QStringLiteral("works"),
-         QStringLiteral("What to measure, comma separated: list, refused, delete, pattern, startup."),
+         QStringLiteral("What to measure, comma separated: list, refused, delete, pattern, fields, startup."),
          QStringLiteral("list"),
-         QStringLiteral("list,refused,delete,pattern,startup")},
+         QStringLiteral("list,refused,delete,pattern,fields,startup")},
         {QStringLiteral("memory"),
          QStringLiteral("Files listed and marked for the peak memory figure (0: none)."),
          QStringLiteral("n"),
@@ -734,6 +920,13 @@ int main(int argc, char* argv[])
         {QStringLiteral("sort"), QStringLiteral("sort ascending, then descending")},
         {QStringLiteral("remove"), QStringLiteral("remove every second row, then all rows")},
         {QStringLiteral("pattern"), QStringLiteral("work out names, a pattern giving up on each")},
+        {QStringLiteral("fields taken"), QStringLiteral("read the photos' date taken (base: exiv2 -g)")},
+        {QStringLiteral("fields taken one thread"), QStringLiteral("the same on one thread (base: exiv2 -g)")},
+        {QStringLiteral("fields tags"), QStringLiteral("read the songs' tags (base: a TagLib loop)")},
+        {QStringLiteral("fields tags one thread"), QStringLiteral("the same on one thread (base: a TagLib loop)")},
+        {QStringLiteral("fields memory"), QStringLiteral("heap kept a photo for its date taken, bytes")},
+        {QStringLiteral("fields preview"), QStringLiteral("preview with {taken} on every photo")},
+        {QStringLiteral("fields preview gap"), QStringLiteral("longest unanswered time during that preview")},
     };
     for (const QString& size : parser.value(QStringLiteral("sizes")).split(QLatin1Char(','))) {
         const int count = size.toInt();
@@ -747,7 +940,9 @@ int main(int argc, char* argv[])
             printRow(out,
                      title,
                      QString::number(count),
-                     bench::milliseconds(bench::median(figures.measured[key])),
+                     key == QLatin1String("fields memory")
+                         ? QString::number(bench::median(figures.measured[key]), 'f', 0)
+                         : bench::milliseconds(bench::median(figures.measured[key])),
                      hasBaseline ? bench::milliseconds(bench::median(figures.baseline[key])) : QStringLiteral("-"),
                      hasBaseline ? bench::ratioText(bench::median(figures.ratio[key])) : QStringLiteral("-"));
         }

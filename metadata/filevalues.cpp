@@ -257,13 +257,19 @@ FieldValues FileValues::valuesOf(const QString& path, FieldSet wanted, const std
         if (found != kept.end() && unpack(found->second, facts.modified, given, values))
             return values;
     }
-    if (const int error = openingError(path)) {
-        allGiven(FieldValue::missing(Shortfall::NoAccess, error));
-        return values;
-    }
     reader->read(path, given, values, stop);
     if (stop && stop())
         return values;
+    // A library says only that it could not read the file; the system says whether it may be read.
+    bool unread = false;
+    for (int i = 0; i < fieldCount; ++i)
+        unread = unread || (given.contains(Field(i)) && values[Field(i)].shortfall == Shortfall::Unreadable);
+    if (unread) {
+        if (const int error = openingError(path)) {
+            allGiven(FieldValue::missing(Shortfall::NoAccess, error));
+            return values;
+        }
+    }
     // A file changed while it was read is read again next time.
     const FileFacts after = factsOf(path);
     if (after.modified != facts.modified || after.inode != facts.inode || after.size != facts.size)

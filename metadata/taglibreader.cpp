@@ -71,7 +71,10 @@ bool looksLikeItsKind(const QString& path, const QString& extension)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return true; // the library says why
-    const QByteArray head = file.read(64 * 1024);
+    // Most songs start with their tag or their first frame: a few kilobytes tell.
+    QByteArray head = file.read(4096);
+    if (head.size() == 4096 && !head.startsWith("ID3"))
+        head += file.read(60 * 1024);
     if (head.startsWith("ID3") && extension != QLatin1String("ogg") && extension != QLatin1String("opus"))
         return true;
     const auto at = [&](qsizetype offset, const char* magic) { return head.mid(offset, qstrlen(magic)) == magic; };
