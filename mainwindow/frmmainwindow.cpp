@@ -163,6 +163,8 @@ void frmMainWindow::setIcons()
         {ui->actionOpen_Files, "1364501368_Folder.png"},
         {ui->actionSort_Ascending, "1312124021_sort-ascend.png"},
         {ui->actionSort_Descending, "1312124024_sort-descend.png"},
+        {ui->actionSort_By_Date_Taken, "sort-date-taken.png"},
+        {ui->actionSort_By_Modified, "sort-date-modified.png"},
         {ui->actionUp, "up_256.png"},
         {ui->actionDown, "down.png"},
         {ui->actionDelete_From_Disk, "deletefromhdd.png"},

@@ -25,6 +25,8 @@ sizes=(
     "1364501368_Folder 128"
     "1312124021_sort-ascend 32"
     "1312124024_sort-descend 32"
+    "sort-date-taken 32"
+    "sort-date-modified 32"
     "up_256 128"
     "down 128"
     "deletefromhdd 48"
