@@ -16,13 +16,13 @@
 #include "table/tabela.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QImage>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMainWindow>
@@ -42,15 +42,14 @@
 #include <QUndoStack>
 #include <QUrl>
 
-#include <taglib/fileref.h>
-#include <taglib/tfile.h>
-#include <taglib/tpropertymap.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <malloc.h>
 #include <optional>
+#include <taglib/fileref.h>
+#include <taglib/tfile.h>
+#include <taglib/tpropertymap.h>
 #include <unistd.h>
 #include <vector>
 
@@ -524,26 +523,43 @@ void measureFields(const Scenario& at)
     image.fill(Qt::darkCyan);
     image.save(seed + QStringLiteral("/photo.jpg"), "JPG");
     runTool(QStringLiteral("exiv2"),
-            {QStringLiteral("-M"), QStringLiteral("set Exif.Photo.DateTimeOriginal 2025:07:14 10:32:11"),
-             QStringLiteral("-M"), QStringLiteral("set Exif.Image.Model Dravonix DX-100"), QStringLiteral("modify"),
+            {QStringLiteral("-M"),
+             QStringLiteral("set Exif.Photo.DateTimeOriginal 2025:07:14 10:32:11"),
+             QStringLiteral("-M"),
+             QStringLiteral("set Exif.Image.Model Dravonix DX-100"),
+             QStringLiteral("modify"),
              seed + QStringLiteral("/photo.jpg")});
     runTool(QStringLiteral("ffmpeg"),
-            {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
-             QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("anullsrc=r=8000:cl=mono"),
-             QStringLiteral("-t"), QStringLiteral("0.5"), QStringLiteral("-c:a"), QStringLiteral("libmp3lame"),
-             QStringLiteral("-metadata"), QStringLiteral("artist=Benchmark Artist"), QStringLiteral("-metadata"),
-             QStringLiteral("title=TITLE-PLACEHOLDER"), QStringLiteral("-metadata"), QStringLiteral("track=7"),
+            {QStringLiteral("-nostdin"),
+             QStringLiteral("-loglevel"),
+             QStringLiteral("error"),
+             QStringLiteral("-y"),
+             QStringLiteral("-f"),
+             QStringLiteral("lavfi"),
+             QStringLiteral("-i"),
+             QStringLiteral("anullsrc=r=8000:cl=mono"),
+             QStringLiteral("-t"),
+             QStringLiteral("0.5"),
+             QStringLiteral("-c:a"),
+             QStringLiteral("libmp3lame"),
+             QStringLiteral("-metadata"),
+             QStringLiteral("artist=Benchmark Artist"),
+             QStringLiteral("-metadata"),
+             QStringLiteral("title=TITLE-PLACEHOLDER"),
+             QStringLiteral("-metadata"),
+             QStringLiteral("track=7"),
              seed + QStringLiteral("/song.mp3")});
-    const QStringList photoNames = copiesWithOwnText(seed + QStringLiteral("/photo.jpg"), "2025:07:14 10:32:11", photos,
-                                                     QStringLiteral("jpg"), at.count, [](int i) {
-                                                         return QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC)
-                                                             .addSecs(qint64(i) * 7919)
-                                                             .toString(QStringLiteral("yyyy:MM:dd HH:mm:ss"))
-                                                             .toLatin1();
-                                                     });
-    const QStringList songNames = copiesWithOwnText(seed + QStringLiteral("/song.mp3"), "TITLE-PLACEHOLDER", songs,
-                                                    QStringLiteral("mp3"), at.count,
-                                                    [](int i) { return QByteArray("Song ") + QByteArray::number(i); });
+    const QStringList photoNames = copiesWithOwnText(
+        seed + QStringLiteral("/photo.jpg"), "2025:07:14 10:32:11", photos, QStringLiteral("jpg"), at.count, [](int i) {
+            return QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC)
+                .addSecs(qint64(i) * 7919)
+                .toString(QStringLiteral("yyyy:MM:dd HH:mm:ss"))
+                .toLatin1();
+        });
+    const QStringList songNames = copiesWithOwnText(
+        seed + QStringLiteral("/song.mp3"), "TITLE-PLACEHOLDER", songs, QStringLiteral("mp3"), at.count, [](int i) {
+            return QByteArray("Song ") + QByteArray::number(i);
+        });
     const QStringList photoPaths = paths(photos, photoNames);
     const QStringList songPaths = paths(songs, songNames);
 
@@ -553,14 +569,18 @@ void measureFields(const Scenario& at)
         at.run,
         [&] {
             talvero::metadata::FileValues values;
-            talvero::metadata::readFiles(values, photoPaths, {talvero::metadata::Field::Taken}, nullptr, nullptr,
-                                         [](qsizetype, const talvero::metadata::FieldValues&) { });
+            talvero::metadata::readFiles(values,
+                                         photoPaths,
+                                         {talvero::metadata::Field::Taken},
+                                         nullptr,
+                                         nullptr,
+                                         [](qsizetype, const talvero::metadata::FieldValues&) {});
         },
         [&] {
             return bench::timed([&] {
                 runTool(QStringLiteral("exiv2"),
-                        QStringList {QStringLiteral("-g"), QStringLiteral("Exif.Photo.DateTimeOriginal"),
-                                     QStringLiteral("-Pv")}
+                        QStringList {
+                            QStringLiteral("-g"), QStringLiteral("Exif.Photo.DateTimeOriginal"), QStringLiteral("-Pv")}
                             + photoNames,
                         photos);
             });
@@ -576,14 +596,14 @@ void measureFields(const Scenario& at)
         [&] {
             return bench::timed([&] {
                 runTool(QStringLiteral("exiv2"),
-                        QStringList {QStringLiteral("-g"), QStringLiteral("Exif.Photo.DateTimeOriginal"),
-                                     QStringLiteral("-Pv")}
+                        QStringList {
+                            QStringLiteral("-g"), QStringLiteral("Exif.Photo.DateTimeOriginal"), QStringLiteral("-Pv")}
                             + photoNames,
                         photos);
             });
         });
-    const talvero::metadata::FieldSet tags {talvero::metadata::Field::Artist, talvero::metadata::Field::Title,
-                                            talvero::metadata::Field::Track};
+    const talvero::metadata::FieldSet tags {
+        talvero::metadata::Field::Artist, talvero::metadata::Field::Title, talvero::metadata::Field::Track};
     const auto bareTagLibLoop = [&] {
         // The bare loop: the same tags of the same files, read the way TagLib's own examples read them.
         return bench::timed([&] {
@@ -605,8 +625,8 @@ void measureFields(const Scenario& at)
         at.run,
         [&] {
             talvero::metadata::FileValues values;
-            talvero::metadata::readFiles(values, songPaths, tags, nullptr, nullptr,
-                                         [](qsizetype, const talvero::metadata::FieldValues&) { });
+            talvero::metadata::readFiles(
+                values, songPaths, tags, nullptr, nullptr, [](qsizetype, const talvero::metadata::FieldValues&) {});
         },
         bareTagLibLoop);
     at.figures.measurePair(

@@ -175,21 +175,19 @@ std::optional<Operation> insertFieldsOperation(const QString& text,
     const auto placement = placementFrom(prefix, suffix, atPosition);
     if (!placement)
         return std::nullopt;
-    return withFields(OperationKind::Insert, text, std::move(values), [=](const QString& fileName, const QString& expanded) {
-        return NewName(insertedName(fileName, expanded, *placement, position));
-    });
+    return withFields(
+        OperationKind::Insert, text, std::move(values), [=](const QString& fileName, const QString& expanded) {
+            return NewName(insertedName(fileName, expanded, *placement, position));
+        });
 }
 
-std::optional<Operation> replaceFieldsOperation(const QString& search,
-                                                const QString& replacement,
-                                                std::shared_ptr<metadata::FileValues> values)
+std::optional<Operation>
+replaceFieldsOperation(const QString& search, const QString& replacement, std::shared_ptr<metadata::FileValues> values)
 {
-    return withFields(OperationKind::Replace,
-                      replacement,
-                      std::move(values),
-                      [=](const QString& fileName, const QString& expanded) {
-                          return NewName(replacedName(fileName, search, expanded));
-                      });
+    return withFields(
+        OperationKind::Replace, replacement, std::move(values), [=](const QString& fileName, const QString& expanded) {
+            return NewName(replacedName(fileName, search, expanded));
+        });
 }
 
 std::optional<Operation> patternReplaceFieldsOperation(const QString& pattern,
@@ -199,21 +197,19 @@ std::optional<Operation> patternReplaceFieldsOperation(const QString& pattern,
     const QRegularExpression compiled = namePattern(pattern);
     if (const auto error = patternError(compiled))
         return Operation {OperationKind::Replace, [](const QString&, int) { return NewName(); }, error};
-    return withFields(OperationKind::Replace,
-                      replacement,
-                      std::move(values),
-                      [=](const QString& fileName, const QString& expanded) {
-                          const PatternReplacement replaced = patternReplacedName(fileName, compiled, expanded);
-                          switch (replaced.result) {
-                          case PatternResult::Replaced:
-                              return NewName(replaced.fileName);
-                          case PatternResult::GaveUp:
-                              return NewName::refused(Refusal::Undecided);
-                          case PatternResult::NoMatch:
-                              break;
-                          }
-                          return NewName();
-                      });
+    return withFields(
+        OperationKind::Replace, replacement, std::move(values), [=](const QString& fileName, const QString& expanded) {
+            const PatternReplacement replaced = patternReplacedName(fileName, compiled, expanded);
+            switch (replaced.result) {
+            case PatternResult::Replaced:
+                return NewName(replaced.fileName);
+            case PatternResult::GaveUp:
+                return NewName::refused(Refusal::Undecided);
+            case PatternResult::NoMatch:
+                break;
+            }
+            return NewName();
+        });
 }
 
 } // namespace talvero

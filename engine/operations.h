@@ -84,9 +84,8 @@ std::optional<Operation> insertFieldsOperation(const QString& text,
                                                bool atPosition,
                                                int position,
                                                std::shared_ptr<metadata::FileValues> values);
-std::optional<Operation> replaceFieldsOperation(const QString& search,
-                                                const QString& replacement,
-                                                std::shared_ptr<metadata::FileValues> values);
+std::optional<Operation>
+replaceFieldsOperation(const QString& search, const QString& replacement, std::shared_ptr<metadata::FileValues> values);
 std::optional<Operation> patternReplaceFieldsOperation(const QString& pattern,
                                                        const QString& replacement,
                                                        std::shared_ptr<metadata::FileValues> values);

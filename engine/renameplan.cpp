@@ -61,8 +61,7 @@ std::optional<QList<PlannedOutcome>> RenamePlanner::plan(const QList<ListedFile>
     if (!ended)
         return std::nullopt;
     for (const RefusedRename& refusal : std::as_const(refused))
-        outcomes.append(
-            PlannedOutcome {refusal.position, refusal.request, refusal.outcome()});
+        outcomes.append(PlannedOutcome {refusal.position, refusal.request, refusal.outcome()});
     return outcomes;
 }
 

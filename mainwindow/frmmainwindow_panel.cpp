@@ -10,8 +10,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSettings>
-#include <QToolButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QValidator>
 
 #include <functional>
@@ -300,7 +300,13 @@ void frmMainWindow::setUpFieldMenu(QToolButton* button, QLineEdit* text, QCheckB
     const QList<QList<Field>> groups {
         {Field::Taken, Field::Recorded, Field::Modified},
         {Field::Make, Field::Model, Field::Lens, Field::Width, Field::Height, Field::Iso},
-        {Field::Artist, Field::AlbumArtist, Field::Album, Field::Title, Field::Track, Field::Disc, Field::Year,
+        {Field::Artist,
+         Field::AlbumArtist,
+         Field::Album,
+         Field::Title,
+         Field::Track,
+         Field::Disc,
+         Field::Year,
          Field::Genre},
         {Field::Duration},
         {Field::Folder, Field::Size, Field::Extension},

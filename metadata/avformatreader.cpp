@@ -14,11 +14,21 @@ namespace talvero::metadata {
 
 namespace {
 
-const QStringList videoTypes {QStringLiteral("mp4"), QStringLiteral("m4v"),  QStringLiteral("mov"),
-                              QStringLiteral("qt"),  QStringLiteral("mkv"),  QStringLiteral("webm"),
-                              QStringLiteral("avi"), QStringLiteral("3gp"),  QStringLiteral("3g2"),
-                              QStringLiteral("mts"), QStringLiteral("m2ts"), QStringLiteral("wmv"),
-                              QStringLiteral("flv"), QStringLiteral("mpg"),  QStringLiteral("mpeg")};
+const QStringList videoTypes {QStringLiteral("mp4"),
+                              QStringLiteral("m4v"),
+                              QStringLiteral("mov"),
+                              QStringLiteral("qt"),
+                              QStringLiteral("mkv"),
+                              QStringLiteral("webm"),
+                              QStringLiteral("avi"),
+                              QStringLiteral("3gp"),
+                              QStringLiteral("3g2"),
+                              QStringLiteral("mts"),
+                              QStringLiteral("m2ts"),
+                              QStringLiteral("wmv"),
+                              QStringLiteral("flv"),
+                              QStringLiteral("mpg"),
+                              QStringLiteral("mpeg")};
 
 // The container's time of recording. Most write it in UTC ("2025-07-14T08:45:00.000000Z"), which
 // becomes this computer's local time, the one a camera's clock shows; a time written with its own
@@ -111,7 +121,8 @@ void AvFormatReader::read(const QString& path,
         qint64 height = 0;
         for (unsigned int i = 0; i < context->nb_streams; ++i) {
             const AVStream* stream = context->streams[i];
-            if (stream->codecpar->codec_type != AVMEDIA_TYPE_VIDEO || (stream->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            if (stream->codecpar->codec_type != AVMEDIA_TYPE_VIDEO
+                || (stream->disposition & AV_DISPOSITION_ATTACHED_PIC))
                 continue;
             width = stream->codecpar->width;
             height = stream->codecpar->height;

@@ -11,7 +11,6 @@
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #endif
 #include <exiv2/exiv2.hpp>
-
 #include <mutex>
 
 namespace talvero::metadata {
@@ -27,7 +26,7 @@ const QStringList readInPlace {QStringLiteral("jpg"),
                                QStringLiteral("png"),
                                QStringLiteral("webp")};
 const QStringList photoTypes = readInPlace
-    + QStringList {QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("heic"), QStringLiteral("heif"),
+    + QStringList {QStringLiteral("tif"),  QStringLiteral("tiff"), QStringLiteral("heic"), QStringLiteral("heif"),
                    QStringLiteral("avif"), QStringLiteral("cr2"),  QStringLiteral("cr3"),  QStringLiteral("crw"),
                    QStringLiteral("nef"),  QStringLiteral("nrw"),  QStringLiteral("arw"),  QStringLiteral("sr2"),
                    QStringLiteral("srf"),  QStringLiteral("dng"),  QStringLiteral("orf"),  QStringLiteral("rw2"),
@@ -114,7 +113,9 @@ void fillIn(Exiv2::Image& image, FieldSet wanted, FieldValues& values)
         QDateTime taken = firstDate(exif, {"Exif.Photo.DateTimeOriginal", "Exif.Photo.DateTimeDigitized"});
         if (!taken.isValid())
             taken = firstDate(xmp,
-                              {"Xmp.exif.DateTimeOriginal", "Xmp.photoshop.DateCreated", "Xmp.xmp.CreateDate",
+                              {"Xmp.exif.DateTimeOriginal",
+                               "Xmp.photoshop.DateCreated",
+                               "Xmp.xmp.CreateDate",
                                "Xmp.exif.DateTimeDigitized"});
         values[Field::Taken] = FieldValue::ofDate(taken);
     }
@@ -142,8 +143,8 @@ void fillIn(Exiv2::Image& image, FieldSet wanted, FieldValues& values)
     }
     if (wanted.contains(Field::Iso)) {
         const auto iso = Exiv2::isoSpeed(exif);
-        values[Field::Iso] = iso == exif.end() || iso->count() == 0 ? FieldValue::missing(Shortfall::NotHeld)
-                                                                     : number(iso->toLong(0));
+        values[Field::Iso]
+            = iso == exif.end() || iso->count() == 0 ? FieldValue::missing(Shortfall::NotHeld) : number(iso->toLong(0));
     }
 }
 
@@ -177,10 +178,7 @@ FieldSet Exiv2Reader::fields() const
     return {Field::Taken, Field::Make, Field::Model, Field::Lens, Field::Width, Field::Height, Field::Iso};
 }
 
-void Exiv2Reader::read(const QString& path,
-                       FieldSet wanted,
-                       FieldValues& values,
-                       const std::function<bool()>&) const
+void Exiv2Reader::read(const QString& path, FieldSet wanted, FieldValues& values, const std::function<bool()>&) const
 {
     const FieldSet given = wanted.common(fields());
     const auto giveUp = [&](Shortfall why) {

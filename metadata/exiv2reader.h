@@ -13,7 +13,8 @@ public:
 
     bool readsType(QStringView extension) const override;
     FieldSet fields() const override;
-    void read(const QString& path, FieldSet wanted, FieldValues& values, const std::function<bool()>& stop) const override;
+    void
+    read(const QString& path, FieldSet wanted, FieldValues& values, const std::function<bool()>& stop) const override;
 };
 
 } // namespace talvero::metadata

@@ -66,10 +66,8 @@ public:
     virtual FieldSet fields() const = 0;
     // Fills in the wanted fields it gives, each held or with its reason. Runs on a worker
     // thread; stop may cut a long read short, which leaves the values Unreadable.
-    virtual void read(const QString& path,
-                      FieldSet wanted,
-                      FieldValues& values,
-                      const std::function<bool()>& stop) const = 0;
+    virtual void
+    read(const QString& path, FieldSet wanted, FieldValues& values, const std::function<bool()>& stop) const = 0;
 };
 
 // The reader for a file by its name, or none for a kind of file that no library here reads.

@@ -13,12 +13,24 @@ namespace talvero::metadata {
 
 namespace {
 
-const QStringList songTypes {QStringLiteral("mp3"),  QStringLiteral("flac"), QStringLiteral("ogg"),
-                             QStringLiteral("oga"),  QStringLiteral("opus"), QStringLiteral("spx"),
-                             QStringLiteral("m4a"),  QStringLiteral("m4b"),  QStringLiteral("aac"),
-                             QStringLiteral("wav"),  QStringLiteral("aif"),  QStringLiteral("aiff"),
-                             QStringLiteral("wma"),  QStringLiteral("asf"),  QStringLiteral("ape"),
-                             QStringLiteral("mpc"),  QStringLiteral("wv"),   QStringLiteral("tta")};
+const QStringList songTypes {QStringLiteral("mp3"),
+                             QStringLiteral("flac"),
+                             QStringLiteral("ogg"),
+                             QStringLiteral("oga"),
+                             QStringLiteral("opus"),
+                             QStringLiteral("spx"),
+                             QStringLiteral("m4a"),
+                             QStringLiteral("m4b"),
+                             QStringLiteral("aac"),
+                             QStringLiteral("wav"),
+                             QStringLiteral("aif"),
+                             QStringLiteral("aiff"),
+                             QStringLiteral("wma"),
+                             QStringLiteral("asf"),
+                             QStringLiteral("ape"),
+                             QStringLiteral("mpc"),
+                             QStringLiteral("wv"),
+                             QStringLiteral("tta")};
 
 QString tagText(const TagLib::String& text)
 {
@@ -119,14 +131,17 @@ bool TagLibReader::readsType(QStringView extension) const
 
 FieldSet TagLibReader::fields() const
 {
-    return {Field::Artist, Field::AlbumArtist, Field::Album, Field::Title,
-            Field::Track,  Field::Disc,        Field::Year,  Field::Genre};
+    return {Field::Artist,
+            Field::AlbumArtist,
+            Field::Album,
+            Field::Title,
+            Field::Track,
+            Field::Disc,
+            Field::Year,
+            Field::Genre};
 }
 
-void TagLibReader::read(const QString& path,
-                        FieldSet wanted,
-                        FieldValues& values,
-                        const std::function<bool()>&) const
+void TagLibReader::read(const QString& path, FieldSet wanted, FieldValues& values, const std::function<bool()>&) const
 {
     const FieldSet given = wanted.common(fields());
     const auto giveUp = [&](Shortfall why) {
@@ -156,7 +171,7 @@ void TagLibReader::read(const QString& path,
         const auto text = [&](const char* key) {
             const auto found = properties.find(key);
             return found == properties.end() || found->second.isEmpty() ? FieldValue::missing(Shortfall::NotHeld)
-                                                                       : textValue(found->second.front());
+                                                                        : textValue(found->second.front());
         };
         const auto number = [&](const char* key) { return numberValue(leadingNumber(properties, key)); };
         const std::pair<Field, std::function<FieldValue()>> readings[] = {

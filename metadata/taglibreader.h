@@ -10,7 +10,8 @@ class TagLibReader final : public MetadataReader
 public:
     bool readsType(QStringView extension) const override;
     FieldSet fields() const override;
-    void read(const QString& path, FieldSet wanted, FieldValues& values, const std::function<bool()>& stop) const override;
+    void
+    read(const QString& path, FieldSet wanted, FieldValues& values, const std::function<bool()>& stop) const override;
 };
 
 } // namespace talvero::metadata

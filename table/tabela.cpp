@@ -23,9 +23,9 @@
 #include <algorithm>
 
 Tabela::Tabela(QWidget* parent)
-    : QTableWidget(parent),
-      warningIcon(resourceIcon(QStringLiteral("warning.png"))),
-      fileValues(std::make_shared<talvero::metadata::FileValues>())
+    : QTableWidget(parent)
+    , warningIcon(resourceIcon(QStringLiteral("warning.png")))
+    , fileValues(std::make_shared<talvero::metadata::FileValues>())
 {
     header = new QHeaderView(Qt::Horizontal, this);
     setHorizontalHeader(header);

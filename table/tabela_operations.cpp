@@ -65,8 +65,8 @@ void Tabela::RenamesDone::count(const talvero::RenameOutcome& outcome)
 Tabela::RenamesDone Tabela::runRenames(
     const QString& title,
     const std::function<RowRenames(const std::atomic_bool& cancel, BackgroundWork::Progress& progress)>& requests,
-                                       const std::shared_ptr<talvero::BatchRecordFile>& record,
-                                       bool makesStep)
+    const std::shared_ptr<talvero::BatchRecordFile>& record,
+    bool makesStep)
 {
     // The batch runs on the requests themselves, and the list reads each one's row beside it.
     // The listed files go to the worker for the time of the work, where nothing else reads

@@ -59,7 +59,7 @@ void Tabela::sortByDates(talvero::metadata::FieldSet fields)
     BackgroundWork::Task task;
     task.title = tr("Reading dates");
     task.work = [listed, keys, fields, values = fileValues](const std::atomic_bool& cancel,
-                                                              BackgroundWork::Progress& progress) {
+                                                            BackgroundWork::Progress& progress) {
         const QStringList paths = (*listed)->paths;
         listed->reset();
         progress.total = paths.size();

@@ -38,7 +38,8 @@ struct FieldSession
             {QStringLiteral("IMG_0002.jpg"), QStringLiteral("2024:01:01 08:00:00")},
         };
         for (const auto& [name, taken] : photos) {
-            QVERIFY(testsupport::makePhoto(dir.filePath(name), {{QStringLiteral("Exif.Photo.DateTimeOriginal"), taken}}));
+            QVERIFY(
+                testsupport::makePhoto(dir.filePath(name), {{QStringLiteral("Exif.Photo.DateTimeOriginal"), taken}}));
             names << name;
         }
         QVERIFY(testsupport::makeSong(dir.filePath(QStringLiteral("track01.mp3")),
@@ -200,13 +201,16 @@ void TestFields::renameWithFieldsAndUndo()
     session.insertWithFields(QStringLiteral("{taken:yyyy-MM-dd HH.mm.ss} "));
     session.rename();
     QCOMPARE(session.onDisk(),
-             QStringList({"2024-01-01 08.00.00 IMG_0002.jpg", "2025-07-14 10.32.11 IMG_0003.jpg",
-                          "2025-07-14 12.00.00 IMG_0001.jpg", "notes.txt", "track01.mp3"}));
+             QStringList({"2024-01-01 08.00.00 IMG_0002.jpg",
+                          "2025-07-14 10.32.11 IMG_0003.jpg",
+                          "2025-07-14 12.00.00 IMG_0001.jpg",
+                          "notes.txt",
+                          "track01.mp3"}));
     // The files without a date taken keep their names, and their rows say why.
     for (int row : {3, 4}) {
         QVERIFY(testsupport::hasWarningIcon(*session.table->item(row, 0)));
-        QVERIFY2(testsupport::shownText(session.table->item(row, 0)->toolTip()).contains(
-                     QStringLiteral("This file holds no date taken")),
+        QVERIFY2(testsupport::shownText(session.table->item(row, 0)->toolTip())
+                     .contains(QStringLiteral("This file holds no date taken")),
                  qPrintable(session.table->item(row, 0)->toolTip()));
     }
     session.table->undoRename();
@@ -291,9 +295,12 @@ void TestFields::sortByDateTaken()
 void TestFields::sortByModified()
 {
     FieldSession session;
-    FieldSession::setModified(session.dir.filePath(QStringLiteral("IMG_0001.jpg")), QDateTime(QDate(2019, 1, 1), QTime()));
-    FieldSession::setModified(session.dir.filePath(QStringLiteral("IMG_0002.jpg")), QDateTime(QDate(2021, 1, 1), QTime()));
-    FieldSession::setModified(session.dir.filePath(QStringLiteral("IMG_0003.jpg")), QDateTime(QDate(2022, 1, 1), QTime()));
+    FieldSession::setModified(session.dir.filePath(QStringLiteral("IMG_0001.jpg")),
+                              QDateTime(QDate(2019, 1, 1), QTime()));
+    FieldSession::setModified(session.dir.filePath(QStringLiteral("IMG_0002.jpg")),
+                              QDateTime(QDate(2021, 1, 1), QTime()));
+    FieldSession::setModified(session.dir.filePath(QStringLiteral("IMG_0003.jpg")),
+                              QDateTime(QDate(2022, 1, 1), QTime()));
     testsupport::actionOf(session.window, QStringLiteral("actionSort_By_Modified"))->trigger();
     QVERIFY(testsupport::waitUntilIdle(*session.table));
     QCOMPARE(testsupport::rowTexts(*session.table),

@@ -161,7 +161,8 @@ QByteArray mutated(const QByteArray& original, QRandomGenerator& random)
         break;
     default: // bytes put in or taken out
         if (random.bounded(2))
-            bytes.insert(random.bounded(int(bytes.size()) + 1), QByteArray(1 + random.bounded(64), char(random.bounded(256))));
+            bytes.insert(random.bounded(int(bytes.size()) + 1),
+                         QByteArray(1 + random.bounded(64), char(random.bounded(256))));
         else if (bytes.size() > 2)
             bytes.remove(random.bounded(int(bytes.size()) - 1), 1 + random.bounded(64));
         break;
@@ -227,14 +228,15 @@ void TestMetadata::initTestCase()
 {
     QVERIFY(media.isValid());
     photo = media.filePath(QStringLiteral("photo.jpg"));
-    QVERIFY(testsupport::makePhoto(photo,
-                                   {{QStringLiteral("Exif.Photo.DateTimeOriginal"), QStringLiteral("2025:07:14 10:32:11")},
-                                    {QStringLiteral("Exif.Image.Make"), QStringLiteral("Dravonix")},
-                                    {QStringLiteral("Exif.Image.Model"), QStringLiteral("DX/100: \"Pro\"")},
-                                    {QStringLiteral("Exif.Photo.LensModel"), QStringLiteral("50mm f 1.8")},
-                                    {QStringLiteral("Exif.Photo.ISOSpeedRatings"), QStringLiteral("400")}},
-                                   32,
-                                   24));
+    QVERIFY(
+        testsupport::makePhoto(photo,
+                               {{QStringLiteral("Exif.Photo.DateTimeOriginal"), QStringLiteral("2025:07:14 10:32:11")},
+                                {QStringLiteral("Exif.Image.Make"), QStringLiteral("Dravonix")},
+                                {QStringLiteral("Exif.Image.Model"), QStringLiteral("DX/100: \"Pro\"")},
+                                {QStringLiteral("Exif.Photo.LensModel"), QStringLiteral("50mm f 1.8")},
+                                {QStringLiteral("Exif.Photo.ISOSpeedRatings"), QStringLiteral("400")}},
+                               32,
+                               24));
     song = media.filePath(QStringLiteral("song.mp3"));
     QVERIFY(testsupport::makeSong(song,
                                   {{QStringLiteral("artist"), QStringLiteral("Ана Антић")},
@@ -259,16 +261,26 @@ void TestMetadata::parseTemplate_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("pieces"); // literals in quotes, fields as chain:format
 
-    QTest::addRow("plain text") << "Paris " << "'Paris '";
-    QTest::addRow("one field") << "{taken}" << "taken:";
-    QTest::addRow("format") << "{taken:yyyy-MM-dd HH.mm.ss}" << "taken:yyyy-MM-dd HH.mm.ss";
-    QTest::addRow("format with colons") << "{taken:HH:mm}" << "taken:HH:mm";
-    QTest::addRow("chain") << "{taken|modified:yyyy}" << "taken|modified:yyyy";
-    QTest::addRow("letter case of names") << "{Artist}" << "artist:";
-    QTest::addRow("blanks around names") << "{ taken | modified }" << "taken|modified:";
-    QTest::addRow("around text") << "{track:2} {artist} - {title}" << "track:2,' ',artist:,' - ',title:";
-    QTest::addRow("doubled braces") << "{{x}} {{{ext}}}" << "'{x} {',ext:,'}'";
-    QTest::addRow("number format on a chain of numbers") << "{track|disc:3}" << "track|disc:3";
+    QTest::addRow("plain text") << "Paris "
+                                << "'Paris '";
+    QTest::addRow("one field") << "{taken}"
+                               << "taken:";
+    QTest::addRow("format") << "{taken:yyyy-MM-dd HH.mm.ss}"
+                            << "taken:yyyy-MM-dd HH.mm.ss";
+    QTest::addRow("format with colons") << "{taken:HH:mm}"
+                                        << "taken:HH:mm";
+    QTest::addRow("chain") << "{taken|modified:yyyy}"
+                           << "taken|modified:yyyy";
+    QTest::addRow("letter case of names") << "{Artist}"
+                                          << "artist:";
+    QTest::addRow("blanks around names") << "{ taken | modified }"
+                                         << "taken|modified:";
+    QTest::addRow("around text") << "{track:2} {artist} - {title}"
+                                 << "track:2,' ',artist:,' - ',title:";
+    QTest::addRow("doubled braces") << "{{x}} {{{ext}}}"
+                                    << "'{x} {',ext:,'}'";
+    QTest::addRow("number format on a chain of numbers") << "{track|disc:3}"
+                                                         << "track|disc:3";
 }
 
 void TestMetadata::parseTemplate()
@@ -304,12 +316,12 @@ void TestMetadata::refuseTemplate_data()
     QTest::addRow("empty field") << "{}" << int(TemplateError::UnknownField) << 0 << "";
     QTest::addRow("unknown in a chain") << "{taken|when}" << int(TemplateError::UnknownField) << 0 << "when";
     QTest::addRow("lone closing brace") << "ab}c" << int(TemplateError::LoneClosingBrace) << 2 << "";
-    QTest::addRow("number with a date format") << "{track:yyyy}" << int(TemplateError::FormatUnsuited) << 0
-                                               << "track:yyyy";
-    QTest::addRow("text with a word format") << "{artist:upper}" << int(TemplateError::FormatUnsuited) << 0
-                                             << "artist:upper";
-    QTest::addRow("kinds mixed under one format") << "{taken|track:2}" << int(TemplateError::FormatUnsuited) << 0
-                                                  << "taken|track:2";
+    QTest::addRow("number with a date format")
+        << "{track:yyyy}" << int(TemplateError::FormatUnsuited) << 0 << "track:yyyy";
+    QTest::addRow("text with a word format")
+        << "{artist:upper}" << int(TemplateError::FormatUnsuited) << 0 << "artist:upper";
+    QTest::addRow("kinds mixed under one format")
+        << "{taken|track:2}" << int(TemplateError::FormatUnsuited) << 0 << "taken|track:2";
 }
 
 void TestMetadata::refuseTemplate()
@@ -332,19 +344,32 @@ void TestMetadata::expandTemplate_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expanded");
 
-    QTest::addRow("date, default format") << "{taken}" << "2025-07-14";
-    QTest::addRow("date and time") << "{taken:yyyy-MM-dd HH.mm.ss}" << "2025-07-14 10.32.11";
-    QTest::addRow("colon of a time format becomes _") << "{taken:HH:mm}" << "10_32";
-    QTest::addRow("chain takes the first held") << "{iso|track:3}" << "007";
-    QTest::addRow("chain of dates") << "{recorded|taken|modified:yyyy}" << "2025";
-    QTest::addRow("number as it is") << "{track}" << "7";
-    QTest::addRow("number padded") << "{track:2}" << "07";
-    QTest::addRow("text") << "{artist} - {title}" << "Ана Антић - Song";
-    QTest::addRow("text cut to characters") << "{artist:3}" << "Ана";
-    QTest::addRow("duration") << "{duration}" << "1.02.05";
-    QTest::addRow("duration by a time format") << "{duration:mm.ss}" << "02.05";
-    QTest::addRow("braces") << "{{{track}}}" << "{7}";
-    QTest::addRow("no field") << "x}}y" << "x}y";
+    QTest::addRow("date, default format") << "{taken}"
+                                          << "2025-07-14";
+    QTest::addRow("date and time") << "{taken:yyyy-MM-dd HH.mm.ss}"
+                                   << "2025-07-14 10.32.11";
+    QTest::addRow("colon of a time format becomes _") << "{taken:HH:mm}"
+                                                      << "10_32";
+    QTest::addRow("chain takes the first held") << "{iso|track:3}"
+                                                << "007";
+    QTest::addRow("chain of dates") << "{recorded|taken|modified:yyyy}"
+                                    << "2025";
+    QTest::addRow("number as it is") << "{track}"
+                                     << "7";
+    QTest::addRow("number padded") << "{track:2}"
+                                   << "07";
+    QTest::addRow("text") << "{artist} - {title}"
+                          << "Ана Антић - Song";
+    QTest::addRow("text cut to characters") << "{artist:3}"
+                                            << "Ана";
+    QTest::addRow("duration") << "{duration}"
+                              << "1.02.05";
+    QTest::addRow("duration by a time format") << "{duration:mm.ss}"
+                                               << "02.05";
+    QTest::addRow("braces") << "{{{track}}}"
+                            << "{7}";
+    QTest::addRow("no field") << "x}}y"
+                              << "x}y";
 }
 
 void TestMetadata::expandTemplate()
@@ -375,14 +400,18 @@ void TestMetadata::cleanValueText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cleaned");
 
-    QTest::addRow("folder separators") << "AC/DC\\Live" << "AC_DC_Live";
-    QTest::addRow("characters no name may hold") << "a:b*c?d\"e<f>g|h" << "a_b_c_d_e_f_g_h";
+    QTest::addRow("folder separators") << "AC/DC\\Live"
+                                       << "AC_DC_Live";
+    QTest::addRow("characters no name may hold") << "a:b*c?d\"e<f>g|h"
+                                                 << "a_b_c_d_e_f_g_h";
     QTest::addRow("control characters") << QStringLiteral("ti\ttle\n\x01x") << "titlex";
-    QTest::addRow("trimmed") << "  Song  " << "Song";
+    QTest::addRow("trimmed") << "  Song  "
+                             << "Song";
     QTest::addRow("lone halves of characters") << QString(QChar(0xD800)) + "ab" + QChar(0xDC00) << "ab";
-    QTest::addRow("whole characters beyond the first plane") << QString::fromUcs4(U"a\U0001F600b", 3)
-                                                             << QString::fromUcs4(U"a\U0001F600b", 3);
-    QTest::addRow("line separators") << QString("a") + QChar(0x2028) + "b" << "ab";
+    QTest::addRow("whole characters beyond the first plane")
+        << QString::fromUcs4(U"a\U0001F600b", 3) << QString::fromUcs4(U"a\U0001F600b", 3);
+    QTest::addRow("line separators") << QString("a") + QChar(0x2028) + "b"
+                                     << "ab";
 }
 
 void TestMetadata::cleanValueText()
@@ -426,13 +455,16 @@ void TestMetadata::dateTakenFallsBack_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<QDateTime>("taken");
 
-    QTest::addRow("created, when no original") << "Exif.Photo.DateTimeDigitized" << "2024:12:31 23:59:58"
-                                               << wallClock(2024, 12, 31, 23, 59, 58);
-    QTest::addRow("XMP, when no EXIF") << "Xmp.exif.DateTimeOriginal" << "2023-05-06T07:08:09+02:00"
-                                       << wallClock(2023, 5, 6, 7, 8, 9);
-    QTest::addRow("zeros are no date") << "Exif.Photo.DateTimeOriginal" << "0000:00:00 00:00:00" << QDateTime();
-    QTest::addRow("garbage is no date") << "Exif.Photo.DateTimeOriginal" << "soon, I promise" << QDateTime();
-    QTest::addRow("a month that is none") << "Exif.Photo.DateTimeOriginal" << "2025:13:40 25:61:00" << QDateTime();
+    QTest::addRow("created, when no original") << "Exif.Photo.DateTimeDigitized"
+                                               << "2024:12:31 23:59:58" << wallClock(2024, 12, 31, 23, 59, 58);
+    QTest::addRow("XMP, when no EXIF") << "Xmp.exif.DateTimeOriginal"
+                                       << "2023-05-06T07:08:09+02:00" << wallClock(2023, 5, 6, 7, 8, 9);
+    QTest::addRow("zeros are no date") << "Exif.Photo.DateTimeOriginal"
+                                       << "0000:00:00 00:00:00" << QDateTime();
+    QTest::addRow("garbage is no date") << "Exif.Photo.DateTimeOriginal"
+                                        << "soon, I promise" << QDateTime();
+    QTest::addRow("a month that is none") << "Exif.Photo.DateTimeOriginal"
+                                          << "2025:13:40 25:61:00" << QDateTime();
 }
 
 void TestMetadata::dateTakenFallsBack()
@@ -502,7 +534,8 @@ void TestMetadata::readVideo()
     QCOMPARE(held[Field::Recorded].date, talvero::metadata::wallClock(local.date(), local.time()));
     QCOMPARE(held[Field::Width].number, 64);
     QCOMPARE(held[Field::Height].number, 48);
-    QVERIFY2(qAbs(held[Field::Duration].number - 1000) <= 100, qPrintable(QString::number(held[Field::Duration].number)));
+    QVERIFY2(qAbs(held[Field::Duration].number - 1000) <= 100,
+             qPrintable(QString::number(held[Field::Duration].number)));
     QCOMPARE(held[Field::Taken].shortfall, Shortfall::NotHeld);
 
     const QString undated = media.filePath(QStringLiteral("undated.mkv"));
@@ -554,14 +587,16 @@ void TestMetadata::keepsWhatWasRead()
     QSKIP("sets modification times through the system's call");
 #else
     const QString path = media.filePath(QStringLiteral("kept.jpg"));
-    QVERIFY(testsupport::makePhoto(path, {{QStringLiteral("Exif.Photo.DateTimeOriginal"), QStringLiteral("2020:01:01 00:00:00")}}));
+    QVERIFY(testsupport::makePhoto(
+        path, {{QStringLiteral("Exif.Photo.DateTimeOriginal"), QStringLiteral("2020:01:01 00:00:00")}}));
     setModified(path, 1600000000);
     FileValues values;
     QCOMPARE(values.valuesOf(path, {Field::Taken})[Field::Taken].date, wallClock(2020, 1, 1, 0, 0, 0));
     QCOMPARE(values.keptCount(), 1);
 
     const QString other = media.filePath(QStringLiteral("other.jpg"));
-    QVERIFY(testsupport::makePhoto(other, {{QStringLiteral("Exif.Photo.DateTimeOriginal"), QStringLiteral("2011:11:11 11:11:11")}}));
+    QVERIFY(testsupport::makePhoto(
+        other, {{QStringLiteral("Exif.Photo.DateTimeOriginal"), QStringLiteral("2011:11:11 11:11:11")}}));
     QFile in(other);
     QVERIFY(in.open(QIODevice::ReadOnly));
     QFile out(path);
@@ -579,12 +614,15 @@ void TestMetadata::keepsWhatWasRead()
 void TestMetadata::readsAgainWhenTheFileChanged()
 {
     const QString path = media.filePath(QStringLiteral("changed.jpg"));
-    QVERIFY(testsupport::makePhoto(path, {{QStringLiteral("Exif.Photo.DateTimeOriginal"), QStringLiteral("2020:01:01 00:00:00")}}));
+    QVERIFY(testsupport::makePhoto(
+        path, {{QStringLiteral("Exif.Photo.DateTimeOriginal"), QStringLiteral("2020:01:01 00:00:00")}}));
     FileValues values;
     QCOMPARE(values.valuesOf(path, {Field::Taken})[Field::Taken].date, wallClock(2020, 1, 1, 0, 0, 0));
     QVERIFY(testsupport::runTool(QStringLiteral("exiv2"),
-                                 {QStringLiteral("-M"), QStringLiteral("set Exif.Photo.DateTimeOriginal 2022:02:02 02:02:02"),
-                                  QStringLiteral("modify"), path}));
+                                 {QStringLiteral("-M"),
+                                  QStringLiteral("set Exif.Photo.DateTimeOriginal 2022:02:02 02:02:02"),
+                                  QStringLiteral("modify"),
+                                  path}));
 #ifdef Q_OS_UNIX
     setModified(path, QDateTime::currentSecsSinceEpoch() + 10);
 #endif
@@ -600,8 +638,8 @@ void TestMetadata::keepsFewBytesAFile()
         QFile::copy(photo, paths.last());
     }
     FileValues values;
-    QVERIFY(talvero::metadata::readFiles(values, paths, {Field::Taken, Field::Model}, nullptr, nullptr,
-                                         [](qsizetype, const FieldValues&) { }));
+    QVERIFY(talvero::metadata::readFiles(
+        values, paths, {Field::Taken, Field::Model}, nullptr, nullptr, [](qsizetype, const FieldValues&) {}));
     QCOMPARE(values.keptCount(), 50);
     QVERIFY2(values.keptBytes() / 50 <= 60, qPrintable(QString::number(values.keptBytes() / 50)));
 }
@@ -617,17 +655,22 @@ void TestMetadata::readsOnTwoThreadsAndStops()
     FileValues values;
     QList<QString> artists(paths.size());
     std::atomic<qsizetype> done {0};
-    QVERIFY(talvero::metadata::readFiles(values, paths, {Field::Artist}, nullptr, &done,
-                                         [&](qsizetype index, const FieldValues& held) {
-                                             artists[index] = held[Field::Artist].text;
-                                         }));
+    QVERIFY(talvero::metadata::readFiles(
+        values, paths, {Field::Artist}, nullptr, &done, [&](qsizetype index, const FieldValues& held) {
+            artists[index] = held[Field::Artist].text;
+        }));
     QCOMPARE(done.load(), paths.size());
     QCOMPARE(artists, QList<QString>(paths.size(), QStringLiteral("Ана Антић")));
 
     FileValues fresh;
     std::atomic<qsizetype> handled {0};
-    QVERIFY(!talvero::metadata::readFiles(fresh, paths, {Field::Artist}, [&handled] { return handled >= 5; },
-                                          &handled, [](qsizetype, const FieldValues&) { }));
+    QVERIFY(!talvero::metadata::readFiles(
+        fresh,
+        paths,
+        {Field::Artist},
+        [&handled] { return handled >= 5; },
+        &handled,
+        [](qsizetype, const FieldValues&) {}));
     QVERIFY(handled < paths.size());
 }
 
@@ -639,23 +682,28 @@ void TestMetadata::operationsPutFieldsIntoNames_data()
 
     const QStringList files {"photo.jpg", "song.mp3", "clip.mp4"};
     Q_UNUSED(files)
-    QTest::addRow("date taken as prefix") << "insert" << "{taken:yyyy-MM-dd HH.mm.ss} "
-                                          << QStringList {"2025-07-14 10.32.11 photo.jpg", "refused: {taken}",
-                                                          "refused: {taken}"};
-    QTest::addRow("chain of dates") << "insert" << "{taken|recorded:yyyy}_"
+    QTest::addRow("date taken as prefix")
+        << "insert"
+        << "{taken:yyyy-MM-dd HH.mm.ss} "
+        << QStringList {"2025-07-14 10.32.11 photo.jpg", "refused: {taken}", "refused: {taken}"};
+    QTest::addRow("chain of dates") << "insert"
+                                    << "{taken|recorded:yyyy}_"
                                     << QStringList {"2025_photo.jpg", "refused: {taken}", "2025_clip.mp4"};
-    QTest::addRow("song's tags") << "insert" << "{track:2} {artist} - {title} "
-                                 << QStringList {"refused: {track}", "07 Ана Антић - AC_DC_ Maybe song.mp3",
-                                                 "refused: {track}"};
-    QTest::addRow("file's own") << "insert" << "{ext}-{folder|ext}-" << QStringList {"jpg-*-photo.jpg", "mp3-*-song.mp3",
-                                                                                     "mp4-*-clip.mp4"};
-    QTest::addRow("colon typed between fields") << "insert" << "{ext}: " << QStringList {"refused: 2", "refused: 2",
-                                                                                          "refused: 2"};
-    QTest::addRow("replace by a field") << "replace" << "{make}"
+    QTest::addRow("song's tags") << "insert"
+                                 << "{track:2} {artist} - {title} "
+                                 << QStringList {
+                                        "refused: {track}", "07 Ана Антић - AC_DC_ Maybe song.mp3", "refused: {track}"};
+    QTest::addRow("file's own") << "insert"
+                                << "{ext}-{folder|ext}-"
+                                << QStringList {"jpg-*-photo.jpg", "mp3-*-song.mp3", "mp4-*-clip.mp4"};
+    QTest::addRow("colon typed between fields") << "insert"
+                                                << "{ext}: " << QStringList {"refused: 2", "refused: 2", "refused: 2"};
+    QTest::addRow("replace by a field") << "replace"
+                                        << "{make}"
                                         << QStringList {"Dravonix.jpg", "refused: {make}", "refused: {make}"};
-    QTest::addRow("pattern replace with a group and a field") << "pattern" << "\\1-{ext}"
-                                                              << QStringList {"photo-jpg.jpg", "song-mp3.mp3",
-                                                                              "clip-mp4.mp4"};
+    QTest::addRow("pattern replace with a group and a field")
+        << "pattern"
+        << "\\1-{ext}" << QStringList {"photo-jpg.jpg", "song-mp3.mp3", "clip-mp4.mp4"};
 }
 
 void TestMetadata::operationsPutFieldsIntoNames()
@@ -719,7 +767,8 @@ void TestMetadata::sortKeysFollowDateTaken()
                               talvero::metadata::dateSortKey(none, byTaken)};
     QCOMPARE(talvero::metadata::orderByKeys(keys), QList<int>({3, 2, 1, 0, 4}));
     const FieldSet byModified {Field::Modified};
-    QVERIFY(talvero::metadata::dateSortKey(taken, byModified) < talvero::metadata::dateSortKey(modifiedOnly, byModified));
+    QVERIFY(talvero::metadata::dateSortKey(taken, byModified)
+            < talvero::metadata::dateSortKey(modifiedOnly, byModified));
 }
 
 void TestMetadata::badInput_data()
@@ -740,7 +789,8 @@ void TestMetadata::badInput_data()
     QTest::addRow("long artist") << "long.mp3" << QByteArray() << Field::Artist << Shortfall::None;
     QTest::addRow("broken encoding") << "broken.mp3" << QByteArray() << Field::Artist << Shortfall::None;
     QTest::addRow("folder named .jpg") << "folder.jpg" << QByteArray() << Field::Taken << Shortfall::Unreadable;
-    QTest::addRow("path through a file") << "text.jpg/inside.jpg" << QByteArray() << Field::Taken << Shortfall::NoAccess;
+    QTest::addRow("path through a file") << "text.jpg/inside.jpg" << QByteArray() << Field::Taken
+                                         << Shortfall::NoAccess;
 #ifdef Q_OS_UNIX
     QTest::addRow("sparse 2 GB .jpg") << "sparse.jpg" << QByteArray() << Field::Taken << Shortfall::Unreadable;
     QTest::addRow("sparse 2 GB .mp3") << "sparse.mp3" << QByteArray() << Field::Artist << Shortfall::Unreadable;
@@ -772,9 +822,10 @@ void TestMetadata::badInput()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(photoBytes.left(photoBytes.size() - 60));
     } else if (tag == QLatin1String("EXIF pointing outside the file")) {
-        QVERIFY(testsupport::makePhoto(path,
-                                       {{QStringLiteral("Exif.Photo.DateTimeOriginal"), QStringLiteral("2025:07:14 10:32:11")},
-                                        {QStringLiteral("Exif.Image.Make"), QStringLiteral("Far")}}));
+        QVERIFY(testsupport::makePhoto(
+            path,
+            {{QStringLiteral("Exif.Photo.DateTimeOriginal"), QStringLiteral("2025:07:14 10:32:11")},
+             {QStringLiteral("Exif.Image.Make"), QStringLiteral("Far")}}));
         // Every offset of the first directory's entries is turned to point far past the file's end.
         QByteArray bytes = testsupport::readFile(path);
         const qsizetype tiff = bytes.indexOf("Exif\0\0", 0) + 6;
@@ -803,7 +854,10 @@ void TestMetadata::badInput()
         // An ID3v2.3 tag by hand: its artist in UTF-16 holds half of a character and a control
         // character between letters.
         QVERIFY(testsupport::makeSong(path));
-        const QByteArray text = QByteArray("\x01\xFF\xFE", 3) + QByteArray("A\0\x00\xD8" "B\0\x07\0C\0", 10);
+        const QByteArray text = QByteArray("\x01\xFF\xFE", 3)
+            + QByteArray("A\0\x00\xD8"
+                         "B\0\x07\0C\0",
+                         10);
         QByteArray frame = QByteArray("TPE1") + QByteArray(1, 0) + QByteArray(1, 0) + QByteArray(1, 0)
             + QByteArray(1, char(text.size())) + QByteArray(2, 0) + text;
         QByteArray tag = QByteArray("ID3\x03\x00\x00", 6);
@@ -849,9 +903,13 @@ void TestMetadata::badInput()
         QCOMPARE(held[field].text, expectedText);
 
     // The operation refuses the file with the reason, or names it by the value.
-    const auto operation = talvero::insertFieldsOperation(
-        QLatin1Char('{') + talvero::metadata::tokenOf(field) + QStringLiteral("} "), true, false, false, 0,
-        std::make_shared<FileValues>());
+    const auto operation
+        = talvero::insertFieldsOperation(QLatin1Char('{') + talvero::metadata::tokenOf(field) + QStringLiteral("} "),
+                                         true,
+                                         false,
+                                         false,
+                                         0,
+                                         std::make_shared<FileValues>());
     const auto rule = operation->ruleFor(listed({path}), [] { return false; });
     const talvero::NewName answer = (*rule)(QFileInfo(path).fileName(), 0);
     if (shortfall == Shortfall::None) {
@@ -880,7 +938,8 @@ void TestMetadata::fileChangingWhileRead()
     std::thread writer([&] {
         QRandomGenerator random(7);
         while (!done) {
-            for (const auto& [path, bytes] : {std::pair {changingPhoto, photoBytes}, std::pair {changingRaw, photoBytes},
+            for (const auto& [path, bytes] : {std::pair {changingPhoto, photoBytes},
+                                              std::pair {changingRaw, photoBytes},
                                               std::pair {changingSong, songBytes}}) {
                 QFile file(path);
                 if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -45,10 +45,16 @@ bool makePhoto(const QString& path, const QMap<QString, QString>& tags, int widt
 
 bool makeSong(const QString& path, const QMap<QString, QString>& tags)
 {
-    QStringList arguments {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                           QStringLiteral("-y"),       QStringLiteral("-f"),        QStringLiteral("lavfi"),
-                           QStringLiteral("-i"),       QStringLiteral("anullsrc=r=8000:cl=mono"),
-                           QStringLiteral("-t"),       QStringLiteral("0.2")};
+    QStringList arguments {QStringLiteral("-nostdin"),
+                           QStringLiteral("-loglevel"),
+                           QStringLiteral("error"),
+                           QStringLiteral("-y"),
+                           QStringLiteral("-f"),
+                           QStringLiteral("lavfi"),
+                           QStringLiteral("-i"),
+                           QStringLiteral("anullsrc=r=8000:cl=mono"),
+                           QStringLiteral("-t"),
+                           QStringLiteral("0.2")};
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension == QLatin1String("mp3"))
         arguments << QStringLiteral("-c:a") << QStringLiteral("libmp3lame") << QStringLiteral("-b:a")
