@@ -104,6 +104,8 @@ void TestMainWindow::toolBars()
                                    QStringLiteral("|"),
                                    QStringLiteral("actionSort_Ascending"),
                                    QStringLiteral("actionSort_Descending"),
+                                   QStringLiteral("actionSort_By_Date_Taken"),
+                                   QStringLiteral("actionSort_By_Modified"),
                                    QStringLiteral("|"),
                                    QStringLiteral("actionUp"),
                                    QStringLiteral("actionDown"),
@@ -153,6 +155,13 @@ void TestMainWindow::actions_data()
     QTest::newRow("descending") << "actionSort_Descending"
                                 << "Sort Descending"
                                 << "Sort Descending";
+    QTest::newRow("by date taken") << "actionSort_By_Date_Taken"
+                                   << "By Date Taken"
+                                   << "Sort by the date each photo was taken (a video's by when it was recorded, any "
+                                      "other file's by when it was last modified), earliest first";
+    QTest::newRow("by date modified") << "actionSort_By_Modified"
+                                      << "By Date Modified"
+                                      << "Sort by the date each file was last modified, earliest first";
     QTest::newRow("up") << "actionUp"
                         << "Up"
                         << "Up";
@@ -203,7 +212,7 @@ void TestMainWindow::shortcuts()
 {
     frmMainWindow window;
     const QList<QAction*> all = window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
-    QCOMPARE(all.size(), 15);
+    QCOMPARE(all.size(), 17);
     const QMap<QString, QList<QKeySequence>> keys {
         {QStringLiteral("actionHelp"), {QKeySequence(Qt::Key_F1)}},
         {QStringLiteral("actionPreview"), {QKeySequence(Qt::Key_F5)}},
