@@ -113,10 +113,11 @@ serializationOperation(int start, int increment, bool prefix, bool suffix, bool 
                        });
 }
 
-std::optional<Operation> withFields(OperationKind kind,
-                                    const QString& text,
-                                    std::shared_ptr<metadata::FileValues> values,
-                                    std::function<NewName(const QString& fileName, const QString& expanded)> rule)
+std::optional<Operation>
+withFields(OperationKind kind,
+           const QString& text,
+           std::shared_ptr<metadata::FileValues> values,
+           std::function<NewName(const QString& fileName, int position, const QString& expanded)> rule)
 {
     auto parsed = metadata::FieldTemplate::parse(text);
     if (const auto* error = std::get_if<metadata::TemplateError>(&parsed)) {
@@ -127,8 +128,8 @@ std::optional<Operation> withFields(OperationKind kind,
     const metadata::FieldTemplate fieldText = std::get<metadata::FieldTemplate>(std::move(parsed));
     // A name made with fields may hold what the user typed between them: the characters the
     // text takes there (":" and "|" of formats and chains) are refused in the name.
-    const auto checked = [rule](const QString& fileName, const QString& expanded) {
-        NewName answer = rule(fileName, expanded);
+    const auto checked = [rule](const QString& fileName, int position, const QString& expanded) {
+        NewName answer = rule(fileName, position, expanded);
         if (answer.refusal == Refusal::None && answer.name && *answer.name != fileName
             && containsForbiddenCharacter(*answer.name))
             return NewName::refused(Refusal::InvalidName, *answer.name);
@@ -136,7 +137,8 @@ std::optional<Operation> withFields(OperationKind kind,
     };
     if (!fieldText.hasFields()) {
         const QString literal = fieldText.expand(metadata::FieldValues()).text;
-        return Operation {kind, [=](const QString& fileName, int) { return checked(fileName, literal); }};
+        return operationOf(kind,
+                           [=](const QString& fileName, int position) { return checked(fileName, position, literal); });
     }
     Operation operation {kind, [](const QString&, int) { return NewName(); }};
     operation.forFiles = [=](const QList<ListedFile>& files,
@@ -155,12 +157,14 @@ std::optional<Operation> withFields(OperationKind kind,
             });
         if (!read)
             return std::nullopt;
-        return NameRule([=](const QString& fileName, int position) {
-            const metadata::Expansion& expansion = expansions->at(position);
-            if (!expansion.isComplete())
-                return NewName::missingField(*expansion.missingField, expansion.missing);
-            return checked(fileName, expansion.text);
-        });
+        return operationOf(kind,
+                           [=](const QString& fileName, int position) {
+                               const metadata::Expansion& expansion = expansions->at(position);
+                               if (!expansion.isComplete())
+                                   return NewName::missingField(*expansion.missingField, expansion.missing);
+                               return checked(fileName, position, expansion.text);
+                           })
+            .rule;
     };
     return operation;
 }
@@ -176,7 +180,7 @@ std::optional<Operation> insertFieldsOperation(const QString& text,
     if (!placement)
         return std::nullopt;
     return withFields(
-        OperationKind::Insert, text, std::move(values), [=](const QString& fileName, const QString& expanded) {
+        OperationKind::Insert, text, std::move(values), [=](const QString& fileName, int, const QString& expanded) {
             return NewName(insertedName(fileName, expanded, *placement, position));
         });
 }
@@ -184,32 +188,41 @@ std::optional<Operation> insertFieldsOperation(const QString& text,
 std::optional<Operation>
 replaceFieldsOperation(const QString& search, const QString& replacement, std::shared_ptr<metadata::FileValues> values)
 {
-    return withFields(
-        OperationKind::Replace, replacement, std::move(values), [=](const QString& fileName, const QString& expanded) {
-            return NewName(replacedName(fileName, search, expanded));
-        });
+    return withFields(OperationKind::Replace,
+                      replacement,
+                      std::move(values),
+                      [=](const QString& fileName, int, const QString& expanded) {
+                          return NewName(replacedName(fileName, search, expanded));
+                      });
 }
 
 std::optional<Operation> patternReplaceFieldsOperation(const QString& pattern,
                                                        const QString& replacement,
                                                        std::shared_ptr<metadata::FileValues> values)
 {
-    const QRegularExpression compiled = namePattern(pattern);
-    if (const auto error = patternError(compiled))
-        return Operation {OperationKind::Replace, [](const QString&, int) { return NewName(); }, error};
-    return withFields(
-        OperationKind::Replace, replacement, std::move(values), [=](const QString& fileName, const QString& expanded) {
-            const PatternReplacement replaced = patternReplacedName(fileName, compiled, expanded);
-            switch (replaced.result) {
-            case PatternResult::Replaced:
-                return NewName(replaced.fileName);
-            case PatternResult::GaveUp:
-                return NewName::refused(Refusal::Undecided);
-            case PatternResult::NoMatch:
-                break;
-            }
-            return NewName();
-        });
+    PatternReplacer replacer(pattern, QString());
+    if (const auto error = replacer.error())
+        return operationOf(
+            OperationKind::Replace, [](const QString&, int) { return NewName(); }, error);
+    // As the plain pattern's rule: a budget for the matcher's limits, started afresh by the first
+    // file of a batch; each rule made for a batch keeps a copy of its own.
+    return withFields(OperationKind::Replace,
+                      replacement,
+                      std::move(values),
+                      [replacer](const QString& fileName, int position, const QString& expanded) mutable {
+                          if (position == 0)
+                              replacer.startBatch();
+                          const PatternReplacement replaced = replacer.replaced(fileName, expanded);
+                          switch (replaced.result) {
+                          case PatternResult::Replaced:
+                              return NewName(replaced.fileName);
+                          case PatternResult::GaveUp:
+                              return NewName::refused(Refusal::Undecided);
+                          case PatternResult::NoMatch:
+                              break;
+                          }
+                          return NewName();
+                      });
 }
 
 } // namespace talvero

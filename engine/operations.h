@@ -92,9 +92,10 @@ std::optional<Operation> patternReplaceFieldsOperation(const QString& pattern,
 
 // The files' names by a rule that puts a text made of fields into each name: the shared part of
 // the operations above, for other operations built on fields.
-std::optional<Operation> withFields(OperationKind kind,
-                                    const QString& text,
-                                    std::shared_ptr<metadata::FileValues> values,
-                                    std::function<NewName(const QString& fileName, const QString& expanded)> rule);
+std::optional<Operation>
+withFields(OperationKind kind,
+           const QString& text,
+           std::shared_ptr<metadata::FileValues> values,
+           std::function<NewName(const QString& fileName, int position, const QString& expanded)> rule);
 
 } // namespace talvero

@@ -72,8 +72,13 @@ PatternReplacer::PatternReplacer(const QString& pattern, const QString& replacem
 
 PatternReplacement PatternReplacer::replaced(const QString& fileName)
 {
+    return replaced(fileName, replacement);
+}
+
+PatternReplacement PatternReplacer::replaced(const QString& fileName, const QString& ownReplacement)
+{
     const bool budgetSpent = namesGivenUp >= namesGivenUpInFull;
-    PatternReplacement answer = patternReplacedName(fileName, budgetSpent ? fewerSteps : fullSteps, replacement);
+    PatternReplacement answer = patternReplacedName(fileName, budgetSpent ? fewerSteps : fullSteps, ownReplacement);
     if (answer.result == PatternResult::GaveUp && !budgetSpent)
         ++namesGivenUp;
     return answer;

@@ -69,6 +69,8 @@ public:
     // A new batch: the budget is whole again.
     void startBatch() { namesGivenUp = 0; }
     PatternReplacement replaced(const QString& fileName);
+    // The same with a replacement of the file's own, as fields make it.
+    PatternReplacement replaced(const QString& fileName, const QString& ownReplacement);
 
 private:
     QRegularExpression fullSteps;

@@ -680,8 +680,7 @@ void TestMetadata::operationsPutFieldsIntoNames_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("names");
 
-    const QStringList files {"photo.jpg", "song.mp3", "clip.mp4"};
-    Q_UNUSED(files)
+    // Each row names what photo.jpg, song.mp3 and clip.mp4 become, in that order.
     QTest::addRow("date taken as prefix")
         << "insert"
         << "{taken:yyyy-MM-dd HH.mm.ss} "
@@ -701,6 +700,8 @@ void TestMetadata::operationsPutFieldsIntoNames_data()
     QTest::addRow("replace by a field") << "replace"
                                         << "{make}"
                                         << QStringList {"Dravonix.jpg", "refused: {make}", "refused: {make}"};
+    QTest::addRow("nothing left before the extension") << "pattern"
+                                                       << "" << QStringList {"refused: 2", "refused: 2", "refused: 2"};
     QTest::addRow("pattern replace with a group and a field")
         << "pattern"
         << "\\1-{ext}" << QStringList {"photo-jpg.jpg", "song-mp3.mp3", "clip-mp4.mp4"};
