@@ -4,6 +4,11 @@
 
 namespace talvero {
 
+BatchRule forEveryBatch(NameRule rule)
+{
+    return [rule = std::move(rule)](const QList<ListedFile>&) { return rule; };
+}
+
 QList<PlannedRename> renamesOf(const QList<ListedFile>& files,
                                const NameRule& rule,
                                QList<RefusedRename>* refused,

@@ -51,6 +51,14 @@ struct NewName
 // for the first, counting every file).
 using NameRule = std::function<NewName(const QString& fileName, int position)>;
 
+// The rule for the files of one operation, made once they are known and before the first name
+// is worked out: a rule may look at all of them first (how many share a folder, the largest
+// number it will give), and find what it needs of each file by its place among them.
+using BatchRule = std::function<NameRule(const QList<ListedFile>& files)>;
+
+// A rule that needs nothing beyond each file's name and place.
+BatchRule forEveryBatch(NameRule rule);
+
 struct PlannedRename
 {
     int position; // in the files given

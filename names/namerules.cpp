@@ -63,11 +63,16 @@ QString insertedName(const QString& fileName, const QString& text, Placement pla
     return inserted(fileName, text, placement, position);
 }
 
-QString numberText(int value)
+QString numberText(int value, int digits)
 {
-    if (value <= 9)
-        return QLatin1Char('0') + QString::number(value);
-    return QString::number(value);
+    const QString magnitude = QString::number(qAbs(qint64(value)));
+    const QString padded = magnitude.size() < digits ? magnitude.rightJustified(digits, QLatin1Char('0')) : magnitude;
+    return value < 0 ? QLatin1Char('-') + padded : padded;
+}
+
+int digitCount(int value)
+{
+    return int(QString::number(qAbs(qint64(value))).size());
 }
 
 int runningNumber(int start, int increment, int position)
@@ -76,9 +81,9 @@ int runningNumber(int start, int increment, int position)
     return int(qBound(qint64(std::numeric_limits<int>::min()), value, qint64(std::numeric_limits<int>::max())));
 }
 
-QString numberedName(const QString& fileName, int value, Placement placement, int position)
+QString numberedName(const QString& fileName, int value, Placement placement, int position, int digits)
 {
-    return inserted(fileName, numberText(value), placement, position);
+    return inserted(fileName, numberText(value, digits), placement, position);
 }
 
 std::optional<QString> replacedName(const QString& fileName, const QString& search, const QString& replacement)

@@ -193,10 +193,10 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
     const auto refused = std::make_shared<QList<talvero::RefusedRename>>();
     const RenamesDone done = runRenames(
         tr("Renaming files"),
-        [rows, listed, rule = operation.rule, refused](const std::atomic_bool& cancel) {
+        [rows, listed, ruleFor = operation.ruleFor, refused](const std::atomic_bool& cancel) {
             const QList<talvero::ListedFile> files = takeFilesOf(*listed, rows);
             QList<talvero::PlannedRename> planned
-                = talvero::renamesOf(files, rule, refused.get(), [&cancel] { return bool(cancel); });
+                = talvero::renamesOf(files, ruleFor(files), refused.get(), [&cancel] { return bool(cancel); });
             RowRenames renames;
             if (cancel)
                 return renames;

@@ -222,18 +222,20 @@ void Tabela::computePreview()
     preview.planTime.start();
     preview.progressTicker.start();
     // Counted as the rule is asked, which is where a plan can take long.
-    const talvero::NameRule countingRule
-        = [rule = preview.operation->rule, done = preview.namesDone](const QString& fileName, int position) {
-              done->store(position + 1, std::memory_order_relaxed);
-              return rule(fileName, position);
-          };
+    const talvero::BatchRule countingRuleFor = [ruleFor = preview.operation->ruleFor, done = preview.namesDone](
+                                                   const QList<talvero::ListedFile>& files) -> talvero::NameRule {
+        return [rule = ruleFor(files), done](const QString& fileName, int position) {
+            done->store(position + 1, std::memory_order_relaxed);
+            return rule(fileName, position);
+        };
+    };
 
     // The rows' paths and folders are gathered on the plan's thread too: the window only
     // shares its lists with it, which costs nothing however long they are.
     preview.thread = QThread::create([this,
                                       rows,
                                       rowsNow = rowsNow(),
-                                      rule = countingRule,
+                                      ruleFor = countingRuleFor,
                                       listed = listedEntries,
                                       icon = warningIcon,
                                       generation,
@@ -242,7 +244,7 @@ void Tabela::computePreview()
         const QList<talvero::ListedFile> files = takeFilesOf(*rowsNow, rows);
         // Declared first, so that what it worked on is freed last, once the cells are on their way.
         talvero::RenamePlanner planner(talvero::systemCalls());
-        const auto outcomes = planner.plan(files, rule, listed, stopped);
+        const auto outcomes = planner.plan(files, ruleFor(files), listed, stopped);
         if (!outcomes)
             return;
         // The cells are made here too, so that the window only puts them in place.
