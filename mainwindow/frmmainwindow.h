@@ -46,7 +46,14 @@ signals:
     void patternReplace(QString pattern, QString replacement);
     void obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB);
     void slova(bool svaVelikaB, bool svamalaB, bool psrVelikoB, bool invertB);
-    void serijalizovanje(int pocetnaVrednost, int inkrement, bool prefiksB, bool sufiksB, bool pozB, int pozicija);
+    void serijalizovanje(int pocetnaVrednost,
+                         int inkrement,
+                         bool prefiksB,
+                         bool sufiksB,
+                         bool pozB,
+                         int pozicija,
+                         int cifre,
+                         bool poFolderu);
 
 private slots:
     void on_actionOpen_Files_triggered();

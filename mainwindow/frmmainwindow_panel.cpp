@@ -66,7 +66,9 @@ void frmMainWindow::tbRenameClicked()
                              ui->rbSerializationPrefix->isChecked(),
                              ui->rbSerializationSufix->isChecked(),
                              ui->rbSerializationPosition->isChecked(),
-                             shownNumber(ui->sbSerializationPosition));
+                             shownNumber(ui->sbSerializationPosition),
+                             talvero::defaultDigits,
+                             false);
         break;
     }
 }

@@ -11,6 +11,7 @@
 #include "history/recovery.h"
 #include "history/renamerecord.h"
 #include "history/replay.h"
+#include "recipe/recipe.h"
 #include "table/previewstate.h"
 #include "work/laterelease.h"
 
@@ -116,10 +117,20 @@ public slots:
     void table_ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, int pozicija);
     void table_zamena(QString nadji, QString zameni);
     void replaceByPattern(QString pattern, QString replacement);
+    // Renames the selected rows by the recipe's steps that are on, as one rename.
+    void renameByRecipe(talvero::Recipe recipe);
     void table_obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB);
     void table_slova(bool svaVelikaB, bool svamalaB, bool psrVelikoB, bool invertB);
-    void
-    table_serijalizovanje(int pocetnaVrednost, int inkrement, bool prefiksB, bool sufiksB, bool pozB, int pozicija);
+    // The number has at least cifre digits (autoDigits: as many as the largest number has), and
+    // with poFolderu the count starts again in each folder.
+    void table_serijalizovanje(int pocetnaVrednost,
+                               int inkrement,
+                               bool prefiksB,
+                               bool sufiksB,
+                               bool pozB,
+                               int pozicija,
+                               int cifre = talvero::defaultDigits,
+                               bool poFolderu = false);
     void sectionClicked(int col);
     void tabelaCellChanged(int iRow, int iColumn);
     void tabelaDoubleClicked(QModelIndex index);

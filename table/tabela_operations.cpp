@@ -176,7 +176,7 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
     if (operation.error) {
         QMessageBox box(QMessageBox::Warning,
                         tr("Message Talvero"),
-                        talvero::invalidPatternReason(*operation.error),
+                        talvero::unusableOperationReason(operation),
                         QMessageBox::Ok,
                         this);
         box.setTextFormat(Qt::PlainText);
@@ -291,9 +291,10 @@ void Tabela::table_ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, 
 }
 
 void Tabela::table_serijalizovanje(
-    int pocetnaVrednost, int inkrement, bool prefiksB, bool sufiksB, bool pozB, int pozicija)
+    int pocetnaVrednost, int inkrement, bool prefiksB, bool sufiksB, bool pozB, int pozicija, int cifre, bool poFolderu)
 {
-    runOperation(talvero::serializationOperation(pocetnaVrednost, inkrement, prefiksB, sufiksB, pozB, pozicija));
+    runOperation(talvero::serializationOperation(
+        pocetnaVrednost, inkrement, prefiksB, sufiksB, pozB, pozicija, cifre, poFolderu));
 }
 
 void Tabela::table_zamena(QString nadji, QString zameni)
@@ -304,6 +305,11 @@ void Tabela::table_zamena(QString nadji, QString zameni)
 void Tabela::replaceByPattern(QString pattern, QString replacement)
 {
     runOperation(talvero::patternReplaceOperation(pattern, replacement));
+}
+
+void Tabela::renameByRecipe(talvero::Recipe recipe)
+{
+    runOperation(talvero::recipeOperation(recipe));
 }
 
 void Tabela::table_obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB)

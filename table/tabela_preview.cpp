@@ -210,9 +210,8 @@ void Tabela::computePreview()
     }
     const QList<int> rows = selectedRowNumbers();
     if (preview.operation->error) {
-        showPreview(
-            preview.generation,
-            refusedCells(rows, filePaths, talvero::invalidPatternReason(*preview.operation->error), warningIcon));
+        showPreview(preview.generation,
+                    refusedCells(rows, filePaths, talvero::unusableOperationReason(*preview.operation), warningIcon));
         return;
     }
     const quint64 generation = preview.generation;

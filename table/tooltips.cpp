@@ -163,6 +163,19 @@ QString invalidPatternReason(const PatternError& error)
         .arg(error.pattern, error.message, QString::number(error.offset));
 }
 
+QString unusableOperationReason(const Operation& operation)
+{
+    if (!operation.error)
+        return QString();
+    if (operation.errorStep < 0)
+        return invalidPatternReason(*operation.error);
+    return ListTexts::tr(
+               "Step %1 of the recipe: the regular expression \"%2\" is not valid: %3 (at position %4). Nothing is "
+               "renamed.")
+        .arg(operation.errorStep + 1)
+        .arg(operation.error->pattern, operation.error->message, QString::number(operation.error->offset));
+}
+
 QString systemReason(int systemError)
 {
     switch (systemError) {

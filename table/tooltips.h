@@ -2,6 +2,7 @@
 
 #include "engine/deletion.h"
 #include "engine/folderwalk.h"
+#include "engine/operations.h"
 #include "engine/renameengine.h"
 #include "names/patternreplace.h"
 
@@ -32,6 +33,9 @@ QString deletionFailureToolTip(const QString& path, const DeleteOutcome& outcome
 // Why an operation renames nothing: its regular expression does not compile. Plain text, with
 // the pattern exactly as typed.
 QString invalidPatternReason(const PatternError& error);
+// The same for an operation that can rename nothing, naming the recipe's step at fault where
+// it is a recipe.
+QString unusableOperationReason(const Operation& operation);
 
 // Why the system refused, in the user's language; the system's own text where the
 // program has none.

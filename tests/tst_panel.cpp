@@ -368,7 +368,7 @@ void TestPanel::renameEmitsCurrentTabsOperation()
     find<QSpinBox>("sbSerilizationIncrement")->setValue(5);
     choose("rbSerializationSufix");
     clickRename();
-    QCOMPARE(serijalizovanje.takeFirst(), QVariantList({95, 5, false, true, false, 0}));
+    QCOMPARE(serijalizovanje.takeFirst(), QVariantList({95, 5, false, true, false, 0, 2, false}));
 
     QCOMPARE(counts(), QList<qsizetype>({0, 0, 0, 0, 0}));
 }
