@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
@@ -35,6 +36,7 @@ frmMainWindow::frmMainWindow(QWidget* parent)
     , lastOpenDir(QDir::homePath())
     , fileTable(nullptr)
     , tbRename(nullptr)
+    , savedRecipes(talvero::RecipeFolder::standardPath())
 {
     ui->setupUi(this);
     setWindowTitle(tr("Talvero"));
@@ -100,6 +102,7 @@ frmMainWindow::frmMainWindow(QWidget* parent)
     tbRename->installEventFilter(this);
 
     setUpHistory();
+    setUpRecipe();
     followPanelInPreview();
     ui->actionPreview->setChecked(QSettings().value(previewSettingKey, false).toBool());
 }
@@ -147,6 +150,8 @@ bool frmMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == tbRename && event->type() == QEvent::MouseButtonDblClick)
         return true;
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        placeRecipeArea(static_cast<QResizeEvent*>(event)->size().width());
     return QMainWindow::eventFilter(watched, event);
 }
 

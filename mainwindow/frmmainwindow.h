@@ -3,6 +3,9 @@
 #include "engine/operations.h"
 #include "history/batchrecord.h"
 #include "history/recordstore.h"
+#include "recipe/recipe.h"
+#include "recipe/recipefile.h"
+#include "recipe/recipefolder.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,6 +16,7 @@
 #include <optional>
 
 class QKeyEvent;
+class QListWidgetItem;
 class QToolButton;
 class QValidator;
 class Tabela;
@@ -54,6 +58,7 @@ signals:
                          int pozicija,
                          int cifre,
                          bool poFolderu);
+    void recipeRename(talvero::Recipe recipe);
 
 private slots:
     void on_actionOpen_Files_triggered();
@@ -82,6 +87,17 @@ private slots:
     void on_actionPreview_toggled(bool shown);
     void enableCommands(bool listBusy);
     void showHistory();
+    void on_btnAddStep_clicked();
+    void on_btnRemoveStep_clicked();
+    void on_btnStepUp_clicked();
+    void on_btnStepDown_clicked();
+    void on_btnClearRecipe_clicked();
+    void on_btnSaveRecipe_clicked();
+    void on_btnImportRecipe_clicked();
+    void on_btnExportRecipe_clicked();
+    void on_cmbRecipes_activated(int index);
+    void on_lstRecipe_currentRowChanged(int row);
+    void on_lstRecipe_itemChanged(QListWidgetItem* item);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -96,6 +112,31 @@ private:
     void centreOnPrimaryScreen();
     void setUpInputRule();
     QWidget* nextFieldOnEnter() const;
+    // Which fields of the tabs are enabled, as their choices say; the focus stays where it is.
+    void enableInsertFields();
+    void enableDeleteFields();
+    void enableSerializationFields();
+
+    // The recipe
+    void setUpRecipe();
+    // The current tab's settings as a step of a recipe.
+    talvero::RecipeStep stepFromPanel() const;
+    // Shows the step's settings on its tab, and the tab.
+    void showStepInPanel(const talvero::RecipeStep& step);
+    // The panel changed: a selected step of the tab shown takes the tab's settings.
+    void updateSelectedStep();
+    // The recipe changed: its list, its commands and the preview follow.
+    void recipeChanged();
+    void showRecipe();
+    void enableRecipeCommands();
+    // Beside the tabs where the window is wide enough, else beside the file list.
+    void placeRecipeArea(int centralWidth);
+    void moveSelectedStep(int by);
+    // Puts the recipe read in place of the one in the list; a file that is not a recipe is said
+    // so, naming the field at fault, and nothing of it is loaded.
+    bool takeRecipe(const talvero::RecipeReading& read, const QString& refusal);
+    void listSavedRecipes(const QString& shown = QString());
+    void warn(const QString& text, const QString& details = QString());
     void offerUnfinishedRename(const QString& name,
                                const talvero::RecordedBatch& batch,
                                const QStringList& settlementNames,
@@ -114,4 +155,10 @@ private:
     QToolButton* tbRename;
     bool closeWhenIdle = false;
     std::shared_ptr<talvero::RecordStore> records;
+    // The recipe in the list: Rename goes by it while one of its steps is on.
+    talvero::Recipe recipe;
+    talvero::RecipeFolder savedRecipes;
+    QString lastRecipeDir;
+    // While a step is shown on its tab, the tab's changes are not the user's.
+    bool showingStep = false;
 };
