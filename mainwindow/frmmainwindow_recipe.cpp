@@ -285,12 +285,17 @@ void frmMainWindow::placeRecipeArea(int centralWidth)
     const bool wasBesideTabs = ui->panelRow->indexOf(ui->recipeArea) >= 0;
     if (besideTabs == wasBesideTabs)
         return;
+    // The tabs' row spans the column beside the list only while the recipe is there, where the
+    // column would otherwise take its spacing off the list's width.
+    ui->gridLayout_4->removeItem(ui->panelRow);
     if (besideTabs) {
         ui->gridLayout_4->removeWidget(ui->recipeArea);
         ui->panelRow->addWidget(ui->recipeArea, 1);
+        ui->gridLayout_4->addLayout(ui->panelRow, 0, 0, 1, 1);
     } else {
         ui->panelRow->removeWidget(ui->recipeArea);
         ui->gridLayout_4->addWidget(ui->recipeArea, 1, 1, 1, 1);
+        ui->gridLayout_4->addLayout(ui->panelRow, 0, 0, 1, 2);
     }
 }
 

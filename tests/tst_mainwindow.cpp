@@ -342,32 +342,35 @@ void TestMainWindow::spinBoxRanges_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("value");
 
-    QTest::newRow("insert position") << "sbInsertPosition" << 0 << 0;
-    QTest::newRow("delete from") << "sbDeleteFrom" << 0 << 0;
-    QTest::newRow("delete count") << "sbDeleteTo" << 1 << 1;
-    QTest::newRow("start from") << "sbSerilizationStartFrom" << 0 << 1;
-    QTest::newRow("increment") << "sbSerilizationIncrement" << 1 << 1;
-    QTest::newRow("number position") << "sbSerializationPosition" << 0 << 0;
+    QTest::newRow("insert position") << "sbInsertPosition" << 0 << 99 << 0;
+    QTest::newRow("delete from") << "sbDeleteFrom" << 0 << 99 << 0;
+    QTest::newRow("delete count") << "sbDeleteTo" << 1 << 99 << 1;
+    // Numbering starts up to 999,999 and goes up by up to 9,999.
+    QTest::newRow("start from") << "sbSerilizationStartFrom" << 0 << 999999 << 1;
+    QTest::newRow("increment") << "sbSerilizationIncrement" << 1 << 9999 << 1;
+    QTest::newRow("number position") << "sbSerializationPosition" << 0 << 99 << 0;
 }
 
 void TestMainWindow::spinBoxRanges()
 {
     QFETCH(QString, name);
     QFETCH(int, minimum);
+    QFETCH(int, maximum);
     QFETCH(int, value);
 
     frmMainWindow window;
     auto* spinBox = window.findChild<QSpinBox*>(name);
     QVERIFY2(spinBox, qPrintable(name));
     QCOMPARE(spinBox->minimum(), minimum);
-    QCOMPARE(spinBox->maximum(), 99);
+    QCOMPARE(spinBox->maximum(), maximum);
     QCOMPARE(spinBox->value(), value);
     QVERIFY(spinBox->prefix().isEmpty() && spinBox->suffix().isEmpty() && spinBox->specialValueText().isEmpty());
 
-    spinBox->setValue(150);
-    QCOMPARE(spinBox->value(), 99);
+    spinBox->setValue(maximum + 51);
+    QCOMPARE(spinBox->value(), maximum);
     spinBox->setValue(-5);
     QCOMPARE(spinBox->value(), minimum);
 }
