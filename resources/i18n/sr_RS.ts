@@ -251,6 +251,10 @@
         <source>Another program took the file&apos;s old name while the file was under a hidden temporary name in its folder: the file stays there, and the next start of Talvero offers to finish or take back the rename</source>
         <translation>Други програм је заузео старо име датотеке док је она била под скривеним привременим именом у својој фасцикли: датотека остаје ту, а при следећем покретању Талверо нуди да се преименовање доврши или врати</translation>
     </message>
+    <message>
+        <source>Step %1 of the recipe: the regular expression &quot;%2&quot; is not valid: %3 (at position %4). Nothing is renamed.</source>
+        <translation>Корак %1 рецепта: регуларни израз &quot;%2&quot; није исправан: %3 (на позицији %4). Ништа се не преименује.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -648,6 +652,134 @@
         <source>Talvero keeps the record, and offers the rest again at its next start.</source>
         <translation>Талверо чува запис и остатак нуди поново при следећем покретању.</translation>
     </message>
+    <message>
+        <source>Digits</source>
+        <translation>Цифре</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Ауто</translation>
+    </message>
+    <message>
+        <source>Per Folder</source>
+        <translation>По Фасцикли</translation>
+    </message>
+    <message>
+        <source>Add Step</source>
+        <translation>Додај Корак</translation>
+    </message>
+    <message>
+        <source>Add the current tab as a step of the recipe</source>
+        <translation>Додај тренутну картицу као корак рецепта</translation>
+    </message>
+    <message>
+        <source>Remove Step</source>
+        <translation>Уклони Корак</translation>
+    </message>
+    <message>
+        <source>Remove the selected step</source>
+        <translation>Уклони изабрани корак</translation>
+    </message>
+    <message>
+        <source>Step Up</source>
+        <translation>Корак Горе</translation>
+    </message>
+    <message>
+        <source>Move the selected step up</source>
+        <translation>Помери изабрани корак нагоре</translation>
+    </message>
+    <message>
+        <source>Step Down</source>
+        <translation>Корак Доле</translation>
+    </message>
+    <message>
+        <source>Move the selected step down</source>
+        <translation>Помери изабрани корак надоле</translation>
+    </message>
+    <message>
+        <source>Clear Recipe</source>
+        <translation>Очисти Рецепт</translation>
+    </message>
+    <message>
+        <source>Clear the recipe: Rename works from the current tab again</source>
+        <translation>Очисти рецепт: Преименуј поново ради по тренутној картици</translation>
+    </message>
+    <message>
+        <source>Save Recipe…</source>
+        <translation>Сачувај Рецепт…</translation>
+    </message>
+    <message>
+        <source>Save the recipe under a name</source>
+        <translation>Сачувај рецепт под именом</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Увези…</translation>
+    </message>
+    <message>
+        <source>Load a recipe from a file</source>
+        <translation>Учитај рецепт из датотеке</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Извези…</translation>
+    </message>
+    <message>
+        <source>Write the recipe to a file</source>
+        <translation>Запиши рецепт у датотеку</translation>
+    </message>
+    <message>
+        <source>Saved Recipes</source>
+        <translation>Сачувани Рецепти</translation>
+    </message>
+    <message>
+        <source>Message Talvero</source>
+        <translation>Порука Талверо</translation>
+    </message>
+    <message>
+        <source>The saved recipe &quot;%1&quot; can&apos;t be loaded.</source>
+        <translation>Сачувани рецепт &quot;%1&quot; не може да се учита.</translation>
+    </message>
+    <message>
+        <source>Save Recipe</source>
+        <translation>Сачувај Рецепт</translation>
+    </message>
+    <message>
+        <source>Name of the recipe:</source>
+        <translation>Име рецепта:</translation>
+    </message>
+    <message>
+        <source>A recipe&apos;s name can&apos;t be empty or begin with a dot, and can&apos;t hold any of these characters: %1</source>
+        <translation>Име рецепта не може бити празно нити почети тачком, и не може садржати ниједан од ових знакова: %1</translation>
+    </message>
+    <message>
+        <source>A recipe named &quot;%1&quot; is saved already. Replace it?</source>
+        <translation>Рецепт са именом &quot;%1&quot; је већ сачуван. Да ли да га замени?</translation>
+    </message>
+    <message>
+        <source>The recipe could not be saved.</source>
+        <translation>Рецепт није могао да се сачува.</translation>
+    </message>
+    <message>
+        <source>Import Recipe</source>
+        <translation>Увези Рецепт</translation>
+    </message>
+    <message>
+        <source>Recipes %1</source>
+        <translation>Рецепти %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; can&apos;t be imported as a recipe.</source>
+        <translation>Датотека &quot;%1&quot; не може да се увезе као рецепт.</translation>
+    </message>
+    <message>
+        <source>Export Recipe</source>
+        <translation>Извези Рецепт</translation>
+    </message>
+    <message>
+        <source>The recipe could not be written to &quot;%1&quot;.</source>
+        <translation>Рецепт није могао да се запише у &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>talvero::CommandLine</name>
@@ -724,6 +856,188 @@
     <message>
         <source>Serialization</source>
         <translation>Серијализација</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Рецепт</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeList</name>
+    <message>
+        <source>No recipe: Rename uses the current tab. Add Step makes the tab a step of a recipe.</source>
+        <translation>Нема рецепта: Преименуј ради по тренутној картици. Додај Корак прави од картице корак рецепта.</translation>
+    </message>
+</context>
+<context>
+    <name>talvero::RecipeTexts</name>
+    <message>
+        <source>prefix</source>
+        <translation>префикс</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>суфикс</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <translation>позиција %1</translation>
+    </message>
+    <message>
+        <source>Auto digits</source>
+        <translation>цифара аутоматски</translation>
+    </message>
+    <message>
+        <source>1 digit</source>
+        <translation>1 цифра</translation>
+    </message>
+    <message>
+        <source>%1 digits</source>
+        <translation>цифара: %1</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Корак %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of step %2</source>
+        <translation>&quot;%1&quot; у кораку %2</translation>
+    </message>
+    <message>
+        <source>Insert &apos;%1&apos; as prefix</source>
+        <translation>Убаци &apos;%1&apos; као префикс</translation>
+    </message>
+    <message>
+        <source>Insert &apos;%1&apos; as suffix</source>
+        <translation>Убаци &apos;%1&apos; као суфикс</translation>
+    </message>
+    <message>
+        <source>Insert &apos;%1&apos; at position %2</source>
+        <translation>Убаци &apos;%1&apos; на позицију %2</translation>
+    </message>
+    <message>
+        <source>Replace pattern &apos;%1&apos; with &apos;%2&apos;</source>
+        <translation>Замени образац &apos;%1&apos; са &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Replace &apos;%1&apos; with &apos;%2&apos;</source>
+        <translation>Замени &apos;%1&apos; са &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Delete &apos;%1&apos;</source>
+        <translation>Обриши &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Delete from position %1 to the end</source>
+        <translation>Обриши од позиције %1 до краја</translation>
+    </message>
+    <message>
+        <source>Delete %1 characters from position %2</source>
+        <translation>Обриши знакова: %1, од позиције %2</translation>
+    </message>
+    <message>
+        <source>Upper case</source>
+        <translation>СВА ВЕЛИКА</translation>
+    </message>
+    <message>
+        <source>Lower case</source>
+        <translation>сва мала</translation>
+    </message>
+    <message>
+        <source>Capitalize every word</source>
+        <translation>Прво Слово Речи Велико</translation>
+    </message>
+    <message>
+        <source>Invert case</source>
+        <translation>оБРНУТИ</translation>
+    </message>
+    <message>
+        <source>Number from %1 by %2, %3, %4, per folder</source>
+        <translation>Нумериши од %1 за %2, %3, %4, по фасцикли</translation>
+    </message>
+    <message>
+        <source>Number from %1 by %2, %3, %4</source>
+        <translation>Нумериши од %1 за %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>The file can&apos;t be read: %1</source>
+        <translation>Датотека не може да се прочита: %1</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>То није датотека.</translation>
+    </message>
+    <message>
+        <source>The file is larger than a recipe can be (%1 KB at most).</source>
+        <translation>Датотека је већа него што рецепт може бити (највише %1 KB).</translation>
+    </message>
+    <message>
+        <source>The file is not a recipe: it does not hold JSON (%1, at byte %2).</source>
+        <translation>Датотека није рецепт: не садржи JSON (%1, на бајту %2).</translation>
+    </message>
+    <message>
+        <source>The file is not a recipe: its values are nested far deeper than a recipe&apos;s.</source>
+        <translation>Датотека није рецепт: вредности у њој су угнежђене много дубље него у рецепту.</translation>
+    </message>
+    <message>
+        <source>The file is not a recipe: it holds no JSON object.</source>
+        <translation>Датотека није рецепт: не садржи JSON објекат.</translation>
+    </message>
+    <message>
+        <source>The file is not a recipe: its %1 is not &quot;%2&quot;.</source>
+        <translation>Датотека није рецепт: њен %1 није &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The recipe is of a newer version than this Talvero reads: its %1 is %2, and this Talvero reads version %3.</source>
+        <translation>Рецепт је новије верзије него што овај Талверо чита: његов %1 је %2, а овај Талверо чита верзију %3.</translation>
+    </message>
+    <message>
+        <source>The recipe has %1 steps; a recipe may have %2 at most.</source>
+        <translation>Рецепт има корака: %1; рецепт може имати највише %2.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 недостаје.</translation>
+    </message>
+    <message>
+        <source>%1 must be a text.</source>
+        <translation>%1 мора бити текст.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number.</source>
+        <translation>%1 мора бити цео број.</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false.</source>
+        <translation>%1 мора бити true или false.</translation>
+    </message>
+    <message>
+        <source>%1 must be a list.</source>
+        <translation>%1 мора бити листа.</translation>
+    </message>
+    <message>
+        <source>%1 must be an object.</source>
+        <translation>%1 мора бити објекат.</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it must be from %3 to %4.</source>
+        <translation>%1 је %2; мора бити од %3 до %4.</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;, which this Talvero does not know; it must be one of %3.</source>
+        <translation>%1 је &quot;%2&quot;, што овај Талверо не познаје; мора бити нешто од: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a field of a recipe.</source>
+        <translation>%1 није поље рецепта.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which its text may not hold.</source>
+        <translation>%1 садржи %2, што тај текст не сме да садржи.</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters.</source>
+        <translation>%1 је дуже од %2 знакова.</translation>
     </message>
 </context>
 </TS>

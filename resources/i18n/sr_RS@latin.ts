@@ -251,6 +251,10 @@
         <source>Another program took the file&apos;s old name while the file was under a hidden temporary name in its folder: the file stays there, and the next start of Talvero offers to finish or take back the rename</source>
         <translation>Drugi program je zauzeo staro ime datoteke dok je ona bila pod skrivenim privremenim imenom u svojoj fascikli: datoteka ostaje tu, a pri sledećem pokretanju Talvero nudi da se preimenovanje dovrši ili vrati</translation>
     </message>
+    <message>
+        <source>Step %1 of the recipe: the regular expression &quot;%2&quot; is not valid: %3 (at position %4). Nothing is renamed.</source>
+        <translation>Korak %1 recepta: regularni izraz &quot;%2&quot; nije ispravan: %3 (na poziciji %4). Ništa se ne preimenuje.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -648,6 +652,134 @@
         <source>Talvero keeps the record, and offers the rest again at its next start.</source>
         <translation>Talvero čuva zapis i ostatak nudi ponovo pri sledećem pokretanju.</translation>
     </message>
+    <message>
+        <source>Digits</source>
+        <translation>Cifre</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Per Folder</source>
+        <translation>Po Fascikli</translation>
+    </message>
+    <message>
+        <source>Add Step</source>
+        <translation>Dodaj Korak</translation>
+    </message>
+    <message>
+        <source>Add the current tab as a step of the recipe</source>
+        <translation>Dodaj trenutnu karticu kao korak recepta</translation>
+    </message>
+    <message>
+        <source>Remove Step</source>
+        <translation>Ukloni Korak</translation>
+    </message>
+    <message>
+        <source>Remove the selected step</source>
+        <translation>Ukloni izabrani korak</translation>
+    </message>
+    <message>
+        <source>Step Up</source>
+        <translation>Korak Gore</translation>
+    </message>
+    <message>
+        <source>Move the selected step up</source>
+        <translation>Pomeri izabrani korak nagore</translation>
+    </message>
+    <message>
+        <source>Step Down</source>
+        <translation>Korak Dole</translation>
+    </message>
+    <message>
+        <source>Move the selected step down</source>
+        <translation>Pomeri izabrani korak nadole</translation>
+    </message>
+    <message>
+        <source>Clear Recipe</source>
+        <translation>Očisti Recept</translation>
+    </message>
+    <message>
+        <source>Clear the recipe: Rename works from the current tab again</source>
+        <translation>Očisti recept: Preimenuj ponovo radi po trenutnoj kartici</translation>
+    </message>
+    <message>
+        <source>Save Recipe…</source>
+        <translation>Sačuvaj Recept…</translation>
+    </message>
+    <message>
+        <source>Save the recipe under a name</source>
+        <translation>Sačuvaj recept pod imenom</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Uvezi…</translation>
+    </message>
+    <message>
+        <source>Load a recipe from a file</source>
+        <translation>Učitaj recept iz datoteke</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Izvezi…</translation>
+    </message>
+    <message>
+        <source>Write the recipe to a file</source>
+        <translation>Zapiši recept u datoteku</translation>
+    </message>
+    <message>
+        <source>Saved Recipes</source>
+        <translation>Sačuvani Recepti</translation>
+    </message>
+    <message>
+        <source>Message Talvero</source>
+        <translation>Poruka Talvero</translation>
+    </message>
+    <message>
+        <source>The saved recipe &quot;%1&quot; can&apos;t be loaded.</source>
+        <translation>Sačuvani recept &quot;%1&quot; ne može da se učita.</translation>
+    </message>
+    <message>
+        <source>Save Recipe</source>
+        <translation>Sačuvaj Recept</translation>
+    </message>
+    <message>
+        <source>Name of the recipe:</source>
+        <translation>Ime recepta:</translation>
+    </message>
+    <message>
+        <source>A recipe&apos;s name can&apos;t be empty or begin with a dot, and can&apos;t hold any of these characters: %1</source>
+        <translation>Ime recepta ne može biti prazno niti početi tačkom, i ne može sadržati nijedan od ovih znakova: %1</translation>
+    </message>
+    <message>
+        <source>A recipe named &quot;%1&quot; is saved already. Replace it?</source>
+        <translation>Recept sa imenom &quot;%1&quot; je već sačuvan. Da li da ga zameni?</translation>
+    </message>
+    <message>
+        <source>The recipe could not be saved.</source>
+        <translation>Recept nije mogao da se sačuva.</translation>
+    </message>
+    <message>
+        <source>Import Recipe</source>
+        <translation>Uvezi Recept</translation>
+    </message>
+    <message>
+        <source>Recipes %1</source>
+        <translation>Recepti %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; can&apos;t be imported as a recipe.</source>
+        <translation>Datoteka &quot;%1&quot; ne može da se uveze kao recept.</translation>
+    </message>
+    <message>
+        <source>Export Recipe</source>
+        <translation>Izvezi Recept</translation>
+    </message>
+    <message>
+        <source>The recipe could not be written to &quot;%1&quot;.</source>
+        <translation>Recept nije mogao da se zapiše u &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>talvero::CommandLine</name>
@@ -724,6 +856,188 @@
     <message>
         <source>Serialization</source>
         <translation>Serijalizacija</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Recept</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeList</name>
+    <message>
+        <source>No recipe: Rename uses the current tab. Add Step makes the tab a step of a recipe.</source>
+        <translation>Nema recepta: Preimenuj radi po trenutnoj kartici. Dodaj Korak pravi od kartice korak recepta.</translation>
+    </message>
+</context>
+<context>
+    <name>talvero::RecipeTexts</name>
+    <message>
+        <source>prefix</source>
+        <translation>prefiks</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>sufiks</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <translation>pozicija %1</translation>
+    </message>
+    <message>
+        <source>Auto digits</source>
+        <translation>cifara automatski</translation>
+    </message>
+    <message>
+        <source>1 digit</source>
+        <translation>1 cifra</translation>
+    </message>
+    <message>
+        <source>%1 digits</source>
+        <translation>cifara: %1</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Korak %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of step %2</source>
+        <translation>&quot;%1&quot; u koraku %2</translation>
+    </message>
+    <message>
+        <source>Insert &apos;%1&apos; as prefix</source>
+        <translation>Ubaci &apos;%1&apos; kao prefiks</translation>
+    </message>
+    <message>
+        <source>Insert &apos;%1&apos; as suffix</source>
+        <translation>Ubaci &apos;%1&apos; kao sufiks</translation>
+    </message>
+    <message>
+        <source>Insert &apos;%1&apos; at position %2</source>
+        <translation>Ubaci &apos;%1&apos; na poziciju %2</translation>
+    </message>
+    <message>
+        <source>Replace pattern &apos;%1&apos; with &apos;%2&apos;</source>
+        <translation>Zameni obrazac &apos;%1&apos; sa &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Replace &apos;%1&apos; with &apos;%2&apos;</source>
+        <translation>Zameni &apos;%1&apos; sa &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Delete &apos;%1&apos;</source>
+        <translation>Obriši &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Delete from position %1 to the end</source>
+        <translation>Obriši od pozicije %1 do kraja</translation>
+    </message>
+    <message>
+        <source>Delete %1 characters from position %2</source>
+        <translation>Obriši znakova: %1, od pozicije %2</translation>
+    </message>
+    <message>
+        <source>Upper case</source>
+        <translation>SVA VELIKA</translation>
+    </message>
+    <message>
+        <source>Lower case</source>
+        <translation>sva mala</translation>
+    </message>
+    <message>
+        <source>Capitalize every word</source>
+        <translation>Prvo Slovo Reči Veliko</translation>
+    </message>
+    <message>
+        <source>Invert case</source>
+        <translation>oBRNUTI</translation>
+    </message>
+    <message>
+        <source>Number from %1 by %2, %3, %4, per folder</source>
+        <translation>Numeriši od %1 za %2, %3, %4, po fascikli</translation>
+    </message>
+    <message>
+        <source>Number from %1 by %2, %3, %4</source>
+        <translation>Numeriši od %1 za %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>The file can&apos;t be read: %1</source>
+        <translation>Datoteka ne može da se pročita: %1</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>To nije datoteka.</translation>
+    </message>
+    <message>
+        <source>The file is larger than a recipe can be (%1 KB at most).</source>
+        <translation>Datoteka je veća nego što recept može biti (najviše %1 KB).</translation>
+    </message>
+    <message>
+        <source>The file is not a recipe: it does not hold JSON (%1, at byte %2).</source>
+        <translation>Datoteka nije recept: ne sadrži JSON (%1, na bajtu %2).</translation>
+    </message>
+    <message>
+        <source>The file is not a recipe: its values are nested far deeper than a recipe&apos;s.</source>
+        <translation>Datoteka nije recept: vrednosti u njoj su ugnežđene mnogo dublje nego u receptu.</translation>
+    </message>
+    <message>
+        <source>The file is not a recipe: it holds no JSON object.</source>
+        <translation>Datoteka nije recept: ne sadrži JSON objekat.</translation>
+    </message>
+    <message>
+        <source>The file is not a recipe: its %1 is not &quot;%2&quot;.</source>
+        <translation>Datoteka nije recept: njen %1 nije &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The recipe is of a newer version than this Talvero reads: its %1 is %2, and this Talvero reads version %3.</source>
+        <translation>Recept je novije verzije nego što ovaj Talvero čita: njegov %1 je %2, a ovaj Talvero čita verziju %3.</translation>
+    </message>
+    <message>
+        <source>The recipe has %1 steps; a recipe may have %2 at most.</source>
+        <translation>Recept ima koraka: %1; recept može imati najviše %2.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 nedostaje.</translation>
+    </message>
+    <message>
+        <source>%1 must be a text.</source>
+        <translation>%1 mora biti tekst.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number.</source>
+        <translation>%1 mora biti ceo broj.</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false.</source>
+        <translation>%1 mora biti true ili false.</translation>
+    </message>
+    <message>
+        <source>%1 must be a list.</source>
+        <translation>%1 mora biti lista.</translation>
+    </message>
+    <message>
+        <source>%1 must be an object.</source>
+        <translation>%1 mora biti objekat.</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it must be from %3 to %4.</source>
+        <translation>%1 je %2; mora biti od %3 do %4.</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;, which this Talvero does not know; it must be one of %3.</source>
+        <translation>%1 je &quot;%2&quot;, što ovaj Talvero ne poznaje; mora biti nešto od: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a field of a recipe.</source>
+        <translation>%1 nije polje recepta.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which its text may not hold.</source>
+        <translation>%1 sadrži %2, što taj tekst ne sme da sadrži.</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters.</source>
+        <translation>%1 je duže od %2 znakova.</translation>
     </message>
 </context>
 </TS>
