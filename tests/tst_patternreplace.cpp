@@ -23,9 +23,7 @@
 namespace {
 
 const QString settingKey = QStringLiteral("replaceRegularExpression");
-const QString gaveUp
-    = QStringLiteral("The regular expression gave up on this name: matching it took too many steps, so "
-                     "it counts as not matched and the name stays as it is");
+const QString& gaveUp = testsupport::reasons::undecided;
 // A name on which "(a+)+$" backtracks until PCRE2's match limit ends it.
 QString backtrackingName(int number)
 {

@@ -266,6 +266,9 @@ private:
         // Whether the step itself refuses the new name it worked out for a name.
         std::function<bool(const QString& name, const QString& newName)> refusedByRule
             = [](const QString&, const QString&) { return false; };
+        // Whether the step can't work out a name at all (a regular expression that gives up on
+        // it, as on a name an earlier step of a recipe cut inside a character).
+        std::function<bool(const QString& name)> givesUp = [](const QString&) { return false; };
         QString command;
     };
     // Sets the tab up at random, as a user would before pressing Rename or Add Step.
@@ -1121,6 +1124,10 @@ Sequence::StepModel Sequence::setUpTab(int tab)
             model.refusedByRule = [](const QString& name, const QString& newName) {
                 return newName != name && talvero::containsForbiddenCharacter(newName);
             };
+            model.givesUp = [=](const QString& name) {
+                return talvero::patternReplacedName(name, compiled, patternReplacement).result
+                    == talvero::PatternResult::GaveUp;
+            };
             model.command = QStringLiteral("replace pattern '%1' by '%2'").arg(pattern, patternReplacement);
         } else {
             window->findChild<QLineEdit*>(QStringLiteral("txtReplaceSearchText"))->setText(search);
@@ -1234,21 +1241,23 @@ void Sequence::renameSelected()
     struct Made
     {
         std::optional<QString> name;
-        bool refused = false;
+        QString refusal; // the reason, where a step refuses the file
     };
     const auto made = [&stepModels](const QString& name, const Place& place) {
         QString current = name;
         bool changed = false;
         for (const StepModel& each : std::as_const(stepModels)) {
+            if (each.givesUp(current))
+                return Made {std::nullopt, testsupport::reasons::undecided};
             const std::optional<QString> next = each.newName(current, place);
             if (next && each.refusedByRule(current, *next))
-                return Made {*next, true};
+                return Made {*next, testsupport::reasons::impossibleName};
             if (next) {
                 current = *next;
                 changed = true;
             }
         }
-        return Made {changed ? std::optional<QString>(current) : std::nullopt, false};
+        return Made {changed ? std::optional<QString>(current) : std::nullopt, QString()};
     };
     command += QStringLiteral(" on %1 rows").arg(rows.size());
 
@@ -1315,9 +1324,9 @@ void Sequence::renameSelected()
         const std::optional<QString>& name = result.name;
         const QString newPath = name ? talvero::joinDirectory(parts.directory, *name) : before.at(row).path;
         newPaths.insert(row, newPath);
-        if (result.refused) {
+        if (!result.refusal.isEmpty()) {
             // Refused before the batch, and marked whether or not the batch was cancelled.
-            const Prediction refused {Outcome::Refused, testsupport::reasons::impossibleName};
+            const Prediction refused {Outcome::Refused, result.refusal};
             const QString wrong = mismatch(row, refused, before.at(row).path, newPath, contents.at(row));
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
             if (preview.contains(row))

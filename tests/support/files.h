@@ -57,6 +57,9 @@ inline const QString impossibleName = QStringLiteral(
     "A file name cannot be empty, and cannot hold a folder separator or a character the system forbids");
 inline const QString listedElsewhere = QStringLiteral("Another row of the list holds this name");
 inline const QString fileReplaced = QStringLiteral("Another file or folder has taken the listed file's place");
+inline const QString undecided
+    = QStringLiteral("The regular expression gave up on this name: matching it took too many steps, so it counts as "
+                     "not matched and the name stays as it is");
 } // namespace reasons
 
 #ifdef Q_OS_UNIX
