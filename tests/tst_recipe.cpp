@@ -176,6 +176,7 @@ private slots:
     void stepsSwitchedOffDoNothing();
     void firstRefusingStepRefusesTheFile();
     void unusableStepIsNamed();
+    void scansBecomeInvoices();
 
     void roundTrip_data();
     void roundTrip();
@@ -376,6 +377,23 @@ void TestRecipe::unusableStepIsNamed()
     // Switched off, it keeps the recipe from nothing.
     recipe.steps[1].enabled = false;
     QVERIFY(!talvero::recipeOperation(recipe)->error);
+}
+
+// The example README gives: 120 scans become invoices numbered with three digits.
+void TestRecipe::scansBecomeInvoices()
+{
+    QStringList scans;
+    QStringList invoices;
+    for (int i = 1; i <= 120; ++i) {
+        scans.append(QStringLiteral("d/scan_%1.png").arg(i, 4, 10, QLatin1Char('0')));
+        invoices.append(QStringLiteral("Invoice %1.png").arg(i, 3, 10, QLatin1Char('0')));
+    }
+    for (const int digits : {3, talvero::autoDigits}) {
+        const Recipe recipe {{step(talvero::DeleteStep {false, QString(), 0, 1, true}),
+                              step(talvero::InsertStep {QStringLiteral("Invoice "), Placement::Prefix, 0}),
+                              step(talvero::SerializationStep {1, 1, Placement::Suffix, 0, digits, false})}};
+        QCOMPARE(namesBy(*talvero::recipeOperation(recipe), listed(scans)), invoices);
+    }
 }
 
 void TestRecipe::roundTrip_data()
