@@ -6,7 +6,9 @@
 RecipeList::RecipeList(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A step too long for the list is cut short with "…"; its tooltip says it all.
     setTextElideMode(Qt::ElideRight);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 QString RecipeList::emptyHint()
