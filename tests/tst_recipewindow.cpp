@@ -2,6 +2,7 @@
 // one batch, saved, loaded after a restart, exported and imported; and the numbering options
 // of the Serialization tab.
 
+#include "history/recordstore.h"
 #include "mainwindow/frmmainwindow.h"
 #include "names/nameparts.h"
 #include "recipe/recipefile.h"
@@ -191,6 +192,7 @@ private slots:
 
     void recipeIsThePressesItReplaces();
     void noRecipeRenamesAsBefore();
+    void recipeRenameIsUndoneAfterARestart();
     void previewShowsTheRecipesNames();
     void selectedStepIsEditedOnItsTab();
     void stepsAreMovedSwitchedOffAndRemoved();
@@ -250,6 +252,26 @@ void TestRecipeWindow::recipeIsThePressesItReplaces()
     QCOMPARE(recipe.table->listedPaths(), testsupport::absolutePaths(recipe.dir.path(), names));
     testsupport::actionOf(*recipe.window, QStringLiteral("actionRedo"))->trigger();
     QCOMPARE(recipe.contents(), scansRenamed(12));
+}
+
+// The record of a rename by a recipe is read again by the next window, which offers its undo.
+void TestRecipeWindow::recipeRenameIsUndoneAfterARestart()
+{
+    QTemporaryDir records;
+    Session session(twoFolders(3));
+    session.window->keepRecordsIn(std::make_shared<talvero::RecordStore>(records.path()));
+    const QStringList before = session.contents();
+    session.buildScansRecipe();
+    session.rename();
+    QCOMPARE(session.contents(), scansRenamed(3));
+
+    session.window = std::make_unique<frmMainWindow>();
+    session.window->keepRecordsIn(std::make_shared<talvero::RecordStore>(records.path()));
+    session.show();
+    QAction* undo = testsupport::actionOf(*session.window, QStringLiteral("actionUndo"));
+    QCOMPARE(undo->text(), QStringLiteral("Undo Recipe of 6 files"));
+    undo->trigger();
+    QTRY_COMPARE(session.contents(), before);
 }
 
 // With no recipe, or every step off, Rename works from the current tab.
