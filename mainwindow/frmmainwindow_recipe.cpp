@@ -109,6 +109,8 @@ void frmMainWindow::setUpRecipe()
     lastRecipeDir = QDir::homePath();
     connect(this, &frmMainWindow::recipeRename, fileTable, &Tabela::renameByRecipe);
     centralWidget()->installEventFilter(this);
+    // A click makes a step the current one before it selects it: the commands follow the selection.
+    connect(ui->lstRecipe, &QListWidget::itemSelectionChanged, this, &frmMainWindow::enableRecipeCommands);
     listSavedRecipes();
     showRecipe();
 }

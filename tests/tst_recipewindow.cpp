@@ -357,6 +357,12 @@ void TestRecipeWindow::stepsAreMovedSwitchedOffAndRemoved()
     session.buildScansRecipe();
     auto* list = session.find<QListWidget>("lstRecipe");
 
+    // A step clicked with the mouse can be moved and removed.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(session.find<QAbstractButton>("btnRemoveStep")->isEnabled());
+    QVERIFY(!session.find<QAbstractButton>("btnStepUp")->isEnabled());
+    QVERIFY(session.find<QAbstractButton>("btnStepDown")->isEnabled());
     list->setCurrentRow(2);
     QVERIFY(!session.find<QAbstractButton>("btnStepDown")->isEnabled());
     session.click("btnStepUp");
