@@ -431,7 +431,7 @@ void measurePatternThatGivesUp(const Scenario& at)
     const auto workOut = [&files](const QString& pattern) {
         QList<talvero::RefusedRename> refused;
         const auto operation = talvero::patternReplaceOperation(pattern, QStringLiteral("x"));
-        talvero::renamesOf(files, operation->rule, &refused);
+        talvero::renamesOf(files, operation->ruleFor(files), &refused);
         return refused.size();
     };
     qsizetype givenUp = 0;

@@ -68,27 +68,30 @@ std::optional<Operation> recipeOperation(const Recipe& recipe)
         const Operation operation = step.operation();
         if (operation.error)
             return Operation {OperationKind::Recipe, operation.ruleFor, operation.error, index};
-        stepRules.append(operation.ruleFor);
+        stepRules.append(operation.stepRuleFor);
     }
     if (stepRules.isEmpty())
         return std::nullopt;
-    return Operation {OperationKind::Recipe, [stepRules](const QList<ListedFile>& files) -> NameRule {
-                          QList<NameRule> rules;
-                          rules.reserve(stepRules.size());
-                          for (const BatchRule& ruleFor : stepRules)
-                              rules.append(ruleFor(files));
-                          return [rules](const QString& fileName, int position) -> NewName {
-                              QString name = fileName;
-                              for (const NameRule& rule : rules) {
-                                  NewName answer = rule(name, position);
-                                  if (answer.refusal != Refusal::None)
-                                      return answer;
-                                  if (answer.name)
-                                      name = std::move(*answer.name);
-                              }
-                              return NewName(std::move(name));
-                          };
-                      }};
+    // Only the name the last step makes is judged whole: a step may well leave nothing before
+    // the extension for the next one to fill.
+    const BatchRule composed = [stepRules](const QList<ListedFile>& files) -> NameRule {
+        QList<NameRule> rules;
+        rules.reserve(stepRules.size());
+        for (const BatchRule& ruleFor : stepRules)
+            rules.append(ruleFor(files));
+        return [rules](const QString& fileName, int position) -> NewName {
+            QString name = fileName;
+            for (const NameRule& rule : rules) {
+                NewName answer = rule(name, position);
+                if (answer.refusal != Refusal::None)
+                    return answer;
+                if (answer.name)
+                    name = std::move(*answer.name);
+            }
+            return NewName(std::move(name));
+        };
+    };
+    return Operation {OperationKind::Recipe, refusingBareExtensions(composed), std::nullopt, -1, composed};
 }
 
 } // namespace talvero

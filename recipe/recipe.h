@@ -124,7 +124,8 @@ struct Recipe
 };
 
 // The steps that are on, as one operation: each file's name goes through them in order, and the
-// first step that refuses the file refuses it for the whole recipe. A step whose regular
+// first step that refuses the file refuses it for the whole recipe. As every operation does, it
+// refuses a name left with nothing before its extension, judging the name its last step makes. A step whose regular
 // expression does not compile makes the recipe unusable, and the operation says which step.
 // std::nullopt when no step is on.
 std::optional<Operation> recipeOperation(const Recipe& recipe);

@@ -1257,6 +1257,11 @@ void Sequence::renameSelected()
                 changed = true;
             }
         }
+        // Every operation, and a recipe as a whole, refuses a name it leaves with nothing before
+        // its extension; a recipe judges only the name its last step makes.
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        if (changed && dot > 0 && current.size() > 1 && name.mid(dot) == current)
+            return Made {current, testsupport::reasons::impossibleName};
         return Made {changed ? std::optional<QString>(current) : std::nullopt, QString()};
     };
     command += QStringLiteral(" on %1 rows").arg(rows.size());

@@ -176,6 +176,7 @@ private slots:
     void stepsSwitchedOffDoNothing();
     void firstRefusingStepRefusesTheFile();
     void unusableStepIsNamed();
+    void bareExtensionIsJudgedOnTheLastName();
     void scansBecomeInvoices();
 
     void roundTrip_data();
@@ -377,6 +378,20 @@ void TestRecipe::unusableStepIsNamed()
     // Switched off, it keeps the recipe from nothing.
     recipe.steps[1].enabled = false;
     QVERIFY(!talvero::recipeOperation(recipe)->error);
+}
+
+// A step may leave nothing before the extension for the next step to fill; a recipe whose last
+// step leaves it so is refused as the operation alone is.
+void TestRecipe::bareExtensionIsJudgedOnTheLastName()
+{
+    const RecipeStep deleteAll = step(talvero::DeleteStep {false, QString(), 0, 1, true});
+    const RecipeStep prefix = step(talvero::InsertStep {QStringLiteral("x"), Placement::Prefix, 0});
+    const QList<talvero::ListedFile> files = listed({"d/abc.txt", "d/x.y.z"});
+    QCOMPARE(namesBy(deleteAll.operation(), files), (QStringList {"refused", "refused"}));
+    QCOMPARE(namesBy(*talvero::recipeOperation(Recipe {{deleteAll}}), files), (QStringList {"refused", "refused"}));
+    QCOMPARE(namesBy(*talvero::recipeOperation(Recipe {{deleteAll, prefix}}), files), (QStringList {"x.txt", "x.z"}));
+    QCOMPARE(namesBy(*talvero::recipeOperation(Recipe {{prefix, deleteAll}}), files),
+             (QStringList {"refused", "refused"}));
 }
 
 // The example README gives: 120 scans become invoices numbered with three digits.
