@@ -199,8 +199,9 @@ class Window
 {
 public:
     // Each window starts with no history, so that every round does the same work.
-    Window()
-        : records((QDir(recordsFolder()).removeRecursively(), std::make_shared<talvero::RecordStore>(recordsFolder())))
+    // Windows open at once keep their records in folders of their own.
+    explicit Window(const QString& folder = recordsFolder())
+        : records((QDir(folder).removeRecursively(), std::make_shared<talvero::RecordStore>(folder)))
     {
         window.keepRecordsIn(records);
         window.show();
@@ -507,7 +508,7 @@ void measureRecipe(const Scenario& at)
     byRecipe.table->addFiles(paths(recipeFolder, names));
     byRecipe.table->selectAll();
     byRecipe.buildFiveStepRecipe();
-    Window byOneStep;
+    Window byOneStep(recordsFolder() + QStringLiteral("-one-step"));
     byOneStep.table->addFiles(paths(singleFolder, names));
     byOneStep.table->selectAll();
     byOneStep.chooseInsert(QStringLiteral("x"));
