@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -100,6 +101,7 @@ frmMainWindow::frmMainWindow(QWidget* parent)
     tbRename->installEventFilter(this);
 
     setUpHistory();
+    setUpKeyboard();
     followPanelInPreview();
     ui->actionPreview->setChecked(QSettings().value(previewSettingKey, false).toBool());
 }
@@ -197,6 +199,46 @@ void frmMainWindow::showHistory()
     ui->actionRedo->setEnabled(history->canRedo() && !listBusy);
     ui->actionUndo->setText(history->canUndo() ? tr("Undo %1").arg(history->undoText()) : tr("Undo"));
     ui->actionRedo->setText(history->canRedo() ? tr("Redo %1").arg(history->redoText()) : tr("Redo"));
+    showKeyInToolTip(ui->actionUndo, ui->actionUndo->text());
+    showKeyInToolTip(ui->actionRedo, ui->actionRedo->text());
+}
+
+// The usual keys for the usual commands, and every command of the tool bars within reach of
+// Tab: from the list to Rename, then along the top bar and the bottom one.
+void frmMainWindow::setUpKeyboard()
+{
+    ui->actionOpen_Files->setShortcuts(QKeySequence::Open);
+    ui->actionUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+    ui->actionDown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
+    // Windows has no key of its own for quitting; Ctrl+Q is the one users know there too.
+    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    ui->actionExit->setShortcuts(quitKeys.isEmpty() ? QList<QKeySequence> {QKeySequence(Qt::CTRL | Qt::Key_Q)}
+                                                    : quitKeys);
+    for (QAction* action :
+         {ui->actionOpen_Files, ui->actionUp, ui->actionDown, ui->actionPreview, ui->actionHelp, ui->actionExit})
+        showKeyInToolTip(action, action->toolTip());
+
+    QWidget* previous = tbRename;
+    setTabOrder(fileTable, tbRename);
+    for (const QToolBar* bar : {ui->mainToolBar, ui->toolBar}) {
+        for (QAction* action : bar->actions()) {
+            QWidget* button = bar->widgetForAction(action);
+            if (action->isSeparator() || !button || button == tbRename)
+                continue;
+            // Tab only: a click leaves the keyboard where it was.
+            button->setFocusPolicy(Qt::TabFocus);
+            setTabOrder(previous, button);
+            previous = button;
+        }
+    }
+}
+
+// The tooltip names the command's key, the first one where it has several.
+void frmMainWindow::showKeyInToolTip(QAction* action, const QString& toolTip)
+{
+    const QKeySequence key = action->shortcut();
+    //: A command's tooltip, then its key: "Open Files (Ctrl+O)".
+    action->setToolTip(key.isEmpty() ? toolTip : tr("%1 (%2)").arg(toolTip, key.toString(QKeySequence::NativeText)));
 }
 
 void frmMainWindow::on_actionPreview_toggled(bool shown)

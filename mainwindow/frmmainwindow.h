@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QKeyEvent;
 class QToolButton;
 class QValidator;
@@ -84,6 +85,8 @@ protected:
 private:
     void setIcons();
     void setUpHistory();
+    void setUpKeyboard();
+    void showKeyInToolTip(QAction* action, const QString& toolTip);
     std::optional<talvero::Operation> currentOperation() const;
     void followPanelInPreview();
     void centreOnPrimaryScreen();

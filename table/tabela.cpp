@@ -45,6 +45,10 @@ Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(resourceIcon
     // A name holding a newline shows it as a sign, not cut off there.
     setItemDelegate(new ShownNameDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab and Shift+Tab go on to the next control, as everywhere else in the window: walking
+    // the cells with Tab would keep the keyboard in the list and drop the selection to one row.
+    // The arrow keys move inside the list.
+    setTabKeyNavigation(false);
     setMouseTracking(true);
 
     deleteAction = new QAction(resourceIcon(QStringLiteral("1299411084_DeleteRed.png")), tr("Delete"), this);

@@ -648,6 +648,10 @@
         <source>Talvero keeps the record, and offers the rest again at its next start.</source>
         <translation>Talvero čuva zapis i ostatak nudi ponovo pri sledećem pokretanju.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>talvero::CommandLine</name>
