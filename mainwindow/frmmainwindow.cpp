@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -80,6 +81,11 @@ frmMainWindow::frmMainWindow(QWidget* parent)
     ui->gridLayout_4->addWidget(fileTable, 1, 0, 1, 1);
 
     connect(fileTable, &Tabela::busyChanged, this, &frmMainWindow::enableCommands);
+    connect(fileTable->selectionModel(),
+            &QItemSelectionModel::selectionChanged,
+            this,
+            &frmMainWindow::enableDeletingFromDisk);
+    enableDeletingFromDisk();
 
     connect(this, &frmMainWindow::ubaci, fileTable, &Tabela::table_ubaci);
     connect(this, &frmMainWindow::zamena, fileTable, &Tabela::table_zamena);
@@ -123,13 +129,19 @@ void frmMainWindow::enableCommands(bool listBusy)
                              ui->actionDown,
                              ui->actionDeleteSelectedFiles,
                              ui->actionDeleteAllFiles,
-                             ui->actionDelete_From_Disk,
                              ui->actionPreview})
         command->setEnabled(!listBusy);
     tbRename->setEnabled(!listBusy);
+    enableDeletingFromDisk();
     showHistory();
     if (!listBusy && closeWhenIdle)
         QTimer::singleShot(0, this, &QWidget::close);
+}
+
+// Deleting from the disk asks about the selected files: with none selected there is nothing to ask.
+void frmMainWindow::enableDeletingFromDisk()
+{
+    ui->actionDelete_From_Disk->setEnabled(!fileTable->isBusy() && fileTable->hasSelectedRows());
 }
 
 // Closing the window while the list works stops the work after the file being handled,

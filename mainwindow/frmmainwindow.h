@@ -75,6 +75,7 @@ private slots:
     void on_actionExit_triggered();
     void on_actionPreview_toggled(bool shown);
     void enableCommands(bool listBusy);
+    void enableDeletingFromDisk();
     void showHistory();
 
 protected:

@@ -71,11 +71,14 @@ Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(resourceIcon
     work = new BackgroundWork(this);
     connect(work, &BackgroundWork::runningChanged, this, [this](bool running) {
         deleteAction->setEnabled(!running);
-        deleteFromDiskAction->setEnabled(!running);
+        enableDeletingFromDisk();
         // While files change, no preview stands; afterwards, one of what a second press would do.
         schedulePreview();
         emit busyChanged(running);
     });
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &Tabela::enableDeletingFromDisk);
+    enableDeletingFromDisk();
 
     history = new QUndoStack(this);
     history->setUndoLimit(talvero::historyLimit);
@@ -95,6 +98,17 @@ void Tabela::stretchColumns()
 Tabela::~Tabela()
 {
     stopPreview();
+}
+
+bool Tabela::hasSelectedRows() const
+{
+    return selectionModel()->hasSelection();
+}
+
+// Deleting from the disk asks about the selected files: with none selected there is nothing to ask.
+void Tabela::enableDeletingFromDisk()
+{
+    deleteFromDiskAction->setEnabled(!work->isRunning() && hasSelectedRows());
 }
 
 bool Tabela::isBusy() const

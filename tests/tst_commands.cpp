@@ -94,6 +94,7 @@ private slots:
     void deleteFromDiskAsksFirst();
     void deleteFromDiskByKey_data();
     void deleteFromDiskByKey();
+    void deleteFromDiskNeedsASelection();
     void openFilesInTheLanguage_data();
     void openFilesInTheLanguage();
 
@@ -287,6 +288,38 @@ void TestCommands::deleteFromDiskByKey()
                  .arg(count));
     QVERIFY2(focused.isEmpty() || focused == QStringLiteral("&No"),
              qPrintable(QStringLiteral("the keyboard was on %1").arg(focused)));
+}
+
+// Like the other commands on the selected rows, Delete From Disk does nothing without a
+// selection: it is disabled, and asks no question about no files.
+void TestCommands::deleteFromDiskNeedsASelection()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList names {"a", "b", "c"};
+    testsupport::createFiles(dir.path(), names);
+    frmMainWindow window;
+    Tabela* table = testsupport::fileTableOf(window);
+    QVERIFY(table);
+    QAction* deleteFromDisk = testsupport::actionOf(window, "actionDelete_From_Disk");
+    QVERIFY(!deleteFromDisk->isEnabled());
+    table->addFiles(testsupport::absolutePaths(dir.path(), names));
+    QVERIFY(!deleteFromDisk->isEnabled());
+
+    const testsupport::MessageBoxAnswer question(QMessageBox::Yes);
+    deleteFromDisk->trigger();
+    QTest::qWait(50);
+    QVERIFY2(!question.seen, qPrintable(question.text));
+    QCOMPARE(testsupport::sorted(testsupport::snapshot(dir.path()).keys()), names);
+
+    testsupport::selectRows(*table, {2});
+    QVERIFY(deleteFromDisk->isEnabled());
+    table->clearSelection();
+    QVERIFY(!deleteFromDisk->isEnabled());
+    table->selectAll();
+    QVERIFY(deleteFromDisk->isEnabled());
+    table->removeSelectedRows();
+    QVERIFY(!deleteFromDisk->isEnabled());
 }
 
 void TestCommands::openFilesInTheLanguage_data()

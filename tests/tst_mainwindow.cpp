@@ -194,7 +194,8 @@ void TestMainWindow::actions()
     QCOMPARE(action->text(), text);
     QCOMPARE(action->toolTip(), toolTip);
     QVERIFY(!action->icon().isNull());
-    QVERIFY(action->isEnabled());
+    // Deleting from the disk waits for a selection; the empty list has none.
+    QCOMPARE(action->isEnabled(), name != QLatin1String("actionDelete_From_Disk"));
 }
 
 // F1 for Help, F5 for the preview, the system's keys for opening files, undo and redo,

@@ -808,10 +808,15 @@ void Sequence::deleteFromDisk(bool confirm)
                               + (isMarked(table->item(row, 0)) ? QStringLiteral("!") : QString()));
     const QList<Row> before = expected;
 
+    // With no row selected the command is disabled and asks nothing.
+    QAction* deleteFromDisk = testsupport::actionOf(*window, QStringLiteral("actionDelete_From_Disk"));
+    QVERIFY2(deleteFromDisk->isEnabled() == !rows.isEmpty(), qPrintable(where()));
+    if (rows.isEmpty())
+        return;
     if (confirm)
         armCancel();
     const testsupport::MessageBoxAnswer answer(confirm ? QMessageBox::Yes : QMessageBox::No);
-    testsupport::actionOf(*window, QStringLiteral("actionDelete_From_Disk"))->trigger();
+    deleteFromDisk->trigger();
     cancelAfter = 0;
     QVERIFY2(answer.seen, qPrintable(where()));
     if (!confirm) {
