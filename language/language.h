@@ -17,8 +17,9 @@ QString startupLanguage(const QSettings& settings, const QString& systemLocaleNa
 
 // The language the system asks for, as the program names its catalogues. The locale variables
 // are read as the C library reads them (LC_ALL, then LC_MESSAGES, then LANG; the first one set
-// wins) to tell Serbian in Latin script, "sr_RS@latin", from Serbian in Cyrillic; for any other
-// language the system locale's name is taken as it is.
+// wins; the system locale's name where none is set): Serbian of any country is "sr_RS@latin" in
+// Latin script and "sr_RS" otherwise; for any other language the system locale's name is taken
+// as it is.
 QString systemLanguage(const QProcessEnvironment& environment, const QString& systemLocaleName);
 QString systemLanguage();
 
