@@ -37,6 +37,7 @@ Tabela::Tabela(QWidget* parent) : QTableWidget(parent), warningIcon(resourceIcon
     setColumnCount(int(headerLabels.size()));
     setHorizontalHeaderLabels(headerLabels);
 
+    setAccessibleName(tr("Files to rename"));
     setAcceptDrops(true);
     stretchColumns();
     // One line per name, cut in the middle when it is too long, so that its extension shows.

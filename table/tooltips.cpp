@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 
 #include <algorithm>
@@ -155,6 +156,12 @@ QString richText(const QString& path)
     if (!needsKeptBlanks(shown))
         return escaped;
     return QStringLiteral("<span style='white-space:pre-wrap'>") + escaped + QStringLiteral("</span>");
+}
+
+QString accessibleText(const QString& toolTip)
+{
+    QString text = Qt::mightBeRichText(toolTip) ? QTextDocumentFragment::fromHtml(toolTip).toPlainText() : toolTip;
+    return text.remove(zeroWidthSpace).remove(wordJoiner).replace(QChar::Nbsp, QLatin1Char(' '));
 }
 
 QString invalidPatternReason(const PatternError& error)

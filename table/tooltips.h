@@ -25,6 +25,10 @@ QString pathToolTip(const QString& path);
 // that steer the wrapping, and the signs shownName puts for characters that would break a line.
 QString richText(const QString& path);
 
+// A tooltip as a screen reader reads it, in the accessible description of a cell: plain text,
+// without the invisible characters that only steer where the tooltip's lines wrap.
+QString accessibleText(const QString& toolTip);
+
 QString renameFailureToolTip(const RenameRequest& request, const RenameOutcome& outcome);
 QString forbiddenNameToolTip(const QString& oldPath, const QString& newPath);
 QString deletionFailureToolTip(const QString& path, const DeleteOutcome& outcome);

@@ -251,6 +251,22 @@
         <source>Another program took the file&apos;s old name while the file was under a hidden temporary name in its folder: the file stays there, and the next start of Talvero offers to finish or take back the rename</source>
         <translation>Други програм је заузео старо име датотеке док је она била под скривеним привременим именом у својој фасцикли: датотека остаје ту, а при следећем покретању Талверо нуди да се преименовање доврши или врати</translation>
     </message>
+    <message>
+        <source>Files to rename</source>
+        <translation>Датотеке за преименовање</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Ново име</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Непромењено</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Одбијено: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -659,6 +675,18 @@
     <message>
         <source>How many characters to delete, starting at From (not the position of the last one). From 2 and To 3 turn abcdefgh.txt into abfgh.txt.</source>
         <translation>Колико знакова се брише, почев од „Од“ (а не место последњег знака). „Од“ 2 и „До“ 3 претварају абвгдђеж.txt у абђеж.txt.</translation>
+    </message>
+    <message>
+        <source>Swap the search text and the replacement</source>
+        <translation>Размени тражени текст и замену</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Команде</translation>
+    </message>
+    <message>
+        <source>Help and settings</source>
+        <translation>Помоћ и подешавања</translation>
     </message>
 </context>
 <context>

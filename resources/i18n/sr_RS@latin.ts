@@ -251,6 +251,22 @@
         <source>Another program took the file&apos;s old name while the file was under a hidden temporary name in its folder: the file stays there, and the next start of Talvero offers to finish or take back the rename</source>
         <translation>Drugi program je zauzeo staro ime datoteke dok je ona bila pod skrivenim privremenim imenom u svojoj fascikli: datoteka ostaje tu, a pri sledećem pokretanju Talvero nudi da se preimenovanje dovrši ili vrati</translation>
     </message>
+    <message>
+        <source>Files to rename</source>
+        <translation>Datoteke za preimenovanje</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Novo ime</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Nepromenjeno</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Odbijeno: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -659,6 +675,18 @@
     <message>
         <source>How many characters to delete, starting at From (not the position of the last one). From 2 and To 3 turn abcdefgh.txt into abfgh.txt.</source>
         <translation>Koliko znakova se briše, počev od „Od“ (a ne mesto poslednjeg znaka). „Od“ 2 i „Do“ 3 pretvaraju abcdefgh.txt u abfgh.txt.</translation>
+    </message>
+    <message>
+        <source>Swap the search text and the replacement</source>
+        <translation>Razmeni traženi tekst i zamenu</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Komande</translation>
+    </message>
+    <message>
+        <source>Help and settings</source>
+        <translation>Pomoć i podešavanja</translation>
     </message>
 </context>
 <context>
