@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; is not valid: %2 (at position %3). Nothing is renamed.</source>
-        <translation>Регуларни израз &quot;%1&quot; није исправан: %2 (на позицији %3). Ништа се не преименује.</translation>
+        <translation>Регуларни израз „%1“ није исправан: %2 (на позицији %3). Ништа се не преименује.</translation>
     </message>
     <message>
         <source>You are not allowed to change this folder</source>

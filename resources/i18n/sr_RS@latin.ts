@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; is not valid: %2 (at position %3). Nothing is renamed.</source>
-        <translation>Regularni izraz &quot;%1&quot; nije ispravan: %2 (na poziciji %3). Ništa se ne preimenuje.</translation>
+        <translation>Regularni izraz „%1“ nije ispravan: %2 (na poziciji %3). Ništa se ne preimenuje.</translation>
     </message>
     <message>
         <source>You are not allowed to change this folder</source>
