@@ -766,4 +766,47 @@
         <translation>Серијализација</translation>
     </message>
 </context>
+<context>
+    <name>OpenFilesModel</name>
+    <message numerus="yes">
+        <source>%Ln byte</source>
+        <translation>
+            <numerusform>%Ln бајт</numerusform>
+            <numerusform>%Ln бајта</numerusform>
+            <numerusform>%Ln бајтова</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln бајт</numerusform>
+            <numerusform>%Ln бајта</numerusform>
+            <numerusform>%Ln бајтова</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 КиБ</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 МиБ</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 ГиБ</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 ТиБ</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 ПиБ</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 ЕиБ</translation>
+    </message>
+</context>
 </TS>
