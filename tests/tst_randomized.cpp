@@ -712,7 +712,7 @@ void Sequence::dropSomething()
     const QStringList newRows = listed.mid(expected.size());
     QCOMPARE(QSet<QString>(newRows.cbegin(), newRows.cend()), added);
     for (int row = int(expected.size()); row < table->rowCount(); ++row) {
-        QCOMPARE(table->item(row, 0)->toolTip(), talvero::literalToolTip(listed.at(row)));
+        QCOMPARE(table->item(row, 0)->toolTip(), talvero::pathToolTip(listed.at(row)));
         expected.append(rowFor(listed.at(row)));
     }
 }
@@ -1000,7 +1000,7 @@ QString Sequence::mismatch(int row,
     case Outcome::Renamed:
         if (table->listedPaths().at(row) != newPath || isMarked(item))
             return context + shown;
-        if (item->toolTip() != talvero::literalToolTip(newPath))
+        if (item->toolTip() != talvero::pathToolTip(newPath))
             return context + QStringLiteral("tooltip ") + item->toolTip();
         if (!content.isNull() && contentAt(newPath) != content)
             return context + QStringLiteral("content");
@@ -1552,7 +1552,7 @@ void Sequence::clickRow()
     table->scrollToItem(item);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(item).center());
     QVERIFY2(!isMarked(table->item(row, 0)), qPrintable(where()));
-    QVERIFY2(table->item(row, 0)->toolTip() == talvero::literalToolTip(expected.at(row).path), qPrintable(where()));
+    QVERIFY2(table->item(row, 0)->toolTip() == talvero::pathToolTip(expected.at(row).path), qPrintable(where()));
 }
 
 void Sequence::faultBehindTheList()
