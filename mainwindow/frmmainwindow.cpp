@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QWindow>
 
 namespace {
 
@@ -266,6 +267,38 @@ void frmMainWindow::centreOnPrimaryScreen()
         return;
     resize(talvero::fittedSize(size(), screen->availableGeometry()));
     move(talvero::centredPosition(screen->availableGeometry(), size()));
+}
+
+// The window manager's frame is known only once the window shows, when the window manager has
+// put it around the window (which may come a moment later): then the whole frame, title bar
+// included, has to fit the screen's area for windows, and is centred there if it did not.
+void frmMainWindow::fitFrameToScreen()
+{
+    if (frameFitted)
+        return;
+    const QWindow* window = windowHandle();
+    const QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen || window->frameMargins().isNull())
+        return;
+    frameFitted = true;
+    const QRect available = screen->availableGeometry();
+    if (available.contains(frameGeometry()))
+        return;
+    const QMargins frame = window->frameMargins();
+    resize(talvero::fittedSize(size(), available, frame));
+    move(talvero::centredPosition(available, size().grownBy(frame)));
+}
+
+void frmMainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    fitFrameToScreen();
+}
+
+void frmMainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    fitFrameToScreen();
 }
 
 void frmMainWindow::setUpInputRule()

@@ -82,6 +82,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void setIcons();
@@ -91,6 +93,7 @@ private:
     std::optional<talvero::Operation> currentOperation() const;
     void followPanelInPreview();
     void centreOnPrimaryScreen();
+    void fitFrameToScreen();
     void setUpInputRule();
     QWidget* nextFieldOnEnter() const;
     void offerUnfinishedRename(const QString& name,
@@ -110,5 +113,7 @@ private:
     Tabela* fileTable;
     QToolButton* tbRename;
     bool closeWhenIdle = false;
+    // Whether the frame the window manager put around the window was fitted to the screen.
+    bool frameFitted = false;
     std::shared_ptr<talvero::RecordStore> records;
 };
