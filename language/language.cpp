@@ -66,6 +66,17 @@ bool loadToolkitCatalogue(QTranslator& translator, const QString& language)
     return translator.load(toolkitCatalogueResourcePath(language));
 }
 
+QString textInLanguage(const QString& language, const char* context, const char* sourceText)
+{
+    QTranslator translator;
+    if (loadCatalogue(translator, language)) {
+        const QString translated = translator.translate(context, sourceText);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(sourceText);
+}
+
 InstalledCatalogues::InstalledCatalogues(const QString& language)
 {
     if (!loadCatalogue(program, language))

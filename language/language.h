@@ -33,6 +33,11 @@ bool loadCatalogue(QTranslator& translator, const QString& language);
 QString toolkitCatalogueResourcePath(const QString& language);
 bool loadToolkitCatalogue(QTranslator& translator, const QString& language);
 
+// A text of the program as the language's own catalogue has it: the language's own name for
+// itself, say, whatever the language the program is shown in. The source text for English, and
+// for a language the program has no catalogue for.
+QString textInLanguage(const QString& language, const char* context, const char* sourceText);
+
 // The catalogues of a language, installed on the application for as long as this lives.
 // A language the program has no catalogue for leaves the program's own English texts.
 class InstalledCatalogues final

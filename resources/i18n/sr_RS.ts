@@ -385,6 +385,10 @@
         <source>The language could not be saved, because the settings cannot be written to %1. The application keeps the language it had.</source>
         <translation>Језик није сачуван, јер подешавања не могу да се упишу у %1. Апликација задржава језик који је имала.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>frmMainWindow</name>

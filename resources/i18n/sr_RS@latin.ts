@@ -385,6 +385,10 @@
         <source>The language could not be saved, because the settings cannot be written to %1. The application keeps the language it had.</source>
         <translation>Jezik nije sačuvan, jer podešavanja ne mogu da se upišu u %1. Aplikacija zadržava jezik koji je imala.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>frmMainWindow</name>
