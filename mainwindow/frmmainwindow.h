@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QKeyEvent;
 class QListWidgetItem;
 class QToolButton;
@@ -86,6 +87,7 @@ private slots:
     void on_actionExit_triggered();
     void on_actionPreview_toggled(bool shown);
     void enableCommands(bool listBusy);
+    void enableDeletingFromDisk();
     void showHistory();
     void on_btnAddStep_clicked();
     void on_btnRemoveStep_clicked();
@@ -103,13 +105,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void setIcons();
     void setUpHistory();
+    void setUpKeyboard();
+    void showKeyInToolTip(QAction* action, const QString& toolTip);
     std::optional<talvero::Operation> currentOperation() const;
     void followPanelInPreview();
     void centreOnPrimaryScreen();
+    void fitFrameToScreen();
     void setUpInputRule();
     QWidget* nextFieldOnEnter() const;
     // Which fields of the tabs are enabled, as their choices say; the focus stays where it is.
@@ -154,6 +161,8 @@ private:
     Tabela* fileTable;
     QToolButton* tbRename;
     bool closeWhenIdle = false;
+    // Whether the frame the window manager put around the window was fitted to the screen.
+    bool frameFitted = false;
     std::shared_ptr<talvero::RecordStore> records;
     // The recipe in the list: Rename goes by it while one of its steps is on.
     talvero::Recipe recipe;

@@ -47,6 +47,8 @@ public:
     // While long work runs (a rename, a deletion, a walk of dropped folders), every command
     // that would change the rows or the disk is refused.
     bool isBusy() const;
+    // Whether any row is selected, for the commands that work on the selected files.
+    bool hasSelectedRows() const;
     // Asks the work under way to stop after the file it is handling.
     void cancelWork();
     int listedCount() const { return fileCount; }
@@ -160,6 +162,7 @@ private:
     void selectRows(const QList<int>& rows, QItemSelectionModel::SelectionFlags how = QItemSelectionModel::Select);
 
     void commitOpenEditor();
+    void enableDeletingFromDisk();
     void stretchColumns();
 
     // Rows and paths, always changed together

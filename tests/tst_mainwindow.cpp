@@ -146,7 +146,7 @@ void TestMainWindow::actions_data()
 
     QTest::newRow("open") << "actionOpen_Files"
                           << "Open Files"
-                          << "Open Files";
+                          << "Open Files (Ctrl+O)";
     QTest::newRow("ascending") << "actionSort_Ascending"
                                << "Sort Ascending"
                                << "Sort Ascending";
@@ -155,10 +155,10 @@ void TestMainWindow::actions_data()
                                 << "Sort Descending";
     QTest::newRow("up") << "actionUp"
                         << "Up"
-                        << "Up";
+                        << "Up (Ctrl+Up)";
     QTest::newRow("down") << "actionDown"
                           << "Down"
-                          << "Down";
+                          << "Down (Ctrl+Down)";
     QTest::newRow("delete from disk") << "actionDelete_From_Disk"
                                       << "Delete From Disk"
                                       << "Delete file from hard disk";
@@ -173,13 +173,13 @@ void TestMainWindow::actions_data()
                            << "About";
     QTest::newRow("help") << "actionHelp"
                           << "Help"
-                          << "Help";
+                          << "Help (F1)";
     QTest::newRow("language") << "actionLanguage"
                               << "Language"
                               << "Language";
     QTest::newRow("exit") << "actionExit"
                           << "Exit"
-                          << "Exit";
+                          << "Exit (Ctrl+Q)";
 }
 
 void TestMainWindow::actions()
@@ -194,21 +194,28 @@ void TestMainWindow::actions()
     QCOMPARE(action->text(), text);
     QCOMPARE(action->toolTip(), toolTip);
     QVERIFY(!action->icon().isNull());
-    QVERIFY(action->isEnabled());
+    // Deleting from the disk waits for a selection; the empty list has none.
+    QCOMPARE(action->isEnabled(), name != QLatin1String("actionDelete_From_Disk"));
 }
 
-// F1 for Help, F5 for the preview, and the system's keys for undo and redo; no other
-// action has a key of its own.
+// F1 for Help, F5 for the preview, the system's keys for opening files, undo and redo,
+// Ctrl+Up and Ctrl+Down to move rows, and Ctrl+Q to quit where the system has no key of its
+// own; no other action has a key of its own.
 void TestMainWindow::shortcuts()
 {
     frmMainWindow window;
     const QList<QAction*> all = window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(all.size(), 15);
+    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
     const QMap<QString, QList<QKeySequence>> keys {
         {QStringLiteral("actionHelp"), {QKeySequence(Qt::Key_F1)}},
         {QStringLiteral("actionPreview"), {QKeySequence(Qt::Key_F5)}},
+        {QStringLiteral("actionOpen_Files"), QKeySequence::keyBindings(QKeySequence::Open)},
         {QStringLiteral("actionUndo"), QKeySequence::keyBindings(QKeySequence::Undo)},
         {QStringLiteral("actionRedo"), QKeySequence::keyBindings(QKeySequence::Redo)},
+        {QStringLiteral("actionUp"), {QKeySequence(Qt::CTRL | Qt::Key_Up)}},
+        {QStringLiteral("actionDown"), {QKeySequence(Qt::CTRL | Qt::Key_Down)}},
+        {QStringLiteral("actionExit"), quitKeys.isEmpty() ? QList {QKeySequence(Qt::CTRL | Qt::Key_Q)} : quitKeys},
     };
     for (const QAction* action : all)
         QCOMPARE(action->shortcuts(), keys.value(action->objectName()));

@@ -738,7 +738,7 @@ void Sequence::dropSomething()
     const QStringList newRows = listed.mid(expected.size());
     QCOMPARE(QSet<QString>(newRows.cbegin(), newRows.cend()), added);
     for (int row = int(expected.size()); row < table->rowCount(); ++row) {
-        QCOMPARE(table->item(row, 0)->toolTip(), talvero::literalToolTip(listed.at(row)));
+        QCOMPARE(table->item(row, 0)->toolTip(), talvero::pathToolTip(listed.at(row)));
         expected.append(rowFor(listed.at(row)));
     }
 }
@@ -834,10 +834,15 @@ void Sequence::deleteFromDisk(bool confirm)
                               + (isMarked(table->item(row, 0)) ? QStringLiteral("!") : QString()));
     const QList<Row> before = expected;
 
+    // With no row selected the command is disabled and asks nothing.
+    QAction* deleteFromDisk = testsupport::actionOf(*window, QStringLiteral("actionDelete_From_Disk"));
+    QVERIFY2(deleteFromDisk->isEnabled() == !rows.isEmpty(), qPrintable(where()));
+    if (rows.isEmpty())
+        return;
     if (confirm)
         armCancel();
     const testsupport::MessageBoxAnswer answer(confirm ? QMessageBox::Yes : QMessageBox::No);
-    testsupport::actionOf(*window, QStringLiteral("actionDelete_From_Disk"))->trigger();
+    deleteFromDisk->trigger();
     cancelAfter = 0;
     QVERIFY2(answer.seen, qPrintable(where()));
     if (!confirm) {
@@ -1021,7 +1026,7 @@ QString Sequence::mismatch(int row,
     case Outcome::Renamed:
         if (table->listedPaths().at(row) != newPath || isMarked(item))
             return context + shown;
-        if (item->toolTip() != talvero::literalToolTip(newPath))
+        if (item->toolTip() != talvero::pathToolTip(newPath))
             return context + QStringLiteral("tooltip ") + item->toolTip();
         if (!content.isNull() && contentAt(newPath) != content)
             return context + QStringLiteral("content");
@@ -1667,7 +1672,7 @@ void Sequence::clickRow()
     table->scrollToItem(item);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(item).center());
     QVERIFY2(!isMarked(table->item(row, 0)), qPrintable(where()));
-    QVERIFY2(table->item(row, 0)->toolTip() == talvero::literalToolTip(expected.at(row).path), qPrintable(where()));
+    QVERIFY2(table->item(row, 0)->toolTip() == talvero::pathToolTip(expected.at(row).path), qPrintable(where()));
 }
 
 void Sequence::faultBehindTheList()

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; is not valid: %2 (at position %3). Nothing is renamed.</source>
-        <translation>Регуларни израз &quot;%1&quot; није исправан: %2 (на позицији %3). Ништа се не преименује.</translation>
+        <translation>Регуларни израз „%1“ није исправан: %2 (на позицији %3). Ништа се не преименује.</translation>
     </message>
     <message>
         <source>You are not allowed to change this folder</source>
@@ -255,6 +255,22 @@
         <source>Step %1 of the recipe: the regular expression &quot;%2&quot; is not valid: %3 (at position %4). Nothing is renamed.</source>
         <translation>Корак %1 рецепта: регуларни израз &quot;%2&quot; није исправан: %3 (на позицији %4). Ништа се не преименује.</translation>
     </message>
+    <message>
+        <source>Files to rename</source>
+        <translation>Датотеке за преименовање</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Ново име</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Непромењено</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Одбијено: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -372,6 +388,10 @@
     <message>
         <source>The language could not be saved, because the settings cannot be written to %1. The application keeps the language it had.</source>
         <translation>Језик није сачуван, јер подешавања не могу да се упишу у %1. Апликација задржава језик који је имала.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -780,6 +800,30 @@
         <source>The recipe could not be written to &quot;%1&quot;.</source>
         <translation>Рецепт није могао да се запише у &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The first character to delete, counted from 0: From 2 starts at the third character. From 2 and To 3 turn abcdefgh.txt into abfgh.txt.</source>
+        <translation>Први знак који се брише, бројано од 0: „Од“ 2 почиње од трећег знака. „Од“ 2 и „До“ 3 претварају абвгдђеж.txt у абђеж.txt.</translation>
+    </message>
+    <message>
+        <source>How many characters to delete, starting at From (not the position of the last one). From 2 and To 3 turn abcdefgh.txt into abfgh.txt.</source>
+        <translation>Колико знакова се брише, почев од „Од“ (а не место последњег знака). „Од“ 2 и „До“ 3 претварају абвгдђеж.txt у абђеж.txt.</translation>
+    </message>
+    <message>
+        <source>Swap the search text and the replacement</source>
+        <translation>Размени тражени текст и замену</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Команде</translation>
+    </message>
+    <message>
+        <source>Help and settings</source>
+        <translation>Помоћ и подешавања</translation>
+    </message>
 </context>
 <context>
     <name>talvero::CommandLine</name>
@@ -1038,6 +1082,49 @@
     <message>
         <source>%1 is longer than %2 characters.</source>
         <translation>%1 је дуже од %2 знакова.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFilesModel</name>
+    <message numerus="yes">
+        <source>%Ln byte</source>
+        <translation>
+            <numerusform>%Ln бајт</numerusform>
+            <numerusform>%Ln бајта</numerusform>
+            <numerusform>%Ln бајтова</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln бајт</numerusform>
+            <numerusform>%Ln бајта</numerusform>
+            <numerusform>%Ln бајтова</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 КиБ</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 МиБ</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 ГиБ</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 ТиБ</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 ПиБ</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 ЕиБ</translation>
     </message>
 </context>
 </TS>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; is not valid: %2 (at position %3). Nothing is renamed.</source>
-        <translation>Regularni izraz &quot;%1&quot; nije ispravan: %2 (na poziciji %3). Ništa se ne preimenuje.</translation>
+        <translation>Regularni izraz „%1“ nije ispravan: %2 (na poziciji %3). Ništa se ne preimenuje.</translation>
     </message>
     <message>
         <source>You are not allowed to change this folder</source>
@@ -255,6 +255,22 @@
         <source>Step %1 of the recipe: the regular expression &quot;%2&quot; is not valid: %3 (at position %4). Nothing is renamed.</source>
         <translation>Korak %1 recepta: regularni izraz &quot;%2&quot; nije ispravan: %3 (na poziciji %4). Ništa se ne preimenuje.</translation>
     </message>
+    <message>
+        <source>Files to rename</source>
+        <translation>Datoteke za preimenovanje</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Novo ime</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Nepromenjeno</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Odbijeno: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -372,6 +388,10 @@
     <message>
         <source>The language could not be saved, because the settings cannot be written to %1. The application keeps the language it had.</source>
         <translation>Jezik nije sačuvan, jer podešavanja ne mogu da se upišu u %1. Aplikacija zadržava jezik koji je imala.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -780,6 +800,30 @@
         <source>The recipe could not be written to &quot;%1&quot;.</source>
         <translation>Recept nije mogao da se zapiše u &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The first character to delete, counted from 0: From 2 starts at the third character. From 2 and To 3 turn abcdefgh.txt into abfgh.txt.</source>
+        <translation>Prvi znak koji se briše, brojano od 0: „Od“ 2 počinje od trećeg znaka. „Od“ 2 i „Do“ 3 pretvaraju abcdefgh.txt u abfgh.txt.</translation>
+    </message>
+    <message>
+        <source>How many characters to delete, starting at From (not the position of the last one). From 2 and To 3 turn abcdefgh.txt into abfgh.txt.</source>
+        <translation>Koliko znakova se briše, počev od „Od“ (a ne mesto poslednjeg znaka). „Od“ 2 i „Do“ 3 pretvaraju abcdefgh.txt u abfgh.txt.</translation>
+    </message>
+    <message>
+        <source>Swap the search text and the replacement</source>
+        <translation>Razmeni traženi tekst i zamenu</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Komande</translation>
+    </message>
+    <message>
+        <source>Help and settings</source>
+        <translation>Pomoć i podešavanja</translation>
+    </message>
 </context>
 <context>
     <name>talvero::CommandLine</name>
@@ -1038,6 +1082,49 @@
     <message>
         <source>%1 is longer than %2 characters.</source>
         <translation>%1 je duže od %2 znakova.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFilesModel</name>
+    <message numerus="yes">
+        <source>%Ln byte</source>
+        <translation>
+            <numerusform>%Ln bajt</numerusform>
+            <numerusform>%Ln bajta</numerusform>
+            <numerusform>%Ln bajtova</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln bajt</numerusform>
+            <numerusform>%Ln bajta</numerusform>
+            <numerusform>%Ln bajtova</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
     </message>
 </context>
 </TS>

@@ -38,9 +38,15 @@ QList<QUrl> urlsFor(const QString& root, const QStringList& entries);
 // a line could not break.
 QString pathMarkup(const QString& path);
 
+// Whether the text holds a run of more than 100 characters without a blank: a name no line of a
+// tooltip can hold, which the tooltips break anywhere, so that pathMarkup does not describe it.
+bool holdsOverlongName(const QString& text);
+
 // The tooltips of a row whose rename failed because the new name was taken, or because the
 // system refused it, as the list shows them.
 QString nameTakenToolTip(const QString& oldPath, const QString& newPath);
+// The mark of a rename whose file is gone.
+QString missingFileToolTip(const QString& oldPath);
 // The mark of a refused rename; a reason, where given, follows on a line of its own.
 QString refusedToolTip(const QString& oldPath, const QString& newPath, const QString& reason = QString());
 
