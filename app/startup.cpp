@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/accessibility.h"
 #include "app/commandline.h"
 #include "app/identity.h"
 #include "app/qtarguments.h"
@@ -49,6 +50,7 @@ Startup::Startup(const QList<QByteArray>& arguments)
         answered = answerCommandLine(commandLine);
         return;
     }
+    installAccessibleWidgets();
     mainWindow.emplace();
     mainWindow->keepRecordsIn(std::make_shared<RecordStore>(recordsFolder()));
     mainWindow->show();

@@ -15,6 +15,7 @@
 #include "table/renamehistory.h"
 #include "table/tabela.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -204,8 +206,9 @@ class Window
 {
 public:
     // Each window starts with no history, so that every round does the same work.
-    Window()
-        : records((QDir(recordsFolder()).removeRecursively(), std::make_shared<talvero::RecordStore>(recordsFolder())))
+    // Windows open at once keep their records in folders of their own.
+    explicit Window(const QString& folder = recordsFolder())
+        : records((QDir(folder).removeRecursively(), std::make_shared<talvero::RecordStore>(folder)))
     {
         window.keepRecordsIn(records);
         window.show();
@@ -229,6 +232,31 @@ public:
     {
         chooseInsert(text);
         rename();
+    }
+    // The recipe of five steps, built on the tabs as a user builds it: "holiday" to "trip", every
+    // word capitalized, "Paris " in front, the underscore deleted, and a number of as many digits
+    // as the largest needs at the end.
+    void buildFiveStepRecipe()
+    {
+        auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+        const auto addStep = [this] { window.findChild<QAbstractButton*>(QStringLiteral("btnAddStep"))->click(); };
+        tabs->setCurrentIndex(1);
+        window.findChild<QLineEdit*>(QStringLiteral("txtReplaceSearchText"))->setText(QStringLiteral("holiday"));
+        window.findChild<QLineEdit*>(QStringLiteral("txtReplaceReplaceText"))->setText(QStringLiteral("trip"));
+        addStep();
+        tabs->setCurrentIndex(3);
+        window.findChild<QAbstractButton*>(QStringLiteral("rbCaseCapitalizeEveryWord"))->click();
+        addStep();
+        tabs->setCurrentIndex(0);
+        window.findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(QStringLiteral("Paris "));
+        addStep();
+        tabs->setCurrentIndex(2);
+        window.findChild<QLineEdit*>(QStringLiteral("txtDeleteText"))->setText(QStringLiteral("_"));
+        addStep();
+        tabs->setCurrentIndex(4);
+        window.findChild<QAbstractButton*>(QStringLiteral("rbSerializationSufix"))->click();
+        window.findChild<QSpinBox*>(QStringLiteral("sbSerializationDigits"))->setValue(0);
+        addStep();
     }
     void number()
     {
@@ -411,7 +439,7 @@ void measurePatternThatGivesUp(const Scenario& at)
     const auto workOut = [&files](const QString& pattern) {
         QList<talvero::RefusedRename> refused;
         const auto operation = talvero::patternReplaceOperation(pattern, QStringLiteral("x"));
-        talvero::renamesOf(files, operation->rule, &refused);
+        talvero::renamesOf(files, *operation->batchRule(files, nullptr), &refused);
         return refused.size();
     };
     qsizetype givenUp = 0;
@@ -670,6 +698,42 @@ void measureFields(const Scenario& at)
     window.window.findChild<QCheckBox*>(QStringLiteral("chcInsertFields"))->setChecked(false);
 }
 
+// Rename with a recipe of five steps, beside a rename with one step (Insert) of as many files
+// in a window of its own: what the four steps more cost.
+void measureRecipe(const Scenario& at)
+{
+    const QString recipeFolder = at.base + QStringLiteral("/recipe");
+    const QString singleFolder = at.base + QStringLiteral("/single");
+    const QStringList names = fileNames(at.count);
+    createFiles(recipeFolder, names);
+    createFiles(singleFolder, names);
+
+    Window byRecipe;
+    byRecipe.table->addFiles(paths(recipeFolder, names));
+    byRecipe.table->selectAll();
+    byRecipe.buildFiveStepRecipe();
+    Window byOneStep(recordsFolder() + QStringLiteral("-one-step"));
+    byOneStep.table->addFiles(paths(singleFolder, names));
+    byOneStep.table->selectAll();
+    byOneStep.chooseInsert(QStringLiteral("x"));
+    double gap = 0;
+    at.figures.measurePair(
+        QStringLiteral("recipe"),
+        at.run,
+        [&] {
+            GapMeter meter;
+            byRecipe.rename();
+            gap = meter.longestGap();
+        },
+        [&] { return bench::timed([&] { byOneStep.rename(); }); });
+    at.figures.measured["recipe gap"].push_back(gap);
+    // The number has as many digits as the largest needs.
+    const QString last
+        = QStringLiteral("Paris Img%1 Trip%2.jpg").arg(at.count - 1, 6, 10, QLatin1Char('0')).arg(at.count);
+    if (!QFile::exists(recipeFolder + QLatin1Char('/') + last))
+        qFatal("the recipe did not give the names it should");
+}
+
 void runOnce(const Scenario& at)
 {
     if (at.wants("fields"))
@@ -682,6 +746,8 @@ void runOnce(const Scenario& at)
         measureDeletion(at);
     if (at.wants("pattern"))
         measurePatternThatGivesUp(at);
+    if (at.wants("recipe"))
+        measureRecipe(at);
     QDir(at.base).removeRecursively();
     QDir().mkpath(at.base);
 }
@@ -858,9 +924,9 @@ int main(int argc, char* argv[])
          QStringLiteral("n"),
          QStringLiteral("5")},
         {QStringLiteral("works"),
-         QStringLiteral("What to measure, comma separated: list, refused, delete, pattern, fields, startup."),
+         QStringLiteral("What to measure, comma separated: list, refused, delete, pattern, recipe, fields, startup."),
          QStringLiteral("list"),
-         QStringLiteral("list,refused,delete,pattern,fields,startup")},
+         QStringLiteral("list,refused,delete,pattern,recipe,fields,startup")},
         {QStringLiteral("memory"),
          QStringLiteral("Files listed and marked for the peak memory figure (0: none)."),
          QStringLiteral("n"),
@@ -940,6 +1006,8 @@ int main(int argc, char* argv[])
         {QStringLiteral("sort"), QStringLiteral("sort ascending, then descending")},
         {QStringLiteral("remove"), QStringLiteral("remove every second row, then all rows")},
         {QStringLiteral("pattern"), QStringLiteral("work out names, a pattern giving up on each")},
+        {QStringLiteral("recipe"), QStringLiteral("select all, Rename with a 5-step recipe")},
+        {QStringLiteral("recipe gap"), QStringLiteral("longest unanswered time during the recipe")},
         {QStringLiteral("fields taken"), QStringLiteral("read the photos' date taken (base: exiv2 -g)")},
         {QStringLiteral("fields taken one thread"), QStringLiteral("the same on one thread (base: exiv2 -g)")},
         {QStringLiteral("fields tags"), QStringLiteral("read the songs' tags (base: a TagLib loop)")},

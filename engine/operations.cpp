@@ -2,7 +2,10 @@
 
 #include "metadata/filevalues.h"
 #include "names/forbiddencharacters.h"
+#include "names/nameparts.h"
 #include "names/namerules.h"
+
+#include <QHash>
 
 namespace talvero {
 
@@ -19,75 +22,136 @@ bool leavesOnlyTheExtension(const QString& fileName, const QString& newName)
 }
 
 // Every operation of the panel refuses a name it leaves with nothing before its extension, as
-// a name it leaves empty is refused.
-Operation operationOf(OperationKind kind, NameRule rule, std::optional<PatternError> error = std::nullopt)
+// a name it leaves empty is refused; as a step of a recipe, it leaves that to the recipe.
+Operation operationOf(OperationKind kind, BatchRule ruleFor, std::optional<PatternError> error = std::nullopt)
 {
-    NameRule refusingBareExtensions = [rule = std::move(rule)](const QString& fileName, int position) {
-        NewName answer = rule(fileName, position);
-        if (answer.refusal == Refusal::None && answer.name && leavesOnlyTheExtension(fileName, *answer.name))
-            answer.refusal = Refusal::InvalidName;
-        return answer;
-    };
-    return Operation {kind, std::move(refusingBareExtensions), std::move(error)};
+    Operation operation {kind, refusingBareExtensions(ruleFor), std::move(error)};
+    operation.stepRuleFor = std::move(ruleFor);
+    return operation;
+}
+
+// Each file's place among the files of its folder, in the order given. A folder is known by
+// its identity where the list knows it, so that two spellings of one folder count as one.
+QList<int> placesInFolders(const QList<ListedFile>& files)
+{
+    QHash<FileIdentity, int> byIdentity;
+    QHash<QStringView, int> byPath;
+    QList<int> places;
+    places.reserve(files.size());
+    for (const ListedFile& file : files)
+        places.append(file.folder.known ? byIdentity[file.folder]++ : byPath[directoryView(file.path)]++);
+    return places;
+}
+
+// The largest number a batch gives, for the width of Auto: its first or its last, as the
+// numbers only grow or only shrink.
+int largestNumber(int start, int increment, int count)
+{
+    return count == 0 ? start : std::max(start, runningNumber(start, increment, count - 1));
 }
 
 } // namespace
+
+BatchRule refusingBareExtensions(BatchRule ruleFor)
+{
+    return [ruleFor = std::move(ruleFor)](const QList<ListedFile>& files, const ExpandedTexts& expanded) -> NameRule {
+        return [rule = ruleFor(files, expanded)](const QString& fileName, int position) {
+            NewName answer = rule(fileName, position);
+            if (answer.refusal == Refusal::None && answer.name && leavesOnlyTheExtension(fileName, *answer.name))
+                answer.refusal = Refusal::InvalidName;
+            return answer;
+        };
+    };
+}
+
+std::optional<NameRule> Operation::batchRule(const QList<ListedFile>& files,
+                                             const std::function<bool()>& stop,
+                                             std::atomic<qsizetype>* done) const
+{
+    if (!readsFiles())
+        return ruleFor(files, ExpandedTexts());
+    QStringList paths;
+    paths.reserve(files.size());
+    for (const ListedFile& file : files)
+        paths.append(file.path);
+    // Each file is read once, for the fields of every text; the lists are filled in place from
+    // both threads, so each is made whole (and its own) before they start.
+    metadata::FieldSet wanted;
+    ExpandedTexts expanded;
+    QList<metadata::Expansion*> into;
+    for (const metadata::FieldTemplate& text : fieldTexts) {
+        wanted = wanted.united(text.fields());
+        expanded.append(QList<metadata::Expansion>(files.size()));
+    }
+    for (QList<metadata::Expansion>& texts : expanded)
+        into.append(texts.data());
+    const bool read = metadata::readFiles(
+        *fileValues, paths, wanted, stop, done, [&](qsizetype index, const metadata::FieldValues& held) {
+            for (qsizetype text = 0; text < fieldTexts.size(); ++text)
+                into.at(text)[index] = fieldTexts.at(text).expand(held);
+        });
+    if (!read)
+        return std::nullopt;
+    return ruleFor(files, expanded);
+}
 
 std::optional<Operation> insertOperation(const QString& text, bool prefix, bool suffix, bool atPosition, int position)
 {
     const auto placement = placementFrom(prefix, suffix, atPosition);
     if (!placement)
         return std::nullopt;
-    return operationOf(OperationKind::Insert, [=](const QString& fileName, int) -> std::optional<QString> {
-        return insertedName(fileName, text, *placement, position);
-    });
+    return operationOf(OperationKind::Insert,
+                       forEveryBatch([=](const QString& fileName, int) -> std::optional<QString> {
+                           return insertedName(fileName, text, *placement, position);
+                       }));
 }
 
 std::optional<Operation> replaceOperation(const QString& search, const QString& replacement)
 {
-    return operationOf(OperationKind::Replace,
-                       [=](const QString& fileName, int) { return replacedName(fileName, search, replacement); });
+    return operationOf(OperationKind::Replace, forEveryBatch([=](const QString& fileName, int) -> NewName {
+                           return replacedName(fileName, search, replacement);
+                       }));
 }
 
 std::optional<Operation> patternReplaceOperation(const QString& pattern, const QString& replacement)
 {
     PatternReplacer replacer(pattern, replacement);
     if (const auto error = replacer.error())
-        return operationOf(
-            OperationKind::Replace, [](const QString&, int) { return NewName(); }, error);
+        return operationOf(OperationKind::Replace, forEveryBatch([](const QString&, int) { return NewName(); }), error);
     // Each copy of the rule keeps a budget of its own, which its first file starts afresh: the
     // preview and the rename each work out a batch with a copy of their own.
-    return operationOf(OperationKind::Replace, [replacer](const QString& fileName, int position) mutable {
-        if (position == 0)
-            replacer.startBatch();
-        const PatternReplacement replaced = replacer.replaced(fileName);
-        switch (replaced.result) {
-        case PatternResult::Replaced:
-            // The replacement may hold the backslash of a group reference that
-            // matched no group, which no name may hold on every system. A name
-            // that stays as it is stays so, whatever it holds.
-            if (replaced.fileName != fileName && containsForbiddenCharacter(replaced.fileName))
-                return NewName::refused(Refusal::InvalidName, replaced.fileName);
-            return NewName(replaced.fileName);
-        case PatternResult::GaveUp:
-            return NewName::refused(Refusal::Undecided);
-        case PatternResult::NoMatch:
-            break;
-        }
-        return NewName();
-    });
+    return operationOf(OperationKind::Replace, forEveryBatch([replacer](const QString& fileName, int position) mutable {
+                           if (position == 0)
+                               replacer.startBatch();
+                           const PatternReplacement replaced = replacer.replaced(fileName);
+                           switch (replaced.result) {
+                           case PatternResult::Replaced:
+                               // The replacement may hold the backslash of a group reference that
+                               // matched no group, which no name may hold on every system. A name
+                               // that stays as it is stays so, whatever it holds.
+                               if (replaced.fileName != fileName && containsForbiddenCharacter(replaced.fileName))
+                                   return NewName::refused(Refusal::InvalidName, replaced.fileName);
+                               return NewName(replaced.fileName);
+                           case PatternResult::GaveUp:
+                               return NewName::refused(Refusal::Undecided);
+                           case PatternResult::NoMatch:
+                               break;
+                           }
+                           return NewName();
+                       }));
 }
 
 std::optional<Operation>
 deleteOperation(bool byText, const QString& text, bool byRange, int from, int count, bool untilEnd)
 {
     if (byText)
-        return operationOf(OperationKind::Delete,
-                           [=](const QString& fileName, int) { return nameWithoutText(fileName, text); });
+        return operationOf(OperationKind::Delete, forEveryBatch([=](const QString& fileName, int) -> NewName {
+                               return nameWithoutText(fileName, text);
+                           }));
     if (byRange)
-        return operationOf(OperationKind::Delete, [=](const QString& fileName, int) {
-            return nameWithoutRange(fileName, from, count, untilEnd);
-        });
+        return operationOf(OperationKind::Delete, forEveryBatch([=](const QString& fileName, int) -> NewName {
+                               return nameWithoutRange(fileName, from, count, untilEnd);
+                           }));
     return std::nullopt;
 }
 
@@ -96,21 +160,37 @@ std::optional<Operation> caseOperation(bool upper, bool lower, bool capitalizeEv
     const auto change = caseChangeFrom(upper, lower, capitalizeEveryWord, invert);
     if (!change)
         return std::nullopt;
-    return operationOf(OperationKind::Case, [=](const QString& fileName, int) -> std::optional<QString> {
-        return caseChangedName(fileName, *change);
-    });
+    return operationOf(OperationKind::Case, forEveryBatch([=](const QString& fileName, int) -> std::optional<QString> {
+                           return caseChangedName(fileName, *change);
+                       }));
 }
 
-std::optional<Operation>
-serializationOperation(int start, int increment, bool prefix, bool suffix, bool atPosition, int position)
+std::optional<Operation> serializationOperation(
+    int start, int increment, bool prefix, bool suffix, bool atPosition, int position, int digits, bool perFolder)
 {
     const auto placement = placementFrom(prefix, suffix, atPosition);
     if (!placement)
         return std::nullopt;
-    return operationOf(OperationKind::Serialization,
-                       [=](const QString& fileName, int walked) -> std::optional<QString> {
-                           return numberedName(fileName, runningNumber(start, increment, walked), *placement, position);
-                       });
+    if (!perFolder && digits != autoDigits)
+        return operationOf(OperationKind::Serialization,
+                           forEveryBatch([=](const QString& fileName, int walked) -> std::optional<QString> {
+                               return numberedName(
+                                   fileName, runningNumber(start, increment, walked), *placement, position, digits);
+                           }));
+    return operationOf(
+        OperationKind::Serialization, [=](const QList<ListedFile>& files, const ExpandedTexts&) -> NameRule {
+            QList<int> places;
+            int mostNumbered = int(files.size());
+            if (perFolder) {
+                places = placesInFolders(files);
+                mostNumbered = places.isEmpty() ? 0 : *std::max_element(places.cbegin(), places.cend()) + 1;
+            }
+            const int width = digits == autoDigits ? digitCount(largestNumber(start, increment, mostNumbered)) : digits;
+            return [=, places = std::move(places)](const QString& fileName, int walked) -> std::optional<QString> {
+                const int counted = perFolder ? places.at(walked) : walked;
+                return numberedName(fileName, runningNumber(start, increment, counted), *placement, position, width);
+            };
+        });
 }
 
 std::optional<Operation>
@@ -121,7 +201,7 @@ withFields(OperationKind kind,
 {
     auto parsed = metadata::FieldTemplate::parse(text);
     if (const auto* error = std::get_if<metadata::TemplateError>(&parsed)) {
-        Operation refusing {kind, [](const QString&, int) { return NewName(); }};
+        Operation refusing = operationOf(kind, forEveryBatch([](const QString&, int) { return NewName(); }));
         refusing.fieldError = *error;
         return refusing;
     }
@@ -137,35 +217,21 @@ withFields(OperationKind kind,
     };
     if (!fieldText.hasFields()) {
         const QString literal = fieldText.expand(metadata::FieldValues()).text;
-        return operationOf(kind,
-                           [=](const QString& fileName, int position) { return checked(fileName, position, literal); });
+        return operationOf(kind, forEveryBatch([=](const QString& fileName, int position) {
+                               return checked(fileName, position, literal);
+                           }));
     }
-    Operation operation {kind, [](const QString&, int) { return NewName(); }};
-    operation.forFiles = [=](const QList<ListedFile>& files,
-                             const std::function<bool()>& stop,
-                             std::atomic<qsizetype>* done) -> std::optional<NameRule> {
-        QStringList paths;
-        paths.reserve(files.size());
-        for (const ListedFile& file : files)
-            paths.append(file.path);
-        // Only the expanded texts are kept, never the values of every file.
-        auto expansions = std::make_shared<QList<metadata::Expansion>>(files.size());
-        metadata::Expansion* const expanded = expansions->data();
-        const bool read = metadata::readFiles(
-            *values, paths, fieldText.fields(), stop, done, [&](qsizetype index, const metadata::FieldValues& held) {
-                expanded[index] = fieldText.expand(held);
-            });
-        if (!read)
-            return std::nullopt;
-        return operationOf(kind,
-                           [=](const QString& fileName, int position) {
-                               const metadata::Expansion& expansion = expansions->at(position);
-                               if (!expansion.isComplete())
-                                   return NewName::missingField(*expansion.missingField, expansion.missing);
-                               return checked(fileName, position, expansion.text);
-                           })
-            .rule;
-    };
+    // The rule is given only the texts made for each file, never every file's values.
+    Operation operation = operationOf(kind, [=](const QList<ListedFile>&, const ExpandedTexts& expanded) -> NameRule {
+        return [checked, expansions = expanded.value(0)](const QString& fileName, int position) {
+            const metadata::Expansion& expansion = expansions.at(position);
+            if (!expansion.isComplete())
+                return NewName::missingField(*expansion.missingField, expansion.missing);
+            return checked(fileName, position, expansion.text);
+        };
+    });
+    operation.fieldTexts = {fieldText};
+    operation.fileValues = std::move(values);
     return operation;
 }
 
@@ -202,8 +268,7 @@ std::optional<Operation> patternReplaceFieldsOperation(const QString& pattern,
 {
     PatternReplacer replacer(pattern, QString());
     if (const auto error = replacer.error())
-        return operationOf(
-            OperationKind::Replace, [](const QString&, int) { return NewName(); }, error);
+        return operationOf(OperationKind::Replace, forEveryBatch([](const QString&, int) { return NewName(); }), error);
     // As the plain pattern's rule: a budget for the matcher's limits, started afresh by the first
     // file of a batch; each rule made for a batch keeps a copy of its own.
     return withFields(OperationKind::Replace,

@@ -2,6 +2,7 @@
 
 #include "engine/renamewalk.h"
 #include "metadata/fieldtemplate.h"
+#include "names/namerules.h"
 #include "names/patternreplace.h"
 
 #include <QString>
@@ -27,38 +28,44 @@ enum class OperationKind {
     Case,
     Serialization,
     Edit, // a name typed into the list
+    Recipe, // several operations, one after the other, in one rename
 };
-
-// The rule of an operation whose names take fields from what the files hold, for the files
-// given: their values are read first (on the caller's thread and a second one), each file counted
-// in done. None when stop said so before every file was read.
-using RuleForFiles = std::function<std::optional<NameRule>(
-    const QList<ListedFile>& files, const std::function<bool()>& stop, std::atomic<qsizetype>* done)>;
+// The last kind there is: a record naming a later one is not one of this program's.
+constexpr OperationKind lastOperationKind = OperationKind::Recipe;
 
 struct Operation
 {
     OperationKind kind;
-    NameRule rule;
+    BatchRule ruleFor;
     // Set when the operation can rename nothing at all, whatever the files: its regular
     // expression does not compile.
     std::optional<PatternError> error {};
     // Likewise: its text with fields is not one (an unclosed brace, an unknown field).
     std::optional<metadata::TemplateError> fieldError {};
-    // Set for an operation whose names take fields: rule is then not used.
-    RuleForFiles forFiles {};
+    // The step of a recipe (from 0) whose regular expression or text with fields is at fault; -1
+    // otherwise.
+    int errorStep = -1;
+    // The rule as a step of a recipe, which judges only the name its last step makes: without
+    // the refusal of a name left with nothing before its extension.
+    BatchRule stepRuleFor {};
+    // For an operation whose names take fields from what the files hold: the texts whose fields
+    // are read through fileValues before the rule is made (one, or those of a recipe's steps), and
+    // which the rule is given made for each file.
+    QList<metadata::FieldTemplate> fieldTexts {};
+    std::shared_ptr<metadata::FileValues> fileValues {};
 
-    bool readsFiles() const { return bool(forFiles); }
+    bool readsFiles() const { return !fieldTexts.isEmpty(); }
     bool renamesNothing() const { return error || fieldError; }
-    // The rule for these files: rule itself, or the one forFiles makes once it has read them.
-    std::optional<NameRule> ruleFor(const QList<ListedFile>& files,
-                                    const std::function<bool()>& stop,
-                                    std::atomic<qsizetype>* done = nullptr) const
-    {
-        if (forFiles)
-            return forFiles(files, stop, done);
-        return rule;
-    }
+    // The rule for a batch of these files, made on the worker: when the names take fields, each
+    // file's are read first (on this thread and a second one, once a file whatever the number of
+    // texts), each file counted in done. None when stop said so before every file was read.
+    std::optional<NameRule> batchRule(const QList<ListedFile>& files,
+                                      const std::function<bool()>& stop,
+                                      std::atomic<qsizetype>* done = nullptr) const;
 };
+
+// The rule, refusing as InvalidName a new name with nothing left before its extension.
+BatchRule refusingBareExtensions(BatchRule ruleFor);
 
 std::optional<Operation> insertOperation(const QString& text, bool prefix, bool suffix, bool atPosition, int position);
 std::optional<Operation> replaceOperation(const QString& search, const QString& replacement);
@@ -69,9 +76,17 @@ std::optional<Operation> patternReplaceOperation(const QString& pattern, const Q
 std::optional<Operation>
 deleteOperation(bool byText, const QString& text, bool byRange, int from, int count, bool untilEnd);
 std::optional<Operation> caseOperation(bool upper, bool lower, bool capitalizeEveryWord, bool invert);
-// The k-th file of the walk gets start + k * increment, whatever became of the files before it.
-std::optional<Operation>
-serializationOperation(int start, int increment, bool prefix, bool suffix, bool atPosition, int position);
+// The k-th file of the walk gets start + k * increment, whatever became of the files before it;
+// counted in each folder apart, the k-th file of its folder, in the order of the walk. The
+// number has at least the given digits, or with autoDigits those of the largest number given.
+std::optional<Operation> serializationOperation(int start,
+                                                int increment,
+                                                bool prefix,
+                                                bool suffix,
+                                                bool atPosition,
+                                                int position,
+                                                int digits = defaultDigits,
+                                                bool perFolder = false);
 
 // The same operations with fields in the text they put into names (see metadata::FieldTemplate),
 // read through values, which keeps what was read for the next operation. A file that holds none of

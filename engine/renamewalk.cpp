@@ -23,6 +23,11 @@ NewName NewName::missingField(metadata::Field field, const metadata::FieldValue&
     return answer;
 }
 
+BatchRule forEveryBatch(NameRule rule)
+{
+    return [rule = std::move(rule)](const QList<ListedFile>&, const ExpandedTexts&) { return rule; };
+}
+
 QList<PlannedRename> renamesOf(const QList<ListedFile>& files,
                                const NameRule& rule,
                                QList<RefusedRename>* refused,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/renameengine.h"
+#include "metadata/fieldtemplate.h"
 #include "metadata/metadatareader.h"
 
 #include <QList>
@@ -55,6 +56,20 @@ struct NewName
 // The new name of a file, given its name and its place among the files of the operation (0
 // for the first, counting every file).
 using NameRule = std::function<NewName(const QString& fileName, int position)>;
+
+// For an operation whose names take fields from what the files hold: each of its texts with
+// fields (see Operation::fieldTexts), in their order, made for each file from what it holds, by
+// the file's place. Empty for an operation without fields.
+using ExpandedTexts = QList<QList<metadata::Expansion>>;
+
+// The rule for the files of one operation, made once they are known (and their fields read) and
+// before the first name is worked out: a rule may look at all of them first (how many share a
+// folder, the largest number it will give), and find what it needs of each file by its place
+// among them.
+using BatchRule = std::function<NameRule(const QList<ListedFile>& files, const ExpandedTexts& expanded)>;
+
+// A rule that needs nothing beyond each file's name and place.
+BatchRule forEveryBatch(NameRule rule);
 
 struct PlannedRename
 {

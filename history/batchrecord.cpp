@@ -248,8 +248,7 @@ bool readPlan(const QByteArray& plan, quint32 planVersion, RecordedBatch* batch)
     quint8 kind = 0;
     quint32 folderCount = 0;
     in >> purpose >> kind >> batch->replayedStep >> batch->temporaryPrefix >> folderCount;
-    if (in.status() != QDataStream::Ok || purpose > quint8(RecordPurpose::Recovery)
-        || kind > quint8(OperationKind::Edit))
+    if (in.status() != QDataStream::Ok || purpose > quint8(RecordPurpose::Recovery) || kind > quint8(lastOperationKind))
         return false;
     batch->purpose = RecordPurpose(purpose);
     batch->kind = OperationKind(kind);
@@ -472,7 +471,7 @@ PlanStart readPlanStart(const QString& path)
     QString replayedStep;
     QString prefix;
     in >> purpose >> kind;
-    if (!cut() && (purpose > quint8(RecordPurpose::Recovery) || kind > quint8(OperationKind::Edit)))
+    if (!cut() && (purpose > quint8(RecordPurpose::Recovery) || kind > quint8(lastOperationKind)))
         return start;
     in >> replayedStep >> prefix;
     if (cut()) {

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // The stored value of every combo entry, by index: system default, American English,
@@ -18,6 +20,12 @@ const QStringList& storedLanguages()
     return languages;
 }
 
+// The source text of each language's entry, by index, as the form has it.
+const char* const entryTexts[] = {QT_TRANSLATE_NOOP("frmLanguage", "System Default"),
+                                  QT_TRANSLATE_NOOP("frmLanguage", "American English"),
+                                  QT_TRANSLATE_NOOP("frmLanguage", "Serbian"),
+                                  QT_TRANSLATE_NOOP("frmLanguage", "Serbian Latin")};
+
 } // namespace
 
 frmLanguage::frmLanguage(QWidget* parent) : QDialog(parent), ui(new Ui::frmLanguage), initialIndex(0)
@@ -25,6 +33,7 @@ frmLanguage::frmLanguage(QWidget* parent) : QDialog(parent), ui(new Ui::frmLangu
     ui->setupUi(this);
     setWindowTitle(tr("Language Talvero"));
     setFixedSize(485, 148);
+    nameLanguagesInTheirOwn();
 
     // An absent key reads as a null string, which equals the empty one; a value the dialog
     // does not know leaves the first entry selected.
@@ -32,6 +41,24 @@ frmLanguage::frmLanguage(QWidget* parent) : QDialog(parent), ui(new Ui::frmLangu
     if (index >= 0)
         ui->cmbLanguage->setCurrentIndex(index);
     initialIndex = ui->cmbLanguage->currentIndex();
+}
+
+// Each language's entry also names it as that language does, in its own script, as desktops
+// do: whoever started the program in a language they cannot read still finds their own. An
+// entry already in its own language stays as it is.
+void frmLanguage::nameLanguagesInTheirOwn()
+{
+    for (int index = 1; index < ui->cmbLanguage->count() && index < storedLanguages().size(); ++index) {
+        const QString shown = ui->cmbLanguage->itemText(index);
+        const QString own = talvero::textInLanguage(storedLanguages().at(index), "frmLanguage", entryTexts[index]);
+        if (own != shown)
+            ui->cmbLanguage->setItemText(index, tr("%1 (%2)").arg(shown, own));
+    }
+    // The entries show whole: the row of the label and the combo box grows to fit them, within
+    // the dialog.
+    const int widest = width() - 2 * ui->layoutWidget->x();
+    ui->layoutWidget->resize(std::clamp(ui->layoutWidget->sizeHint().width(), ui->layoutWidget->width(), widest),
+                             ui->layoutWidget->height());
 }
 
 frmLanguage::~frmLanguage()

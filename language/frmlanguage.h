@@ -21,6 +21,7 @@ private slots:
     void on_btnCancel_clicked();
 
 private:
+    void nameLanguagesInTheirOwn();
     // Stores the choice and reports whether it reached the settings store.
     bool storeLanguage(const QString& language);
 

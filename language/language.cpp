@@ -26,15 +26,19 @@ QString systemLanguage(const QProcessEnvironment& environment, const QString& sy
         if (!locale.isEmpty())
             break;
     }
-    // Qt 6.4 reads "sr_RS.UTF-8@latin" as Serbian in Cyrillic, and so would show the Cyrillic
-    // catalogue to a user who chose the Latin script. Both the C library's "@latin" and the
-    // script code "Latn" ("sr_Latn_RS", "sr-Latn") name the script.
+    if (locale.isEmpty())
+        locale = systemLocaleName;
+    // Serbian of any country (Serbia, Bosnia and Herzegovina, Montenegro, Kosovo) gets the
+    // Serbian interface, which is written for Serbia. Qt 6.4 reads "sr_RS.UTF-8@latin" as
+    // Serbian in Cyrillic, and so would show the Cyrillic catalogue to a user who chose the
+    // Latin script: both the C library's "@latin" and the script code "Latn" ("sr_Latn_RS",
+    // "sr-Latn") name the script, and without either it is Cyrillic.
     static const QRegularExpression serbian(QStringLiteral("^sr([_.@-]|$)"));
+    if (!serbian.match(locale).hasMatch())
+        return systemLocaleName;
     const bool latin = locale.contains(QLatin1String("@latin"), Qt::CaseInsensitive)
         || locale.contains(QLatin1String("Latn"), Qt::CaseInsensitive);
-    if (serbian.match(locale).hasMatch() && latin)
-        return QStringLiteral("sr_RS@latin");
-    return systemLocaleName;
+    return latin ? QStringLiteral("sr_RS@latin") : QStringLiteral("sr_RS");
 }
 
 QString systemLanguage()
@@ -60,6 +64,17 @@ QString toolkitCatalogueResourcePath(const QString& language)
 bool loadToolkitCatalogue(QTranslator& translator, const QString& language)
 {
     return translator.load(toolkitCatalogueResourcePath(language));
+}
+
+QString textInLanguage(const QString& language, const char* context, const char* sourceText)
+{
+    QTranslator translator;
+    if (loadCatalogue(translator, language)) {
+        const QString translated = translator.translate(context, sourceText);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(sourceText);
 }
 
 InstalledCatalogues::InstalledCatalogues(const QString& language)

@@ -17,8 +17,9 @@ QString startupLanguage(const QSettings& settings, const QString& systemLocaleNa
 
 // The language the system asks for, as the program names its catalogues. The locale variables
 // are read as the C library reads them (LC_ALL, then LC_MESSAGES, then LANG; the first one set
-// wins) to tell Serbian in Latin script, "sr_RS@latin", from Serbian in Cyrillic; for any other
-// language the system locale's name is taken as it is.
+// wins; the system locale's name where none is set): Serbian of any country is "sr_RS@latin" in
+// Latin script and "sr_RS" otherwise; for any other language the system locale's name is taken
+// as it is.
 QString systemLanguage(const QProcessEnvironment& environment, const QString& systemLocaleName);
 QString systemLanguage();
 
@@ -31,6 +32,11 @@ bool loadCatalogue(QTranslator& translator, const QString& language);
 // the file dialog, the menus of text fields), which Qt itself does not translate into Serbian.
 QString toolkitCatalogueResourcePath(const QString& language);
 bool loadToolkitCatalogue(QTranslator& translator, const QString& language);
+
+// A text of the program as the language's own catalogue has it: the language's own name for
+// itself, say, whatever the language the program is shown in. The source text for English, and
+// for a language the program has no catalogue for.
+QString textInLanguage(const QString& language, const char* context, const char* sourceText);
 
 // The catalogues of a language, installed on the application for as long as this lives.
 // A language the program has no catalogue for leaves the program's own English texts.

@@ -9,9 +9,9 @@ QPoint centredPosition(const QRect& screen, const QSize& window)
     return {x, y};
 }
 
-QSize fittedSize(const QSize& designed, const QRect& available)
+QSize fittedSize(const QSize& designed, const QRect& available, const QMargins& frame)
 {
-    return designed.boundedTo(available.size());
+    return designed.boundedTo(available.size().shrunkBy(frame));
 }
 
 } // namespace talvero

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -11,8 +12,9 @@ namespace talvero {
 // 1920 x 1080 screen a 750 x 505 window lands at 585, 287.
 QPoint centredPosition(const QRect& screen, const QSize& window);
 
-// The window's designed size, cut down to what the screen's area for windows holds: on a small
-// screen, or a large scale factor, the whole window stays on the screen.
-QSize fittedSize(const QSize& designed, const QRect& available);
+// The window's designed size, cut down to what the screen's area for windows holds with the
+// window manager's frame around it: on a small screen, or a large scale factor, the whole window,
+// title bar included, stays on the screen.
+QSize fittedSize(const QSize& designed, const QRect& available, const QMargins& frame = QMargins());
 
 } // namespace talvero

@@ -11,14 +11,18 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QWindow>
 
 namespace {
 
@@ -35,6 +39,7 @@ frmMainWindow::frmMainWindow(QWidget* parent)
     , lastOpenDir(QDir::homePath())
     , fileTable(nullptr)
     , tbRename(nullptr)
+    , savedRecipes(talvero::RecipeFolder::standardPath())
 {
     ui->setupUi(this);
     setWindowTitle(tr("Talvero"));
@@ -80,6 +85,11 @@ frmMainWindow::frmMainWindow(QWidget* parent)
     setUpFields();
 
     connect(fileTable, &Tabela::busyChanged, this, &frmMainWindow::enableCommands);
+    connect(fileTable->selectionModel(),
+            &QItemSelectionModel::selectionChanged,
+            this,
+            &frmMainWindow::enableDeletingFromDisk);
+    enableDeletingFromDisk();
 
     connect(this, &frmMainWindow::ubaci, fileTable, &Tabela::table_ubaci);
     connect(this, &frmMainWindow::zamena, fileTable, &Tabela::table_zamena);
@@ -103,6 +113,8 @@ frmMainWindow::frmMainWindow(QWidget* parent)
     tbRename->installEventFilter(this);
 
     setUpHistory();
+    setUpRecipe();
+    setUpKeyboard();
     followPanelInPreview();
     ui->actionPreview->setChecked(QSettings().value(previewSettingKey, false).toBool());
 }
@@ -126,13 +138,19 @@ void frmMainWindow::enableCommands(bool listBusy)
                              ui->actionDown,
                              ui->actionDeleteSelectedFiles,
                              ui->actionDeleteAllFiles,
-                             ui->actionDelete_From_Disk,
                              ui->actionPreview})
         command->setEnabled(!listBusy);
     tbRename->setEnabled(!listBusy);
+    enableDeletingFromDisk();
     showHistory();
     if (!listBusy && closeWhenIdle)
         QTimer::singleShot(0, this, &QWidget::close);
+}
+
+// Deleting from the disk asks about the selected files: with none selected there is nothing to ask.
+void frmMainWindow::enableDeletingFromDisk()
+{
+    ui->actionDelete_From_Disk->setEnabled(!fileTable->isBusy() && fileTable->hasSelectedRows());
 }
 
 // Closing the window while the list works stops the work after the file being handled,
@@ -152,6 +170,8 @@ bool frmMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == tbRename && event->type() == QEvent::MouseButtonDblClick)
         return true;
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        placeRecipeArea(static_cast<QResizeEvent*>(event)->size().width());
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -204,6 +224,46 @@ void frmMainWindow::showHistory()
     ui->actionRedo->setEnabled(history->canRedo() && !listBusy);
     ui->actionUndo->setText(history->canUndo() ? tr("Undo %1").arg(history->undoText()) : tr("Undo"));
     ui->actionRedo->setText(history->canRedo() ? tr("Redo %1").arg(history->redoText()) : tr("Redo"));
+    showKeyInToolTip(ui->actionUndo, ui->actionUndo->text());
+    showKeyInToolTip(ui->actionRedo, ui->actionRedo->text());
+}
+
+// The usual keys for the usual commands, and every command of the tool bars within reach of
+// Tab: from the list to Rename, then along the top bar and the bottom one.
+void frmMainWindow::setUpKeyboard()
+{
+    ui->actionOpen_Files->setShortcuts(QKeySequence::Open);
+    ui->actionUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+    ui->actionDown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
+    // Windows has no key of its own for quitting; Ctrl+Q is the one users know there too.
+    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    ui->actionExit->setShortcuts(quitKeys.isEmpty() ? QList<QKeySequence> {QKeySequence(Qt::CTRL | Qt::Key_Q)}
+                                                    : quitKeys);
+    for (QAction* action :
+         {ui->actionOpen_Files, ui->actionUp, ui->actionDown, ui->actionPreview, ui->actionHelp, ui->actionExit})
+        showKeyInToolTip(action, action->toolTip());
+
+    QWidget* previous = tbRename;
+    setTabOrder(fileTable, tbRename);
+    for (const QToolBar* bar : {ui->mainToolBar, ui->toolBar}) {
+        for (QAction* action : bar->actions()) {
+            QWidget* button = bar->widgetForAction(action);
+            if (action->isSeparator() || !button || button == tbRename)
+                continue;
+            // Tab only: a click leaves the keyboard where it was.
+            button->setFocusPolicy(Qt::TabFocus);
+            setTabOrder(previous, button);
+            previous = button;
+        }
+    }
+}
+
+// The tooltip names the command's key, the first one where it has several.
+void frmMainWindow::showKeyInToolTip(QAction* action, const QString& toolTip)
+{
+    const QKeySequence key = action->shortcut();
+    //: A command's tooltip, then its key: "Open Files (Ctrl+O)".
+    action->setToolTip(key.isEmpty() ? toolTip : tr("%1 (%2)").arg(toolTip, key.toString(QKeySequence::NativeText)));
 }
 
 void frmMainWindow::on_actionPreview_toggled(bool shown)
@@ -219,6 +279,38 @@ void frmMainWindow::centreOnPrimaryScreen()
         return;
     resize(talvero::fittedSize(size(), screen->availableGeometry()));
     move(talvero::centredPosition(screen->availableGeometry(), size()));
+}
+
+// The window manager's frame is known only once the window shows, when the window manager has
+// put it around the window (which may come a moment later): then the whole frame, title bar
+// included, has to fit the screen's area for windows, and is centred there if it did not.
+void frmMainWindow::fitFrameToScreen()
+{
+    if (frameFitted)
+        return;
+    const QWindow* window = windowHandle();
+    const QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen || window->frameMargins().isNull())
+        return;
+    frameFitted = true;
+    const QRect available = screen->availableGeometry();
+    if (available.contains(frameGeometry()))
+        return;
+    const QMargins frame = window->frameMargins();
+    resize(talvero::fittedSize(size(), available, frame));
+    move(talvero::centredPosition(available, size().grownBy(frame)));
+}
+
+void frmMainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    fitFrameToScreen();
+}
+
+void frmMainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    fitFrameToScreen();
 }
 
 void frmMainWindow::setUpInputRule()

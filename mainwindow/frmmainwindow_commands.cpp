@@ -7,11 +7,26 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QUrl>
 
 namespace {
 
 const char* const webSite = "https://dravonix.example/talvero";
+
+// The detail view's columns of size, type and date take the width of what they show, their
+// headings included, and the name column the rest: Qt sizes them for English texts once.
+void fitColumnsToContents(QFileDialog& dialog)
+{
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details)
+        return;
+    QHeaderView* columns = details->header();
+    columns->setStretchLastSection(false);
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(0, QHeaderView::Stretch);
+}
 
 } // namespace
 
@@ -25,6 +40,7 @@ void frmMainWindow::on_actionOpen_Files_triggered()
     QFileDialog dialog(this, tr("Open Files Talvero"), lastOpenDir, filter);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setProxyModel(new OpenFilesModel(&dialog));
+    fitColumnsToContents(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QStringList chosen = dialog.selectedFiles();

@@ -51,6 +51,11 @@ int shownNumber(const QSpinBox* spinBox)
 void frmMainWindow::tbRenameClicked()
 {
     const talvero::WaitCursor waitCursor;
+    // A recipe with a step that is on takes the place of the current tab.
+    if (recipe.isUsed()) {
+        emit recipeRename(recipe);
+        return;
+    }
     switch (ui->tabWidget->currentIndex()) {
     case InsertTab:
         if (ui->chcInsertFields->isChecked()) {
@@ -97,7 +102,9 @@ void frmMainWindow::tbRenameClicked()
                              ui->rbSerializationPrefix->isChecked(),
                              ui->rbSerializationSufix->isChecked(),
                              ui->rbSerializationPosition->isChecked(),
-                             shownNumber(ui->sbSerializationPosition));
+                             shownNumber(ui->sbSerializationPosition),
+                             shownNumber(ui->sbSerializationDigits),
+                             ui->chcSerializationPerFolder->isChecked());
         break;
     }
 }
@@ -105,6 +112,8 @@ void frmMainWindow::tbRenameClicked()
 // The operation the panel stands for now, as "Rename" would run it.
 std::optional<talvero::Operation> frmMainWindow::currentOperation() const
 {
+    if (recipe.isUsed())
+        return talvero::recipeOperation(recipe);
     switch (ui->tabWidget->currentIndex()) {
     case InsertTab:
         if (ui->chcInsertFields->isChecked())
@@ -148,7 +157,9 @@ std::optional<talvero::Operation> frmMainWindow::currentOperation() const
                                                ui->rbSerializationPrefix->isChecked(),
                                                ui->rbSerializationSufix->isChecked(),
                                                ui->rbSerializationPosition->isChecked(),
-                                               shownNumber(ui->sbSerializationPosition));
+                                               shownNumber(ui->sbSerializationPosition),
+                                               shownNumber(ui->sbSerializationDigits),
+                                               ui->chcSerializationPerFolder->isChecked());
     }
     return std::nullopt;
 }
@@ -156,7 +167,10 @@ std::optional<talvero::Operation> frmMainWindow::currentOperation() const
 // Every change of the panel shows its effect in the preview.
 void frmMainWindow::followPanelInPreview()
 {
-    const auto changed = [this] { fileTable->setPreviewOperation(currentOperation()); };
+    const auto changed = [this] {
+        updateSelectedStep();
+        fileTable->setPreviewOperation(currentOperation());
+    };
     for (QLineEdit* field : findChildren<QLineEdit*>())
         connect(field, &QLineEdit::textChanged, this, changed);
     for (QSpinBox* box : findChildren<QSpinBox*>())
@@ -167,25 +181,27 @@ void frmMainWindow::followPanelInPreview()
     changed();
 }
 
-void frmMainWindow::insertRadioButtons()
+void frmMainWindow::enableInsertFields()
 {
-    if (ui->rbInsertPrefix->isChecked() || ui->rbInsertSufix->isChecked()) {
-        ui->sbInsertPosition->setEnabled(false);
-        ui->txtInsertText->setFocus(Qt::OtherFocusReason);
-    } else if (ui->rbInsertPosition->isChecked()) {
-        ui->sbInsertPosition->setEnabled(true);
-        ui->sbInsertPosition->setFocus(Qt::OtherFocusReason);
-    }
+    ui->sbInsertPosition->setEnabled(ui->rbInsertPosition->isChecked());
 }
 
-void frmMainWindow::deleteRadioButtons()
+void frmMainWindow::insertRadioButtons()
+{
+    enableInsertFields();
+    if (ui->rbInsertPrefix->isChecked() || ui->rbInsertSufix->isChecked())
+        ui->txtInsertText->setFocus(Qt::OtherFocusReason);
+    else if (ui->rbInsertPosition->isChecked())
+        ui->sbInsertPosition->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMainWindow::enableDeleteFields()
 {
     if (ui->rbDeleteText->isChecked()) {
         ui->sbDeleteFrom->setEnabled(false);
         ui->sbDeleteTo->setEnabled(false);
         ui->chcDeleteUntillEnd->setEnabled(false);
         ui->txtDeleteText->setEnabled(true);
-        ui->txtDeleteText->setFocus(Qt::OtherFocusReason);
     } else if (ui->rbDeletePosition->isChecked()) {
         ui->sbDeleteFrom->setEnabled(true);
         ui->chcDeleteUntillEnd->setEnabled(true);
@@ -194,14 +210,23 @@ void frmMainWindow::deleteRadioButtons()
     }
 }
 
+void frmMainWindow::deleteRadioButtons()
+{
+    enableDeleteFields();
+    if (ui->rbDeleteText->isChecked())
+        ui->txtDeleteText->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMainWindow::enableSerializationFields()
+{
+    ui->sbSerializationPosition->setEnabled(ui->rbSerializationPosition->isChecked());
+}
+
 void frmMainWindow::serializationButtons()
 {
-    if (ui->rbSerializationPrefix->isChecked() || ui->rbSerializationSufix->isChecked())
-        ui->sbSerializationPosition->setEnabled(false);
-    if (ui->rbSerializationPosition->isChecked()) {
-        ui->sbSerializationPosition->setEnabled(true);
+    enableSerializationFields();
+    if (ui->rbSerializationPosition->isChecked())
         ui->sbSerializationPosition->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void frmMainWindow::on_chcDeleteUntillEnd_clicked()
@@ -212,6 +237,9 @@ void frmMainWindow::on_chcDeleteUntillEnd_clicked()
 
 void frmMainWindow::on_tabWidget_currentChanged(int index)
 {
+    // A step shown on its tab leaves the focus in the recipe's list.
+    if (showingStep)
+        return;
     QWidget* firstField = nullptr;
     switch (index) {
     case InsertTab:

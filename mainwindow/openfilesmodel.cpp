@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
+#include <iterator>
+
 namespace {
 
 // The file system model's columns.
@@ -59,7 +61,7 @@ QVariant OpenFilesModel::data(const QModelIndex& index, int role) const
     const QLocale locale;
     switch (index.column()) {
     case SizeColumn:
-        return file.isFile() ? locale.formattedDataSize(file.size()) : QIdentityProxyModel::data(index, role);
+        return file.isFile() ? sizeText(file.size()) : QIdentityProxyModel::data(index, role);
     case TypeColumn:
         return file.isFile() && latinSerbian(locale) ? typeName(file) : QIdentityProxyModel::data(index, role);
     case DateColumn:
@@ -67,6 +69,28 @@ QVariant OpenFilesModel::data(const QModelIndex& index, int role) const
     default:
         return QIdentityProxyModel::data(index, role);
     }
+}
+
+QString OpenFilesModel::sizeText(qint64 bytes)
+{
+    // English has no catalogue, so its one plural form comes from the source texts; the
+    // catalogues give each language all of its forms.
+    if (bytes < 1024)
+        return bytes == 1 ? tr("%Ln byte", nullptr, int(bytes)) : tr("%Ln bytes", nullptr, int(bytes));
+    // Binary units, written in the language's script, with two decimals as Qt writes sizes.
+    const char* const units[] = {QT_TR_NOOP("%1 KiB"),
+                                 QT_TR_NOOP("%1 MiB"),
+                                 QT_TR_NOOP("%1 GiB"),
+                                 QT_TR_NOOP("%1 TiB"),
+                                 QT_TR_NOOP("%1 PiB"),
+                                 QT_TR_NOOP("%1 EiB")};
+    double size = double(bytes);
+    int unit = -1;
+    while (size >= 1024 && unit + 1 < int(std::size(units))) {
+        size /= 1024;
+        ++unit;
+    }
+    return tr(units[unit]).arg(QLocale().toString(size, 'f', 2));
 }
 
 QString OpenFilesModel::typeName(const QFileInfo& file) const

@@ -18,6 +18,11 @@ public:
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
+    // A file's size as the dialog shows it, in the default locale's numbers and the program's
+    // language: bytes with their plural ("21 бајт", "22 бајта", "25 бајтова"), larger sizes in
+    // binary units ("1,22 КиБ" in Cyrillic, "1.22 KiB" in English).
+    static QString sizeText(qint64 bytes);
+
 private:
     QString typeName(const QFileInfo& file) const;
 

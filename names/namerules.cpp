@@ -3,6 +3,7 @@
 #include "names/nameparts.h"
 #include "names/simplecase.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace talvero {
@@ -24,6 +25,58 @@ SplitName splitName(QStringView fileName)
     if (lastDot < 0)
         return SplitName {fileName, QStringView(), false};
     return SplitName {fileName.left(lastDot), fileName.mid(lastDot + 1), true};
+}
+
+// The file name with a new base name, made in one piece: the "." only where the name had one.
+QString withBaseName(const SplitName& name, QStringView newBaseName)
+{
+    QString result;
+    result.reserve(newBaseName.size() + (name.hasDot ? name.suffix.size() + 1 : 0));
+    result.append(newBaseName);
+    if (name.hasDot)
+        result.append(QLatin1Char('.')).append(name.suffix);
+    return result;
+}
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar unit) { return unit.unicode() < 0x80; });
+}
+
+// Letter case of a text of ASCII characters alone, where every mapping, full or simple, is
+// one letter for one: many names are such, and the general conversion costs several times as much.
+QString asciiCaseChanged(QStringView text, CaseChange change)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    QChar* out = result.data();
+    char16_t before = u' ';
+    for (const QChar unit : text) {
+        const char16_t c = unit.unicode();
+        const bool upper = c >= u'A' && c <= u'Z';
+        const bool lower = c >= u'a' && c <= u'z';
+        bool toUpper = false;
+        switch (change) {
+        case CaseChange::Upper:
+            toUpper = true;
+            break;
+        case CaseChange::Lower:
+            break;
+        case CaseChange::CapitalizeEveryWord:
+            toUpper = before == u' ';
+            break;
+        case CaseChange::Invert:
+            toUpper = !upper;
+            break;
+        }
+        char16_t changed = c;
+        if (toUpper && lower)
+            changed = c - (u'a' - u'A');
+        else if (!toUpper && upper)
+            changed = c + (u'a' - u'A');
+        *out++ = QChar(changed);
+        before = c;
+    }
+    return result;
 }
 
 // Position mode puts the text inside the base name or right after it; a position past
@@ -63,11 +116,16 @@ QString insertedName(const QString& fileName, const QString& text, Placement pla
     return inserted(fileName, text, placement, position);
 }
 
-QString numberText(int value)
+QString numberText(int value, int digits)
 {
-    if (value <= 9)
-        return QLatin1Char('0') + QString::number(value);
-    return QString::number(value);
+    const QString magnitude = QString::number(qAbs(qint64(value)));
+    const QString padded = magnitude.size() < digits ? magnitude.rightJustified(digits, QLatin1Char('0')) : magnitude;
+    return value < 0 ? QLatin1Char('-') + padded : padded;
+}
+
+int digitCount(int value)
+{
+    return int(QString::number(qAbs(qint64(value))).size());
 }
 
 int runningNumber(int start, int increment, int position)
@@ -76,36 +134,36 @@ int runningNumber(int start, int increment, int position)
     return int(qBound(qint64(std::numeric_limits<int>::min()), value, qint64(std::numeric_limits<int>::max())));
 }
 
-QString numberedName(const QString& fileName, int value, Placement placement, int position)
+QString numberedName(const QString& fileName, int value, Placement placement, int position, int digits)
 {
-    return inserted(fileName, numberText(value), placement, position);
+    return inserted(fileName, numberText(value, digits), placement, position);
 }
 
 std::optional<QString> replacedName(const QString& fileName, const QString& search, const QString& replacement)
 {
-    const NameParts parts = splitPath(fileName);
-    if (!parts.baseName.contains(search, Qt::CaseInsensitive))
+    const SplitName name = splitName(fileName);
+    if (!name.baseName.contains(search, Qt::CaseInsensitive))
         return std::nullopt;
-    return withBaseName(parts, QString(parts.baseName).replace(search, replacement, Qt::CaseInsensitive));
+    return withBaseName(name, name.baseName.toString().replace(search, replacement, Qt::CaseInsensitive));
 }
 
 std::optional<QString> nameWithoutText(const QString& fileName, const QString& text)
 {
-    const NameParts parts = splitPath(fileName);
-    if (!parts.baseName.contains(text, Qt::CaseInsensitive))
+    const SplitName name = splitName(fileName);
+    if (!name.baseName.contains(text, Qt::CaseInsensitive))
         return std::nullopt;
-    return withBaseName(parts, QString(parts.baseName).remove(text, Qt::CaseInsensitive));
+    return withBaseName(name, name.baseName.toString().remove(text, Qt::CaseInsensitive));
 }
 
 std::optional<QString> nameWithoutRange(const QString& fileName, int from, int count, bool untilEnd)
 {
-    const NameParts parts = splitPath(fileName);
-    const qsizetype length = parts.baseName.size();
+    const SplitName name = splitName(fileName);
+    const qsizetype length = name.baseName.size();
     if (from < 0 || from >= length)
         return std::nullopt;
     if (untilEnd || count > length)
-        return withBaseName(parts, parts.baseName.left(from));
-    return withBaseName(parts, QString(parts.baseName).remove(from, count));
+        return withBaseName(name, name.baseName.left(from));
+    return withBaseName(name, name.baseName.toString().remove(from, count));
 }
 
 std::optional<CaseChange> caseChangeFrom(bool upper, bool lower, bool capitalizeEveryWord, bool invert)
@@ -123,16 +181,19 @@ std::optional<CaseChange> caseChangeFrom(bool upper, bool lower, bool capitalize
 
 QString caseChangedName(const QString& fileName, CaseChange change)
 {
-    const NameParts parts = splitPath(fileName);
+    const SplitName name = splitName(fileName);
+    if (isAscii(name.baseName))
+        return withBaseName(name, asciiCaseChanged(name.baseName, change));
+    const QString baseName = name.baseName.toString();
     switch (change) {
     case CaseChange::Upper:
-        return withBaseName(parts, parts.baseName.toUpper());
+        return withBaseName(name, baseName.toUpper());
     case CaseChange::Lower:
-        return withBaseName(parts, parts.baseName.toLower());
+        return withBaseName(name, baseName.toLower());
     case CaseChange::CapitalizeEveryWord:
-        return withBaseName(parts, capitalizeEveryWord(parts.baseName));
+        return withBaseName(name, capitalizeEveryWord(baseName));
     case CaseChange::Invert:
-        return withBaseName(parts, invertCase(parts.baseName));
+        return withBaseName(name, invertCase(baseName));
     }
     return fileName;
 }

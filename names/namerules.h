@@ -20,12 +20,21 @@ std::optional<Placement> placementFrom(bool prefix, bool suffix, bool position);
 
 QString insertedName(const QString& fileName, const QString& text, Placement placement, int position);
 
-// "00" to "09" below ten, the plain number from ten on.
-QString numberText(int value);
+// How many digits a running number has at least: shorter numbers get zeros in front, longer
+// ones are never cut. Auto gives every number of a batch the width of its largest.
+constexpr int autoDigits = 0;
+constexpr int defaultDigits = 2;
+constexpr int maximumDigits = 10; // the width of the largest 32-bit number
+
+// The number with zeros in front up to the given width ("00" to "09" below ten and the plain
+// number from ten on, with the default width of two). A negative number keeps its sign first.
+QString numberText(int value, int digits = defaultDigits);
+// How many digits a number has, its sign left out.
+int digitCount(int value);
 // The number of the file at a place of the walk: start + position * increment, held at the
 // ends of the 32-bit range instead of overflowing.
 int runningNumber(int start, int increment, int position);
-QString numberedName(const QString& fileName, int value, Placement placement, int position);
+QString numberedName(const QString& fileName, int value, Placement placement, int position, int digits = defaultDigits);
 
 // Search ignores letter case; an empty search text matches before every character and at the end.
 std::optional<QString> replacedName(const QString& fileName, const QString& search, const QString& replacement);

@@ -43,6 +43,11 @@ sizes=(
     "clear_preview 128"
     "undo 128"
     "redo 128"
+    "step-add 128"
+    "step-remove 128"
+    "recipe-save 128"
+    "recipe-import 128"
+    "recipe-export 128"
 )
 
 mkdir -p "$images"

@@ -52,6 +52,10 @@ QVariant NameItem::data(int role) const
         const QString* path = rowPath();
         return path ? QVariant(talvero::fileNameOf(*path)) : QVariant();
     }
+    // A screen reader reads why a marked row was not renamed or deleted, which only the
+    // mark's tooltip says otherwise.
+    if (role == Qt::AccessibleDescriptionRole)
+        return explanation ? talvero::accessibleText(data(Qt::ToolTipRole).toString()) : QString();
     if (role != Qt::ToolTipRole)
         return QTableWidgetItem::data(role);
     if (explanation && explanation->failedRename)

@@ -45,6 +45,8 @@ QVariant PreviewItem::data(int role) const
         break;
     case Qt::ToolTipRole:
         return toolTip();
+    case Qt::AccessibleDescriptionRole:
+        return description();
     default:
         break;
     }
@@ -57,6 +59,20 @@ void PreviewItem::setData(int role, const QVariant& value)
         name = value.toString();
     else
         QTableWidgetItem::setData(role, value);
+}
+
+// What a screen reader says of the cell besides the name it shows: which of the three it is.
+QString PreviewItem::description() const
+{
+    switch (kind) {
+    case Kind::Renamed:
+        return Tabela::tr("New name");
+    case Kind::Unchanged:
+        return Tabela::tr("Unchanged");
+    case Kind::Refused:
+        return Tabela::tr("Refused: %1").arg(talvero::accessibleText(toolTip().toString()));
+    }
+    return QString();
 }
 
 QVariant PreviewItem::toolTip() const

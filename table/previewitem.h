@@ -47,6 +47,7 @@ private:
     PreviewItem(const PreviewItem& other) = default;
 
     QVariant toolTip() const;
+    QString description() const;
 
     QString name;
     std::shared_ptr<const Refusal> why;

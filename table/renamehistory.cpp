@@ -29,6 +29,9 @@ QString RenameStep::describe(talvero::OperationKind kind, qsizetype count)
     case talvero::OperationKind::Edit:
         operation = tr("Edit");
         break;
+    case talvero::OperationKind::Recipe:
+        operation = tr("Recipe");
+        break;
     }
     return count == 1 ? tr("%1 of one file").arg(operation)
                       : tr("%1 of %2 files").arg(operation, QLocale().toString(count));

@@ -40,6 +40,7 @@ Tabela::Tabela(QWidget* parent)
     setColumnCount(int(headerLabels.size()));
     setHorizontalHeaderLabels(headerLabels);
 
+    setAccessibleName(tr("Files to rename"));
     setAcceptDrops(true);
     stretchColumns();
     // One line per name, cut in the middle when it is too long, so that its extension shows.
@@ -48,6 +49,10 @@ Tabela::Tabela(QWidget* parent)
     // A name holding a newline shows it as a sign, not cut off there.
     setItemDelegate(new ShownNameDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab and Shift+Tab go on to the next control, as everywhere else in the window: walking
+    // the cells with Tab would keep the keyboard in the list and drop the selection to one row.
+    // The arrow keys move inside the list.
+    setTabKeyNavigation(false);
     setMouseTracking(true);
 
     deleteAction = new QAction(resourceIcon(QStringLiteral("1299411084_DeleteRed.png")), tr("Delete"), this);
@@ -70,11 +75,14 @@ Tabela::Tabela(QWidget* parent)
     work = new BackgroundWork(this);
     connect(work, &BackgroundWork::runningChanged, this, [this](bool running) {
         deleteAction->setEnabled(!running);
-        deleteFromDiskAction->setEnabled(!running);
+        enableDeletingFromDisk();
         // While files change, no preview stands; afterwards, one of what a second press would do.
         schedulePreview();
         emit busyChanged(running);
     });
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &Tabela::enableDeletingFromDisk);
+    enableDeletingFromDisk();
 
     history = new QUndoStack(this);
     history->setUndoLimit(talvero::historyLimit);
@@ -94,6 +102,17 @@ void Tabela::stretchColumns()
 Tabela::~Tabela()
 {
     stopPreview();
+}
+
+bool Tabela::hasSelectedRows() const
+{
+    return selectionModel()->hasSelection();
+}
+
+// Deleting from the disk asks about the selected files: with none selected there is nothing to ask.
+void Tabela::enableDeletingFromDisk()
+{
+    deleteFromDiskAction->setEnabled(!work->isRunning() && hasSelectedRows());
 }
 
 bool Tabela::isBusy() const

@@ -12,6 +12,7 @@
 #include "history/renamerecord.h"
 #include "history/replay.h"
 #include "metadata/filevalues.h"
+#include "recipe/recipe.h"
 #include "table/previewstate.h"
 #include "work/backgroundwork.h"
 #include "work/laterelease.h"
@@ -47,6 +48,8 @@ public:
     // While long work runs (a rename, a deletion, a walk of dropped folders), every command
     // that would change the rows or the disk is refused.
     bool isBusy() const;
+    // Whether any row is selected, for the commands that work on the selected files.
+    bool hasSelectedRows() const;
     // Asks the work under way to stop after the file it is handling.
     void cancelWork();
     int listedCount() const { return fileCount; }
@@ -127,10 +130,20 @@ public slots:
     void replaceByPattern(QString pattern, QString replacement);
     void insertWithFields(QString text, bool prefix, bool suffix, bool atPosition, int position);
     void replaceWithFields(QString search, QString replacement, bool byPattern);
+    // Renames the selected rows by the recipe's steps that are on, as one rename.
+    void renameByRecipe(talvero::Recipe recipe);
     void table_obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB);
     void table_slova(bool svaVelikaB, bool svamalaB, bool psrVelikoB, bool invertB);
-    void
-    table_serijalizovanje(int pocetnaVrednost, int inkrement, bool prefiksB, bool sufiksB, bool pozB, int pozicija);
+    // The number has at least cifre digits (autoDigits: as many as the largest number has), and
+    // with poFolderu the count starts again in each folder.
+    void table_serijalizovanje(int pocetnaVrednost,
+                               int inkrement,
+                               bool prefiksB,
+                               bool sufiksB,
+                               bool pozB,
+                               int pozicija,
+                               int cifre = talvero::defaultDigits,
+                               bool poFolderu = false);
     void sectionClicked(int col);
     void tabelaCellChanged(int iRow, int iColumn);
     void tabelaDoubleClicked(QModelIndex index);
@@ -160,6 +173,7 @@ private:
     void selectRows(const QList<int>& rows, QItemSelectionModel::SelectionFlags how = QItemSelectionModel::Select);
 
     void commitOpenEditor();
+    void enableDeletingFromDisk();
     void stretchColumns();
 
     // Rows and paths, always changed together

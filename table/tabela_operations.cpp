@@ -178,7 +178,7 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
     if (operation.renamesNothing()) {
         QMessageBox box(QMessageBox::Warning,
                         tr("Message Talvero"),
-                        talvero::operationErrorReason(operation),
+                        talvero::unusableOperationReason(operation),
                         QMessageBox::Ok,
                         this);
         box.setTextFormat(Qt::PlainText);
@@ -202,7 +202,7 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
             RowRenames renames;
             if (operation.readsFiles())
                 progress.total = files.size();
-            const std::optional<talvero::NameRule> rule = operation.ruleFor(files, stop, &progress.done);
+            const std::optional<talvero::NameRule> rule = operation.batchRule(files, stop, &progress.done);
             if (!rule || cancel)
                 return renames;
             QList<talvero::PlannedRename> planned = talvero::renamesOf(files, *rule, refused.get(), stop);
@@ -297,9 +297,10 @@ void Tabela::table_ubaci(QString tekst, bool prefiksB, bool sufiksB, bool pozB, 
 }
 
 void Tabela::table_serijalizovanje(
-    int pocetnaVrednost, int inkrement, bool prefiksB, bool sufiksB, bool pozB, int pozicija)
+    int pocetnaVrednost, int inkrement, bool prefiksB, bool sufiksB, bool pozB, int pozicija, int cifre, bool poFolderu)
 {
-    runOperation(talvero::serializationOperation(pocetnaVrednost, inkrement, prefiksB, sufiksB, pozB, pozicija));
+    runOperation(talvero::serializationOperation(
+        pocetnaVrednost, inkrement, prefiksB, sufiksB, pozB, pozicija, cifre, poFolderu));
 }
 
 void Tabela::table_zamena(QString nadji, QString zameni)
@@ -321,6 +322,11 @@ void Tabela::replaceWithFields(QString search, QString replacement, bool byPatte
 {
     runOperation(byPattern ? talvero::patternReplaceFieldsOperation(search, replacement, fileValues)
                            : talvero::replaceFieldsOperation(search, replacement, fileValues));
+}
+
+void Tabela::renameByRecipe(talvero::Recipe recipe)
+{
+    runOperation(talvero::recipeOperation(recipe));
 }
 
 void Tabela::table_obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB)

@@ -364,7 +364,7 @@ void Tabela::removeAllRows()
 
 void Tabela::deleteSelectedFromDisk()
 {
-    if (isBusy())
+    if (isBusy() || !hasSelectedRows())
         return;
     commitOpenEditor();
     QMessageBox question(QMessageBox::Warning,

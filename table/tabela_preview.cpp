@@ -211,7 +211,7 @@ void Tabela::computePreview()
     const QList<int> rows = selectedRowNumbers();
     if (preview.operation->renamesNothing()) {
         showPreview(preview.generation,
-                    refusedCells(rows, filePaths, talvero::operationErrorReason(*preview.operation), warningIcon));
+                    refusedCells(rows, filePaths, talvero::unusableOperationReason(*preview.operation), warningIcon));
         return;
     }
     const quint64 generation = preview.generation;
@@ -235,7 +235,7 @@ void Tabela::computePreview()
         const QList<talvero::ListedFile> files = takeFilesOf(*rowsNow, rows);
         // What the files hold is read here too, counted as the plan's progress, and kept for the
         // rename that follows.
-        const std::optional<talvero::NameRule> rule = operation.ruleFor(files, stopped, done.get());
+        const std::optional<talvero::NameRule> rule = operation.batchRule(files, stopped, done.get());
         if (!rule)
             return;
         // Counted as the rule is asked, which is where a plan can take long.

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 
 #include <algorithm>
@@ -43,12 +44,37 @@ const QChar folderSeparator = QLatin1Char('/');
 const QChar zeroWidthSpace(0x200B);
 const QChar wordJoiner(0x2060);
 
-// Whether a name is wider than the widest line a tooltip gives it (a rich text tooltip is at most
-// 80 'x' wide), so that it has to wrap inside itself wherever it can.
-bool widerThanToolTip(const QString& name)
+// Whether a text is wider than the widest line a tooltip gives it: a rich text tooltip is at most
+// 80 characters of average width wide, and never wider than 80 'x'.
+bool widerThanToolTip(const QString& text)
 {
     const QFontMetricsF metrics(QToolTip::font());
-    return metrics.horizontalAdvance(name) > 80 * metrics.horizontalAdvance(QLatin1Char('x'));
+    const qreal widest = 80 * std::min(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('x')));
+    return metrics.horizontalAdvance(text) > widest;
+}
+
+// Where a line may break anywhere inside the text from first to last, between two characters
+// as a reader sees them: inside each run between two break opportunities that is too wide for
+// a line on its own (a long name without blanks), so that no line of a tooltip runs off the screen.
+QList<bool> breaksInsideOverlongRuns(const QString& text, qsizetype first, qsizetype last)
+{
+    QList<bool> anywhere(text.size(), false);
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    lines.setPosition(first);
+    qsizetype runStart = first;
+    while (runStart < last) {
+        qsizetype runEnd = lines.toNextBoundary();
+        if (runEnd < 0 || runEnd > last)
+            runEnd = last;
+        if (widerThanToolTip(text.mid(runStart, runEnd - runStart))) {
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+            characters.setPosition(runStart);
+            for (qsizetype at = characters.toNextBoundary(); at > 0 && at < runEnd; at = characters.toNextBoundary())
+                anywhere[at] = true;
+        }
+        runStart = runEnd;
+    }
+    return anywhere;
 }
 
 // The path with a line allowed to end after each folder separator and nowhere else: spaces
@@ -61,14 +87,23 @@ QString wrappedAtSeparators(const QString& path)
 {
     QString kept = path;
     QList<bool> wide(path.size(), false);
+    QList<std::pair<qsizetype, qsizetype>> wideNames;
     for (qsizetype start = 0; start < path.size();) {
         qsizetype end = path.indexOf(folderSeparator, start == 0 ? 1 : start);
         end = end < 0 ? path.size() : end + 1;
-        if (widerThanToolTip(path.mid(start, end - start)))
+        if (widerThanToolTip(path.mid(start, end - start))) {
             std::fill(wide.begin() + start, wide.begin() + end, true);
-        else
+            wideNames.append({start, end});
+        } else {
             std::replace(kept.begin() + start, kept.begin() + end, QChar(QLatin1Char(' ')), QChar(QChar::Nbsp));
+        }
         start = end;
+    }
+    // Inside a wide name, a run too wide for a line breaks anywhere.
+    QList<bool> anywhere(kept.size(), false);
+    for (const auto& [start, end] : std::as_const(wideNames)) {
+        const QList<bool> inName = breaksInsideOverlongRuns(kept, start, end);
+        std::copy(inName.cbegin() + start, inName.cbegin() + end, anywhere.begin() + start);
     }
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, kept);
     QString wrapped;
@@ -78,7 +113,7 @@ QString wrappedAtSeparators(const QString& path)
             breaks.setPosition(position);
             const bool mayBreak = breaks.boundaryReasons().testFlag(QTextBoundaryFinder::BreakOpportunity);
             const bool afterSeparator = position > 1 && kept.at(position - 1) == folderSeparator;
-            if (afterSeparator && !mayBreak)
+            if ((afterSeparator || anywhere.at(position)) && !mayBreak)
                 wrapped += zeroWidthSpace;
             else if (!afterSeparator && mayBreak && !wide.at(position))
                 wrapped += wordJoiner;
@@ -86,6 +121,29 @@ QString wrappedAtSeparators(const QString& path)
         wrapped += kept.at(position);
     }
     return wrapped;
+}
+
+// Text for rich text that wraps where plain text would, and anywhere inside a run too wide for
+// a line.
+QString wrappedAnywhereTooWide(const QString& text)
+{
+    const QList<bool> anywhere = breaksInsideOverlongRuns(text, 0, text.size());
+    if (!anywhere.contains(true))
+        return text;
+    QString wrapped;
+    wrapped.reserve(text.size() + text.size() / 4);
+    for (qsizetype position = 0; position < text.size(); ++position) {
+        if (anywhere.at(position))
+            wrapped += zeroWidthSpace;
+        wrapped += text.at(position);
+    }
+    return wrapped;
+}
+
+// Rich text as a tooltip: a paragraph, which Qt reads as rich text whatever it starts with.
+QString richToolTip(const QString& richText)
+{
+    return QStringLiteral("<p>") + richText + QStringLiteral("</p>");
 }
 
 // The new path of a rename; an empty new name says so, instead of showing a bare folder.
@@ -154,14 +212,18 @@ QString refusalReason(const RenameOutcome& outcome)
 
 QString literalToolTip(const QString& text)
 {
-    if (!Qt::mightBeRichText(text))
+    if (!Qt::mightBeRichText(text) && !widerThanToolTip(text))
         return text;
-    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + wrappedAnywhereTooWide(text).toHtmlEscaped()
+        + QStringLiteral("</p>");
 }
 
 QString pathToolTip(const QString& path)
 {
-    return literalToolTip(shownName(path));
+    const QString shown = shownName(path);
+    if (!Qt::mightBeRichText(shown) && !widerThanToolTip(shown))
+        return shown;
+    return richToolTip(richText(path));
 }
 
 QString richText(const QString& path)
@@ -173,28 +235,53 @@ QString richText(const QString& path)
     return QStringLiteral("<span style='white-space:pre-wrap'>") + escaped + QStringLiteral("</span>");
 }
 
+QString accessibleText(const QString& toolTip)
+{
+    QString text = Qt::mightBeRichText(toolTip) ? QTextDocumentFragment::fromHtml(toolTip).toPlainText() : toolTip;
+    return text.remove(zeroWidthSpace).remove(wordJoiner).replace(QChar::Nbsp, QLatin1Char(' '));
+}
+
 QString invalidPatternReason(const PatternError& error)
 {
     return ListTexts::tr("The regular expression \"%1\" is not valid: %2 (at position %3). Nothing is renamed.")
         .arg(error.pattern, error.message, QString::number(error.offset));
 }
 
-QString invalidFieldTextReason(const metadata::TemplateError& error)
+QString invalidFieldTextReason(const metadata::TemplateError& error, int step)
 {
+    const QString offset = QString::number(error.offset);
     switch (error.problem) {
     case metadata::TemplateError::Unclosed:
+        if (step >= 0)
+            return ListTexts::tr("Step %1 of the recipe: the text \"%2\" opens a field with \"{\" at position %3 and "
+                                 "does not close it with \"}\" (\"{{\" stands for a brace). Nothing is renamed.")
+                .arg(QString::number(step + 1), error.text, offset);
         return ListTexts::tr("The text \"%1\" opens a field with \"{\" at position %2 and does not close it with "
                              "\"}\" (\"{{\" stands for a brace). Nothing is renamed.")
-            .arg(error.text, QString::number(error.offset));
+            .arg(error.text, offset);
     case metadata::TemplateError::UnknownField:
+        if (step >= 0)
+            return ListTexts::tr("Step %1 of the recipe: the text \"%2\" names a field \"%3\" at position %4, and no "
+                                 "field has that name. Nothing is renamed.")
+                .arg(QString::number(step + 1), error.text, error.token, offset);
         return ListTexts::tr("The text \"%1\" names a field \"%2\" at position %3, and no field has that name. "
                              "Nothing is renamed.")
-            .arg(error.text, error.token, QString::number(error.offset));
+            .arg(error.text, error.token, offset);
     case metadata::TemplateError::LoneClosingBrace:
+        if (step >= 0)
+            return ListTexts::tr("Step %1 of the recipe: the text \"%2\" has a \"}\" at position %3 that closes no "
+                                 "field (\"}}\" stands for a brace). Nothing is renamed.")
+                .arg(QString::number(step + 1), error.text, offset);
         return ListTexts::tr("The text \"%1\" has a \"}\" at position %2 that closes no field (\"}}\" stands "
                              "for a brace). Nothing is renamed.")
-            .arg(error.text, QString::number(error.offset));
+            .arg(error.text, offset);
     case metadata::TemplateError::FormatUnsuited:
+        if (step >= 0)
+            return ListTexts::tr("Step %1 of the recipe: the field \"{%2}\" of the text \"%3\" has a format its kind "
+                                 "does not take: a date takes a date format (yyyy-MM-dd), a number or a text a count "
+                                 "of characters ({track:2}), and the fields of one chain must be of one kind. Nothing "
+                                 "is renamed.")
+                .arg(QString::number(step + 1), error.token, error.text);
         return ListTexts::tr("The field \"{%1}\" of the text \"%2\" has a format its kind does not take: a date "
                              "takes a date format (yyyy-MM-dd), a number or a text a count of characters ({track:2}), "
                              "and the fields of one chain must be of one kind. Nothing is renamed.")
@@ -203,13 +290,19 @@ QString invalidFieldTextReason(const metadata::TemplateError& error)
     return QString();
 }
 
-QString operationErrorReason(const Operation& operation)
+QString unusableOperationReason(const Operation& operation)
 {
-    if (operation.error)
-        return invalidPatternReason(*operation.error);
     if (operation.fieldError)
-        return invalidFieldTextReason(*operation.fieldError);
-    return QString();
+        return invalidFieldTextReason(*operation.fieldError, operation.errorStep);
+    if (!operation.error)
+        return QString();
+    if (operation.errorStep < 0)
+        return invalidPatternReason(*operation.error);
+    return ListTexts::tr(
+               "Step %1 of the recipe: the regular expression \"%2\" is not valid: %3 (at position %4). Nothing is "
+               "renamed.")
+        .arg(operation.errorStep + 1)
+        .arg(operation.error->pattern, operation.error->message, QString::number(operation.error->offset));
 }
 
 QString systemReason(int systemError)
@@ -249,7 +342,8 @@ QString renameFailureToolTip(const RenameRequest& request, const RenameOutcome& 
         return ListTexts::tr("File already exists") + lineBreaks + ListTexts::tr("New File Name: ") + newShown
             + lineBreaks + ListTexts::tr("Old File Name: ") + oldShown;
     case RenameResult::SourceMissing:
-        return literalToolTip(ListTexts::tr("File: ") + shownName(request.oldPath) + ListTexts::tr(" doesn't exists!"));
+        return richToolTip(ListTexts::tr("File: ").toHtmlEscaped() + oldShown
+                           + ListTexts::tr(" doesn't exists!").toHtmlEscaped());
     case RenameResult::Refused: {
         QString tip = ListTexts::tr("Can't rename a file") + lineBreaks + ListTexts::tr("New File Name: ") + newShown
             + lineBreaks + ListTexts::tr("Old File Name: ") + oldShown;

@@ -13,11 +13,13 @@
 // translated in the list's context, "Tabela".
 namespace talvero {
 
-// A tooltip that shows the text exactly as it is. Tooltips are taken for rich text when
-// they look like markup, so a path such as "/tmp/<b>x</b>.txt" is escaped and wrapped.
+// A tooltip that shows the text exactly as it is, on lines no wider than a tooltip's: a text
+// wider than one line, or one that looks like markup (tooltips are taken for rich text then), is
+// escaped and wraps at its blanks, and anywhere inside a run too wide for a line.
 QString literalToolTip(const QString& text);
 // The tooltip that shows a file's full path: as it is, but for characters that would break its
-// line, which are shown by a sign (see shownName).
+// line, which are shown by a sign (see shownName); on lines no wider than a tooltip's, which end
+// after a folder separator (or anywhere inside a name too wide for a line).
 QString pathToolTip(const QString& path);
 
 // A path for rich text: escaped, wrapping only after a folder separator (or inside a name too
@@ -26,6 +28,10 @@ QString pathToolTip(const QString& path);
 // that steer the wrapping, and the signs shownName puts for characters that would break a line.
 QString richText(const QString& path);
 
+// A tooltip as a screen reader reads it, in the accessible description of a cell: plain text,
+// without the invisible characters that only steer where the tooltip's lines wrap.
+QString accessibleText(const QString& toolTip);
+
 QString renameFailureToolTip(const RenameRequest& request, const RenameOutcome& outcome);
 QString forbiddenNameToolTip(const QString& oldPath, const QString& newPath);
 QString deletionFailureToolTip(const QString& path, const DeleteOutcome& outcome);
@@ -33,10 +39,12 @@ QString deletionFailureToolTip(const QString& path, const DeleteOutcome& outcome
 // Why an operation renames nothing: its regular expression does not compile. Plain text, with
 // the pattern exactly as typed.
 QString invalidPatternReason(const PatternError& error);
-// Why a text with fields is none: an unclosed brace, an unknown field. Plain text.
-QString invalidFieldTextReason(const metadata::TemplateError& error);
-// Why the operation renames nothing at all (see Operation::renamesNothing).
-QString operationErrorReason(const Operation& operation);
+// Why a text with fields is none: an unclosed brace, an unknown field. Plain text, naming the
+// recipe's step (from 0) where it is one.
+QString invalidFieldTextReason(const metadata::TemplateError& error, int step = -1);
+// Why the operation renames nothing at all (see Operation::renamesNothing), naming the recipe's
+// step at fault where it is a recipe.
+QString unusableOperationReason(const Operation& operation);
 
 // Why the system refused, in the user's language; the system's own text where the
 // program has none.

@@ -133,8 +133,17 @@ void TestCatalogues::initTestCase()
     const QDir root(QStringLiteral(TALVERO_SOURCE_DIR));
     QStringList arguments {
         QStringLiteral("-I"), root.absolutePath(), QStringLiteral("-locations"), QStringLiteral("none")};
-    for (const char* folder :
-         {"app", "mainwindow", "language", "table", "work", "about", "engine", "names", "metadata"}) {
+    for (const char* folder : {"app",
+                               "mainwindow",
+                               "language",
+                               "table",
+                               "work",
+                               "about",
+                               "recipe",
+                               "history",
+                               "engine",
+                               "names",
+                               "metadata"}) {
         if (root.exists(folder))
             arguments << root.absoluteFilePath(folder);
     }

@@ -1,5 +1,6 @@
 #include "language/language.h"
 #include "mainwindow/frmmainwindow.h"
+#include "mainwindow/openfilesmodel.h"
 #include "table/tabela.h"
 #include "tests/support/modal.h"
 #include "tests/support/widgets.h"
@@ -10,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -94,8 +96,11 @@ private slots:
     void deleteFromDiskAsksFirst();
     void deleteFromDiskByKey_data();
     void deleteFromDiskByKey();
+    void deleteFromDiskNeedsASelection();
     void openFilesInTheLanguage_data();
     void openFilesInTheLanguage();
+    void sizeTexts_data();
+    void sizeTexts();
 
     void openFilesDialogAtFirst();
     void openFilesAddsChosenFiles();
@@ -289,6 +294,38 @@ void TestCommands::deleteFromDiskByKey()
              qPrintable(QStringLiteral("the keyboard was on %1").arg(focused)));
 }
 
+// Like the other commands on the selected rows, Delete From Disk does nothing without a
+// selection: it is disabled, and asks no question about no files.
+void TestCommands::deleteFromDiskNeedsASelection()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList names {"a", "b", "c"};
+    testsupport::createFiles(dir.path(), names);
+    frmMainWindow window;
+    Tabela* table = testsupport::fileTableOf(window);
+    QVERIFY(table);
+    QAction* deleteFromDisk = testsupport::actionOf(window, "actionDelete_From_Disk");
+    QVERIFY(!deleteFromDisk->isEnabled());
+    table->addFiles(testsupport::absolutePaths(dir.path(), names));
+    QVERIFY(!deleteFromDisk->isEnabled());
+
+    const testsupport::MessageBoxAnswer question(QMessageBox::Yes);
+    deleteFromDisk->trigger();
+    QTest::qWait(50);
+    QVERIFY2(!question.seen, qPrintable(question.text));
+    QCOMPARE(testsupport::sorted(testsupport::snapshot(dir.path()).keys()), names);
+
+    testsupport::selectRows(*table, {2});
+    QVERIFY(deleteFromDisk->isEnabled());
+    table->clearSelection();
+    QVERIFY(!deleteFromDisk->isEnabled());
+    table->selectAll();
+    QVERIFY(deleteFromDisk->isEnabled());
+    table->removeSelectedRows();
+    QVERIFY(!deleteFromDisk->isEnabled());
+}
+
 void TestCommands::openFilesInTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
@@ -302,11 +339,11 @@ void TestCommands::openFilesInTheLanguage_data()
                                       << "3.22 KiB"
                                       << "3/5/24" << true;
     QTest::addRow("Serbian in Cyrillic") << "sr_RS"
-                                         << "8 бајтови"
-                                         << "3,22 KiB"
+                                         << "8 бајтова"
+                                         << "3,22 КиБ"
                                          << "5.3.24." << false;
     QTest::addRow("Serbian in Latin script") << "sr_RS@latin"
-                                             << "8 bajtovi"
+                                             << "8 bajtova"
                                              << "3,22 KiB"
                                              << "5.3.24." << true;
 }
@@ -336,10 +373,28 @@ void TestCommands::openFilesInTheLanguage()
     frmMainWindow window;
 
     QHash<QString, QStringList> shown;
+    QStringList cutColumns;
     const auto answer = testsupport::answerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->resize(900, 500);
         dialog->setDirectory(dir.path());
         auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         if (details) {
+            // The detail view, as a user switches to it: every column shows its heading and its
+            // texts whole.
+            details->show();
+            const auto noteCutColumns = [&] {
+                const QHeaderView* columns = details->header();
+                // What each column's texts need, as the view itself measures them.
+                const QAbstractItemView* view = details;
+                for (int column = 1; column < 4; ++column) {
+                    const int needed = std::max(view->sizeHintForColumn(column), columns->sectionSizeHint(column));
+                    if (columns->sectionSize(column) < needed)
+                        cutColumns.append(QStringLiteral("%1: %2 px of %3")
+                                              .arg(details->model()->headerData(column, Qt::Horizontal).toString())
+                                              .arg(columns->sectionSize(column))
+                                              .arg(needed));
+                }
+            };
             // What the wait found is checked below, once the dialog is closed.
             (void)QTest::qWaitFor([&] {
                 const QAbstractItemModel* model = details->model();
@@ -352,12 +407,15 @@ void TestCommands::openFilesInTheLanguage()
                 }
                 return shown.size() == 2 && !shown.value(QStringLiteral("photo.jpg")).at(2).isEmpty();
             });
+            QCoreApplication::processEvents();
+            noteCutColumns();
         }
         dialog->reject();
     });
     testsupport::actionOf(window, "actionOpen_Files")->trigger();
 
     QVERIFY2(answer.seen(), "no file dialog was shown");
+    QVERIFY2(cutColumns.isEmpty(), qPrintable(cutColumns.join(QStringLiteral("; "))));
     QCOMPARE(shown.size(), 2);
     const QStringList photo = shown.value(QStringLiteral("photo.jpg"));
     const QStringList notes = shown.value(QStringLiteral("notes.txt"));
@@ -370,6 +428,51 @@ void TestCommands::openFilesInTheLanguage()
         QVERIFY2(columns.join(QLatin1Char(' ')).contains(cyrillic) != latin,
                  qPrintable(columns.join(QLatin1Char('|'))));
     }
+}
+
+void TestCommands::sizeTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+
+    const QList<std::tuple<qint64, const char*, const char*, const char*>> sizes {
+        {0, "0 bytes", "0 бајтова", "0 bajtova"},
+        {1, "1 byte", "1 бајт", "1 bajt"},
+        {2, "2 bytes", "2 бајта", "2 bajta"},
+        {4, "4 bytes", "4 бајта", "4 bajta"},
+        {5, "5 bytes", "5 бајтова", "5 bajtova"},
+        {11, "11 bytes", "11 бајтова", "11 bajtova"},
+        {12, "12 bytes", "12 бајтова", "12 bajtova"},
+        {20, "20 bytes", "20 бајтова", "20 bajtova"},
+        {21, "21 bytes", "21 бајт", "21 bajt"},
+        {22, "22 bytes", "22 бајта", "22 bajta"},
+        {111, "111 bytes", "111 бајтова", "111 bajtova"},
+        {1000, "1,000 bytes", "1.000 бајтова", "1.000 bajtova"},
+        {1023, "1,023 bytes", "1.023 бајта", "1.023 bajta"},
+        {1024, "1.00 KiB", "1,00 КиБ", "1,00 KiB"},
+        {1250, "1.22 KiB", "1,22 КиБ", "1,22 KiB"},
+        {5000000, "4.77 MiB", "4,77 МиБ", "4,77 MiB"},
+        {qint64(3) << 30, "3.00 GiB", "3,00 ГиБ", "3,00 GiB"},
+        {qint64(5) << 40, "5.00 TiB", "5,00 ТиБ", "5,00 TiB"},
+    };
+    for (const auto& [bytes, english, cyrillic, latin] : sizes) {
+        QTest::addRow("%lld, English", bytes) << "en_US" << bytes << english;
+        QTest::addRow("%lld, Cyrillic", bytes) << "sr_RS" << bytes << cyrillic;
+        QTest::addRow("%lld, Latin", bytes) << "sr_RS@latin" << bytes << latin;
+    }
+}
+
+// Sizes in the language's numbers, plurals and script.
+void TestCommands::sizeTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+
+    const talvero::InstalledCatalogues catalogues(language);
+    const talvero::DefaultLocale locale(language);
+    QCOMPARE(OpenFilesModel::sizeText(bytes), text);
 }
 
 void TestCommands::openFilesDialogAtFirst()

@@ -231,8 +231,8 @@ void TestDialogs::languageDialogOpensOnStoredChoice_data()
     QTest::addRow("no key") << QVariant() << 0 << "System Default";
     QTest::addRow("empty value") << QVariant(QString()) << 0 << "System Default";
     QTest::addRow("American English") << QVariant("en_US") << 1 << "American English";
-    QTest::addRow("Serbian") << QVariant("sr_RS") << 2 << "Serbian";
-    QTest::addRow("Serbian Latin") << QVariant("sr_RS@latin") << 3 << "Serbian Latin";
+    QTest::addRow("Serbian") << QVariant("sr_RS") << 2 << "Serbian (Српски)";
+    QTest::addRow("Serbian Latin") << QVariant("sr_RS@latin") << 3 << "Serbian Latin (Srpski Latinica)";
     QTest::addRow("unknown language") << QVariant("de_DE") << 0 << "System Default";
     QTest::addRow("known value in other case") << QVariant("SR_RS") << 0 << "System Default";
 }
@@ -263,20 +263,30 @@ void TestDialogs::languageDialogTexts_data()
     QTest::addRow("English") << QString() << "Language Talvero"
                              << "Please choose the language which should be used for this application:"
                              << "Language:"
-                             << QStringList {"System Default", "American English", "Serbian", "Serbian Latin"} << "OK"
+                             << QStringList {"System Default",
+                                             "American English",
+                                             "Serbian (Српски)",
+                                             "Serbian Latin (Srpski Latinica)"}
+                             << "OK"
                              << "Cancel";
     QTest::addRow("Cyrillic") << "sr_RS"
                               << "Језик Талверо"
                               << "Молимо вас изаберите језик који ће апликација користити:"
                               << "Језик:"
-                              << QStringList {"Системски језик", "Амерички Енглески", "Српски", "Српски Латиница"}
+                              << QStringList {"Системски језик",
+                                              "Амерички Енглески (American English)",
+                                              "Српски",
+                                              "Српски Латиница (Srpski Latinica)"}
                               << "У Реду"
                               << "Одустани";
     QTest::addRow("Latin") << "sr_RS@latin"
                            << "Jezik Talvero"
                            << "Molimo vas izaberite jezik koji će aplikacija koristiti:"
                            << "Jezik:"
-                           << QStringList {"Sistemski Jezik", "Američki Engleski", "Srpski", "Srpski Latinica"}
+                           << QStringList {"Sistemski Jezik",
+                                           "Američki Engleski (American English)",
+                                           "Srpski (Српски)",
+                                           "Srpski Latinica"}
                            << "U Redu"
                            << "Odustani";
 }
@@ -298,10 +308,19 @@ void TestDialogs::languageDialogTexts()
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("label"))->text(), question);
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblLanguage"))->text(), languageLabel);
 
+    // Each language is also named in its own language and script, so that whoever cannot read
+    // the one shown still finds their own; every entry shows whole.
     QStringList shown;
     for (int i = 0; i < languageCombo(dialog)->count(); ++i)
         shown.append(languageCombo(dialog)->itemText(i));
     QCOMPARE(shown, entries);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QComboBox* combo = languageCombo(dialog);
+    QVERIFY2(combo->width() >= combo->sizeHint().width(),
+             qPrintable(
+                 QStringLiteral("%1 px for entries that need %2").arg(combo->width()).arg(combo->sizeHint().width())));
+    QVERIFY(dialog.rect().contains(QRect(combo->mapTo(&dialog, QPoint(0, 0)), combo->size())));
     QCOMPARE(button(dialog, "btnOk")->text(), ok);
     QCOMPARE(button(dialog, "btnCancel")->text(), cancel);
 }
@@ -928,7 +947,7 @@ void TestDialogs::reopenedLanguageDialogShowsStoredChoice()
     frmLanguage* second = dialogs.first() == first ? dialogs.last() : dialogs.first();
     QVERIFY(second->isVisible());
     QCOMPARE(languageCombo(*second)->currentIndex(), 3);
-    QCOMPARE(languageCombo(*second)->currentText(), QStringLiteral("Serbian Latin"));
+    QCOMPARE(languageCombo(*second)->currentText(), QStringLiteral("Serbian Latin (Srpski Latinica)"));
 
     // The window keeps its language until the next start.
     QCOMPARE(window.windowTitle(), QStringLiteral("Talvero"));

@@ -239,9 +239,9 @@ void TestEditing::refusedNames_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("unlisted");
     QTest::addColumn<bool>("fileGone");
-    // DIR stands for the temporary folder as the failure tooltips write it, FOLDER for it as
-    // plain text; empty when only the mark is checked. A word joiner keeps a line from breaking
-    // inside a name, a zero-width space lets it break after the separator before a dot.
+    // DIR stands for the temporary folder as the failure tooltips write it; empty when only the
+    // mark is checked. A word joiner keeps a line from breaking inside a name, a zero-width space
+    // lets it break after the separator before a dot.
     QTest::addColumn<QString>("expectedToolTip");
 
     const QString special
@@ -269,7 +269,7 @@ void TestEditing::refusedNames_data()
     QTest::addRow("dot dot") << ".." << QStringList() << false << taken.arg("\u200B..");
     QTest::addRow("file gone and name taken") << "last.txt" << QStringList() << true << taken.arg("last.txt");
 
-    QTest::addRow("file gone") << "new.txt" << QStringList() << true << "File: FOLDER/old.txt doesn't exists!";
+    QTest::addRow("file gone") << "new.txt" << QStringList() << true << "<p>File: DIR/old.txt doesn't exists!</p>";
 
     const QString refused
         = QStringLiteral("Can't rename a file<br><br>New File Name: DIR/%1<br><br>Old File Name: DIR/old.txt");
@@ -278,8 +278,10 @@ void TestEditing::refusedNames_data()
         << ".hidden" << QStringList {".hidden"} << false
         << refused.arg("\u200B.hidden") + because + testsupport::reasons::hiddenNameTaken;
     const QString tooLong(256, QLatin1Char('y'));
+    // A name no line of a tooltip can hold breaks anywhere.
+    const QString tooLongMarkup = QLatin1Char('y') + QStringLiteral("\u200By").repeated(255);
     QTest::addRow("name over 255 bytes") << tooLong << QStringList() << false
-                                         << refused.arg(tooLong) + because + testsupport::reasons::nameTooLong;
+                                         << refused.arg(tooLongMarkup) + because + testsupport::reasons::nameTooLong;
     QTest::addRow("empty name") << "" << QStringList() << false << QString();
 }
 
@@ -298,11 +300,8 @@ void TestEditing::refusedNames()
 
     QVERIFY(commitName(folder.table, 1, typed));
 
-    verifyRefused(folder,
-                  1,
-                  QString(expectedToolTip)
-                      .replace(QStringLiteral("FOLDER"), folder.dir.path())
-                      .replace(QStringLiteral("DIR"), testsupport::pathMarkup(folder.dir.path())));
+    verifyRefused(
+        folder, 1, QString(expectedToolTip).replace(QStringLiteral("DIR"), testsupport::pathMarkup(folder.dir.path())));
 }
 
 void TestEditing::successfulEditClearsWarningIcon()

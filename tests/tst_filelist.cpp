@@ -140,6 +140,8 @@ private slots:
     void contextMenuDelete();
     void contextMenuDeleteFromDiskAsksFirst_data();
     void contextMenuDeleteFromDiskAsksFirst();
+    void deleteFromDiskWithoutSelectionAsksNothing_data();
+    void deleteFromDiskWithoutSelectionAsksNothing();
 
     void clickShowsFullPath_data();
     void clickShowsFullPath();
@@ -328,16 +330,17 @@ void TestFileList::contextMenuDelete()
 void TestFileList::contextMenuDeleteFromDiskAsksFirst_data()
 {
     QTest::addColumn<int>("fileCount");
+    QTest::addColumn<QList<int>>("selected");
     QTest::addColumn<int>("answer");
 
-    QTest::addRow("empty list, answered No") << 0 << int(QMessageBox::No);
-    QTest::addRow("empty list, answered Yes") << 0 << int(QMessageBox::Yes);
-    QTest::addRow("nothing selected, answered Yes") << 3 << int(QMessageBox::Yes);
+    QTest::addRow("one of three selected, answered No") << 3 << QList<int>({1}) << int(QMessageBox::No);
+    QTest::addRow("all selected, answered No") << 3 << QList<int>({0, 1, 2}) << int(QMessageBox::No);
 }
 
 void TestFileList::contextMenuDeleteFromDiskAsksFirst()
 {
     QFETCH(int, fileCount);
+    QFETCH(QList<int>, selected);
     QFETCH(int, answer);
 
     QTemporaryDir dir;
@@ -345,6 +348,8 @@ void TestFileList::contextMenuDeleteFromDiskAsksFirst()
     Tabela table;
     const QStringList paths = createListed(table, dir.path(), numberedNames(fileCount));
     const auto before = testsupport::snapshot(dir.path());
+    testsupport::selectRows(table, selected);
+    QVERIFY(contextMenuOf(table)->actions().at(1)->isEnabled());
 
     const testsupport::MessageBoxAnswer question(static_cast<QMessageBox::StandardButton>(answer));
     contextMenuOf(table)->actions().at(1)->trigger();
@@ -353,6 +358,46 @@ void TestFileList::contextMenuDeleteFromDiskAsksFirst()
     QCOMPARE(table.listedPaths(), paths);
     VERIFY_INVARIANTS(table);
     QCOMPARE(testsupport::snapshot(dir.path()), before);
+}
+
+void TestFileList::deleteFromDiskWithoutSelectionAsksNothing_data()
+{
+    QTest::addColumn<int>("fileCount");
+
+    QTest::addRow("empty list") << 0;
+    QTest::addRow("nothing selected") << 3;
+}
+
+// With no row selected there is nothing to delete: the menu entry is disabled, and the
+// command asks nothing even when it is called.
+void TestFileList::deleteFromDiskWithoutSelectionAsksNothing()
+{
+    QFETCH(int, fileCount);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tabela table;
+    const QStringList paths = createListed(table, dir.path(), numberedNames(fileCount));
+    const auto before = testsupport::snapshot(dir.path());
+    QAction* deleteFromDisk = contextMenuOf(table)->actions().at(1);
+    QVERIFY(!deleteFromDisk->isEnabled());
+
+    const testsupport::MessageBoxAnswer question(QMessageBox::Yes);
+    deleteFromDisk->trigger();
+    table.deleteSelectedFromDisk();
+    QTest::qWait(50);
+
+    QVERIFY2(!question.seen, qPrintable(question.text));
+    QCOMPARE(table.listedPaths(), paths);
+    QCOMPARE(testsupport::snapshot(dir.path()), before);
+
+    // A selection enables it; taking the selection away disables it again.
+    if (fileCount > 0) {
+        testsupport::selectRows(table, {0});
+        QVERIFY(deleteFromDisk->isEnabled());
+        table.clearSelection();
+        QVERIFY(!deleteFromDisk->isEnabled());
+    }
 }
 
 void TestFileList::clickShowsFullPath_data()

@@ -194,6 +194,28 @@ void TestLanguage::systemLanguage_data()
     QTest::addRow("LANG Cyrillic") << ""
                                    << ""
                                    << "sr_RS.UTF-8" << cyrillic << cyrillic << inCyrillic;
+    // Serbian of every country gets the Serbian interface, in Cyrillic unless the locale names
+    // the Latin script.
+    QTest::addRow("LANG Bosnia") << ""
+                                 << ""
+                                 << "sr_BA.UTF-8"
+                                 << "sr_BA" << cyrillic << inCyrillic;
+    QTest::addRow("LANG Montenegro") << ""
+                                     << ""
+                                     << "sr_ME.UTF-8"
+                                     << "sr_ME" << cyrillic << inCyrillic;
+    QTest::addRow("LANG Bosnia, Latin") << ""
+                                        << ""
+                                        << "sr_BA.UTF-8@latin"
+                                        << "sr_BA" << latin << inLatin;
+    QTest::addRow("LC_MESSAGES Kosovo over LANG English") << ""
+                                                          << "sr_XK.UTF-8"
+                                                          << "en_US.UTF-8"
+                                                          << "en_US" << cyrillic << inCyrillic;
+    QTest::addRow("no variable, a Serbian system locale") << ""
+                                                          << ""
+                                                          << ""
+                                                          << "sr_BA" << cyrillic << inCyrillic;
     QTest::addRow("LANG Cyrillic, named") << ""
                                           << ""
                                           << "sr_RS@cyrillic" << cyrillic << cyrillic << inCyrillic;

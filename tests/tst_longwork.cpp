@@ -2,6 +2,7 @@
 // thread, show their progress, and stop on Cancel with the list and the disk in step.
 // The system calls are slowed down here, so that the work lasts long enough to be seen.
 
+#include "language/language.h"
 #include "mainwindow/frmmainwindow.h"
 #include "names/nameparts.h"
 #include "table/tabela.h"
@@ -11,12 +12,15 @@
 #include "work/backgroundwork.h"
 #include "work/resultsinturns.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -136,6 +140,8 @@ private slots:
     void cancelAnswersTheProgressWindowsOwnInput_data();
     void cancelAnswersTheProgressWindowsOwnInput();
     void cancelledDeletionKeepsListAndDiskInStep();
+    void progressWindowShowsItsTitleTextAndTheHeader_data();
+    void progressWindowShowsItsTitleTextAndTheHeader();
     void cancelledDropAddsNothing();
     void systemFileSystemsAreNotWalked();
     void commandsWaitWhileWorkRuns();
@@ -277,6 +283,80 @@ void TestLongWork::cancelAnswersTheProgressWindowsOwnInput()
         = testsupport::folderContents(session.dir.path()).filter(QRegularExpression(QStringLiteral("^x"))).size();
     QVERIFY2(renamed > 0 && renamed < 400, qPrintable(QString::number(renamed)));
     session.verifyInStep();
+}
+
+void TestLongWork::progressWindowShowsItsTitleTextAndTheHeader_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+
+    QTest::addRow("American English") << "en_US"
+                                      << "Renaming files";
+    QTest::addRow("Serbian in Cyrillic") << "sr_RS"
+                                         << "Преименовање датотека";
+    QTest::addRow("Serbian in Latin script") << "sr_RS@latin"
+                                             << "Preimenovanje datoteka";
+}
+
+// The progress window is wide enough for its title beside the buttons of a title bar, and for
+// its text; it stands over the rows, below the list's column header, which keeps showing; a
+// screen reader names its progress bar by the work.
+void TestLongWork::progressWindowShowsItsTitleTextAndTheHeader()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+
+    const talvero::InstalledCatalogues catalogues(language);
+    const talvero::DefaultLocale locale(language);
+    Session session(300);
+    QVERIFY(QTest::qWaitForWindowExposed(&session.window));
+    HeldWork held;
+    QString shownTitle;
+    int titleRoom = 0;
+    QString label;
+    int labelWidth = 0;
+    int labelRoom = 0;
+    QRect progressFrame;
+    QRect header;
+    QString barName;
+    const testsupport::ShownWindowAnswer look(QProgressDialog::staticMetaObject, [&](QWidget* window) {
+        auto* progress = static_cast<QProgressDialog*>(window);
+        (void)QTest::qWaitForWindowExposed(progress);
+        QCoreApplication::processEvents();
+        shownTitle = progress->windowTitle();
+        QFont titleFont = progress->font();
+        titleFont.setBold(true);
+        // A title bar's icon and its three buttons, with room to spare.
+        titleRoom = progress->width() - QFontMetrics(titleFont).horizontalAdvance(shownTitle) - 100;
+        const auto* text = progress->findChild<QLabel*>();
+        label = text->text();
+        labelWidth = text->sizeHint().width();
+        labelRoom = text->width();
+        progressFrame = progress->frameGeometry();
+        const QHeaderView* columns = session.table->horizontalHeader();
+        header = QRect(columns->mapToGlobal(QPoint(0, 0)), columns->size());
+        if (QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(progress->findChild<QProgressBar*>()))
+            barName = bar->text(QAccessible::Name);
+        held.released = true;
+    });
+    QTest::mouseClick(session.renameButton(), Qt::LeftButton);
+
+    QVERIFY(look.seen());
+    QCOMPARE(shownTitle, title);
+    QVERIFY2(titleRoom >= 0, qPrintable(QStringLiteral("%1 px short of room for the title").arg(-titleRoom)));
+    QVERIFY2(label.startsWith(title) && labelWidth <= labelRoom,
+             qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(label).arg(labelWidth).arg(labelRoom)));
+    QVERIFY2(!progressFrame.intersects(header),
+             qPrintable(QStringLiteral("the progress window at %1,%2 %3x%4 covers the header at %5,%6 %7x%8")
+                            .arg(progressFrame.x())
+                            .arg(progressFrame.y())
+                            .arg(progressFrame.width())
+                            .arg(progressFrame.height())
+                            .arg(header.x())
+                            .arg(header.y())
+                            .arg(header.width())
+                            .arg(header.height())));
+    QCOMPARE(barName, title);
 }
 
 void TestLongWork::cancelledDeletionKeepsListAndDiskInStep()

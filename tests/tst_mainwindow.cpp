@@ -148,7 +148,7 @@ void TestMainWindow::actions_data()
 
     QTest::newRow("open") << "actionOpen_Files"
                           << "Open Files"
-                          << "Open Files";
+                          << "Open Files (Ctrl+O)";
     QTest::newRow("ascending") << "actionSort_Ascending"
                                << "Sort Ascending"
                                << "Sort Ascending";
@@ -164,10 +164,10 @@ void TestMainWindow::actions_data()
                                       << "Sort by the date each file was last modified, earliest first";
     QTest::newRow("up") << "actionUp"
                         << "Up"
-                        << "Up";
+                        << "Up (Ctrl+Up)";
     QTest::newRow("down") << "actionDown"
                           << "Down"
-                          << "Down";
+                          << "Down (Ctrl+Down)";
     QTest::newRow("delete from disk") << "actionDelete_From_Disk"
                                       << "Delete From Disk"
                                       << "Delete file from hard disk";
@@ -182,13 +182,13 @@ void TestMainWindow::actions_data()
                            << "About";
     QTest::newRow("help") << "actionHelp"
                           << "Help"
-                          << "Help";
+                          << "Help (F1)";
     QTest::newRow("language") << "actionLanguage"
                               << "Language"
                               << "Language";
     QTest::newRow("exit") << "actionExit"
                           << "Exit"
-                          << "Exit";
+                          << "Exit (Ctrl+Q)";
 }
 
 void TestMainWindow::actions()
@@ -203,21 +203,28 @@ void TestMainWindow::actions()
     QCOMPARE(action->text(), text);
     QCOMPARE(action->toolTip(), toolTip);
     QVERIFY(!action->icon().isNull());
-    QVERIFY(action->isEnabled());
+    // Deleting from the disk waits for a selection; the empty list has none.
+    QCOMPARE(action->isEnabled(), name != QLatin1String("actionDelete_From_Disk"));
 }
 
-// F1 for Help, F5 for the preview, and the system's keys for undo and redo; no other
-// action has a key of its own.
+// F1 for Help, F5 for the preview, the system's keys for opening files, undo and redo,
+// Ctrl+Up and Ctrl+Down to move rows, and Ctrl+Q to quit where the system has no key of its
+// own; no other action has a key of its own.
 void TestMainWindow::shortcuts()
 {
     frmMainWindow window;
     const QList<QAction*> all = window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(all.size(), 17);
+    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
     const QMap<QString, QList<QKeySequence>> keys {
         {QStringLiteral("actionHelp"), {QKeySequence(Qt::Key_F1)}},
         {QStringLiteral("actionPreview"), {QKeySequence(Qt::Key_F5)}},
+        {QStringLiteral("actionOpen_Files"), QKeySequence::keyBindings(QKeySequence::Open)},
         {QStringLiteral("actionUndo"), QKeySequence::keyBindings(QKeySequence::Undo)},
         {QStringLiteral("actionRedo"), QKeySequence::keyBindings(QKeySequence::Redo)},
+        {QStringLiteral("actionUp"), {QKeySequence(Qt::CTRL | Qt::Key_Up)}},
+        {QStringLiteral("actionDown"), {QKeySequence(Qt::CTRL | Qt::Key_Down)}},
+        {QStringLiteral("actionExit"), quitKeys.isEmpty() ? QList {QKeySequence(Qt::CTRL | Qt::Key_Q)} : quitKeys},
     };
     for (const QAction* action : all)
         QCOMPARE(action->shortcuts(), keys.value(action->objectName()));
@@ -351,32 +358,35 @@ void TestMainWindow::spinBoxRanges_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("value");
 
-    QTest::newRow("insert position") << "sbInsertPosition" << 0 << 0;
-    QTest::newRow("delete from") << "sbDeleteFrom" << 0 << 0;
-    QTest::newRow("delete count") << "sbDeleteTo" << 1 << 1;
-    QTest::newRow("start from") << "sbSerilizationStartFrom" << 0 << 1;
-    QTest::newRow("increment") << "sbSerilizationIncrement" << 1 << 1;
-    QTest::newRow("number position") << "sbSerializationPosition" << 0 << 0;
+    QTest::newRow("insert position") << "sbInsertPosition" << 0 << 99 << 0;
+    QTest::newRow("delete from") << "sbDeleteFrom" << 0 << 99 << 0;
+    QTest::newRow("delete count") << "sbDeleteTo" << 1 << 99 << 1;
+    // Numbering starts up to 999,999 and goes up by up to 9,999.
+    QTest::newRow("start from") << "sbSerilizationStartFrom" << 0 << 999999 << 1;
+    QTest::newRow("increment") << "sbSerilizationIncrement" << 1 << 9999 << 1;
+    QTest::newRow("number position") << "sbSerializationPosition" << 0 << 99 << 0;
 }
 
 void TestMainWindow::spinBoxRanges()
 {
     QFETCH(QString, name);
     QFETCH(int, minimum);
+    QFETCH(int, maximum);
     QFETCH(int, value);
 
     frmMainWindow window;
     auto* spinBox = window.findChild<QSpinBox*>(name);
     QVERIFY2(spinBox, qPrintable(name));
     QCOMPARE(spinBox->minimum(), minimum);
-    QCOMPARE(spinBox->maximum(), 99);
+    QCOMPARE(spinBox->maximum(), maximum);
     QCOMPARE(spinBox->value(), value);
     QVERIFY(spinBox->prefix().isEmpty() && spinBox->suffix().isEmpty() && spinBox->specialValueText().isEmpty());
 
-    spinBox->setValue(150);
-    QCOMPARE(spinBox->value(), 99);
+    spinBox->setValue(maximum + 51);
+    QCOMPARE(spinBox->value(), maximum);
     spinBox->setValue(-5);
     QCOMPARE(spinBox->value(), minimum);
 }

@@ -118,7 +118,7 @@ QList<talvero::ListedFile> listed(const QStringList& paths)
 QStringList namesBy(const talvero::Operation& operation, const QStringList& paths)
 {
     const QList<talvero::ListedFile> files = listed(paths);
-    const std::optional<talvero::NameRule> rule = operation.ruleFor(files, [] { return false; });
+    const std::optional<talvero::NameRule> rule = operation.batchRule(files, [] { return false; });
     QStringList names;
     for (int i = 0; i < int(files.size()); ++i) {
         const talvero::NewName answer = (*rule)(QFileInfo(paths.at(i)).fileName(), i);
@@ -911,7 +911,7 @@ void TestMetadata::badInput()
                                          false,
                                          0,
                                          std::make_shared<FileValues>());
-    const auto rule = operation->ruleFor(listed({path}), [] { return false; });
+    const auto rule = operation->batchRule(listed({path}), [] { return false; });
     const talvero::NewName answer = (*rule)(QFileInfo(path).fileName(), 0);
     if (shortfall == Shortfall::None) {
         QCOMPARE(answer.refusal, talvero::Refusal::None);

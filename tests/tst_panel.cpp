@@ -1,3 +1,4 @@
+#include "language/language.h"
 #include "mainwindow/frmmainwindow.h"
 
 #include <QApplication>
@@ -28,6 +29,8 @@ private slots:
     void insertChoiceEnablesPosition();
     void deleteChoiceEnablesRangeControls();
     void untillEndDisablesCount();
+    void deleteRangeToolTipsExplainCounting_data();
+    void deleteRangeToolTipsExplainCounting();
     void serializationChoiceEnablesPosition();
     void tabChangeFocusesFirstField_data();
     void tabChangeFocusesFirstField();
@@ -148,6 +151,46 @@ void TestPanel::untillEndDisablesCount()
     QVERIFY(!count->isEnabled());
     choose("chcDeleteUntillEnd");
     QVERIFY(count->isEnabled());
+}
+
+void TestPanel::deleteRangeToolTipsExplainCounting_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("count");
+
+    QTest::addRow("American English")
+        << "en_US"
+        << "The first character to delete, counted from 0: From 2 starts at the third character. From 2 and To 3 "
+           "turn abcdefgh.txt into abfgh.txt."
+        << "How many characters to delete, starting at From (not the position of the last one). From 2 and To 3 "
+           "turn abcdefgh.txt into abfgh.txt.";
+    QTest::addRow("Serbian in Cyrillic")
+        << "sr_RS"
+        << "Први знак који се брише, бројано од 0: „Од“ 2 почиње од трећег знака. „Од“ 2 и „До“ 3 претварају "
+           "абвгдђеж.txt у абђеж.txt."
+        << "Колико знакова се брише, почев од „Од“ (а не место последњег знака). „Од“ 2 и „До“ 3 претварају "
+           "абвгдђеж.txt у абђеж.txt.";
+    QTest::addRow("Serbian in Latin script")
+        << "sr_RS@latin"
+        << "Prvi znak koji se briše, brojano od 0: „Od“ 2 počinje od trećeg znaka. „Od“ 2 i „Do“ 3 pretvaraju "
+           "abcdefgh.txt u abfgh.txt."
+        << "Koliko znakova se briše, počev od „Od“ (a ne mesto poslednjeg znaka). „Od“ 2 i „Do“ 3 pretvaraju "
+           "abcdefgh.txt u abfgh.txt.";
+}
+
+// "From" counts from 0 and "To" is a number of characters, not a position: both spin boxes
+// say so, with an example, in the window's language.
+void TestPanel::deleteRangeToolTipsExplainCounting()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, from);
+    QFETCH(QString, count);
+
+    const talvero::InstalledCatalogues catalogues(language);
+    const frmMainWindow translated;
+    QCOMPARE(translated.findChild<QSpinBox*>(QStringLiteral("sbDeleteFrom"))->toolTip(), from);
+    QCOMPARE(translated.findChild<QSpinBox*>(QStringLiteral("sbDeleteTo"))->toolTip(), count);
 }
 
 void TestPanel::serializationChoiceEnablesPosition()
@@ -368,7 +411,7 @@ void TestPanel::renameEmitsCurrentTabsOperation()
     find<QSpinBox>("sbSerilizationIncrement")->setValue(5);
     choose("rbSerializationSufix");
     clickRename();
-    QCOMPARE(serijalizovanje.takeFirst(), QVariantList({95, 5, false, true, false, 0}));
+    QCOMPARE(serijalizovanje.takeFirst(), QVariantList({95, 5, false, true, false, 0, 2, false}));
 
     QCOMPARE(counts(), QList<qsizetype>({0, 0, 0, 0, 0}));
 }

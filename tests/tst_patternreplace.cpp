@@ -2,6 +2,7 @@
 // check box, the pattern and the replacement typed into the fields, the preview, Rename, and
 // what the disk and the rows show afterwards.
 
+#include "language/language.h"
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
 #include "tests/support/files.h"
@@ -23,9 +24,7 @@
 namespace {
 
 const QString settingKey = QStringLiteral("replaceRegularExpression");
-const QString gaveUp
-    = QStringLiteral("The regular expression gave up on this name: matching it took too many steps, so "
-                     "it counts as not matched and the name stays as it is");
+const QString& gaveUp = testsupport::reasons::undecided;
 // A name on which "(a+)+$" backtracks until PCRE2's match limit ends it.
 QString backtrackingName(int number)
 {
@@ -123,6 +122,8 @@ private slots:
     void renameThroughTheWindow();
     void fieldsTakeWhatAPatternNeeds();
     void invalidPatternShowsOnTheField();
+    void invalidPatternReasonInTheLanguage_data();
+    void invalidPatternReasonInTheLanguage();
     void boxIsRemembered();
     void matcherGivesUpOnEveryNameWithinItsBudget();
     void undoAndRedoAReplace();
@@ -325,6 +326,70 @@ void TestPatternReplace::invalidPatternShowsOnTheField()
     QVERIFY(search->text().isEmpty());
     QCOMPARE(search->styleSheet(), usualSheet);
     QCOMPARE(search->toolTip(), usualTip);
+}
+
+void TestPatternReplace::invalidPatternReasonInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("reason");
+
+    QTest::addRow("English, class") << "en_US"
+                                    << "[abc"
+                                    << "The regular expression \"[abc\" is not valid: missing terminating ] for "
+                                       "character class (at position 4). Nothing is renamed.";
+    QTest::addRow("Cyrillic, class")
+        << "sr_RS"
+        << "[abc"
+        << "Регуларни израз „[abc“ није исправан: недостаје „]“ на крају класе знакова (на "
+           "позицији 4). Ништа се не преименује.";
+    QTest::addRow("Latin, class") << "sr_RS@latin"
+                                  << "[abc"
+                                  << "Regularni izraz „[abc“ nije ispravan: nedostaje „]“ na kraju klase znakova (na "
+                                     "poziciji 4). Ništa se ne preimenuje.";
+    QTest::addRow("Cyrillic, parenthesis") << "sr_RS"
+                                           << "(ab"
+                                           << "Регуларни израз „(ab“ није исправан: недостаје затворена заграда (на "
+                                              "позицији 3). Ништа се не преименује.";
+    QTest::addRow("Latin, unmatched parenthesis")
+        << "sr_RS@latin"
+        << "ab)"
+        << "Regularni izraz „ab)“ nije ispravan: zatvorena zagrada nema otvorenu pre sebe (na poziciji 2). Ništa se "
+           "ne preimenuje.";
+    QTest::addRow("Cyrillic, nothing to repeat")
+        << "sr_RS"
+        << "*.jpg"
+        << "Регуларни израз „*.jpg“ није исправан: квантификатор не стоји после нечега што може да се понавља (на "
+           "позицији 0). Ништа се не преименује.";
+    QTest::addRow("Latin, quantifier") << "sr_RS@latin"
+                                       << "a{3,1}"
+                                       << "Regularni izraz „a{3,1}“ nije ispravan: brojevi u kvantifikatoru {} nisu po "
+                                          "redu (na poziciji 5). Ništa se ne preimenuje.";
+    QTest::addRow("Cyrillic, backslash at the end") << "sr_RS"
+                                                    << "ab\\"
+                                                    << "Регуларни израз „ab\\“ није исправан: „\\“ на крају израза (на "
+                                                       "позицији 3). Ништа се не преименује.";
+    QTest::addRow("Latin, range") << "sr_RS@latin"
+                                  << "[z-a]"
+                                  << "Regularni izraz „[z-a]“ nije ispravan: opseg u klasi znakova nije po redu (na "
+                                     "poziciji 3). Ništa se ne preimenuje.";
+}
+
+// Why a pattern does not compile is said in the window's language, with the language's
+// quotation marks and the place where the pattern went wrong.
+void TestPatternReplace::invalidPatternReasonInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, pattern);
+    QFETCH(QString, reason);
+
+    const talvero::InstalledCatalogues catalogues(language);
+    Session session({QStringLiteral("a.txt")});
+    QVERIFY(testsupport::showAndActivate(session.window));
+    session.clickBox();
+    session.search()->setText(pattern);
+
+    QCOMPARE(testsupport::shownText(session.search()->toolTip()), reason);
 }
 
 void TestPatternReplace::boxIsRemembered()

@@ -606,7 +606,8 @@ void TestPreview::longPlanShowsProgressAndCancels()
             QThread::msleep(5);
         return talvero::NewName(QStringLiteral("slow ") + name);
     };
-    session.table->setPreviewOperation(talvero::Operation {talvero::OperationKind::Replace, slowRule});
+    session.table->setPreviewOperation(
+        talvero::Operation {talvero::OperationKind::Replace, talvero::forEveryBatch(slowRule)});
 
     QProgressDialog* progress = nullptr;
     QTRY_VERIFY((progress = session.table->findChild<QProgressDialog*>()) && progress->isVisible());
@@ -622,7 +623,8 @@ void TestPreview::longPlanShowsProgressAndCancels()
 
     // The next change works the names out again, and a quick plan shows no progress.
     session.table->setPreviewOperation(talvero::Operation {
-        talvero::OperationKind::Replace, [](const QString& name, int) { return talvero::NewName(name + "x"); }});
+        talvero::OperationKind::Replace,
+        talvero::forEveryBatch([](const QString& name, int) { return talvero::NewName(name + "x"); })});
     QVERIFY(session.previewShown());
     QCOMPARE(session.shown(0).text, listedNames.first() + QStringLiteral("x"));
     QVERIFY(!session.table->findChild<QProgressDialog*>());

@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLoggingCategory>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -211,7 +212,9 @@ struct Picture
 class Sequence
 {
 public:
-    Sequence(quint32 seed, int steps) : seed(seed), steps(steps), random(seed), patternRandom(~seed) { }
+    Sequence(quint32 seed, int steps)
+        : seed(seed), steps(steps), random(seed), patternRandom(~seed), recipeRandom(seed ^ 0x5bd1e995u)
+    { }
     ~Sequence()
     {
         window.reset();
@@ -249,6 +252,27 @@ private:
     void removeSelected();
     void removeAll();
     void deleteFromDisk(bool confirm);
+    // What a step of a rename (one press of a tab, or a recipe's step) makes of a name.
+    struct Place
+    {
+        int walked = 0; // among the selected rows
+        int inFolder = 0; // among the selected rows of its folder
+        int count = 0; // of selected rows
+        int mostInAFolder = 0;
+    };
+    struct StepModel
+    {
+        std::function<std::optional<QString>(const QString& name, const Place& place)> newName;
+        // Whether the step itself refuses the new name it worked out for a name.
+        std::function<bool(const QString& name, const QString& newName)> refusedByRule
+            = [](const QString&, const QString&) { return false; };
+        // Whether the step can't work out a name at all (a regular expression that gives up on
+        // it, as on a name an earlier step of a recipe cut inside a character).
+        std::function<bool(const QString& name)> givesUp = [](const QString&) { return false; };
+        QString command;
+    };
+    // Sets the tab up at random, as a user would before pressing Rename or Add Step.
+    StepModel setUpTab(int tab);
     void renameSelected();
     void editName();
     void clickRow();
@@ -323,8 +347,10 @@ private:
     const int steps;
     std::mt19937 random;
     // Replace with a regular expression draws from a stream of its own, so that a seed makes
-    // the same choices for every other command as it did before.
+    // the same choices for every other command as it did before; so do recipes and the
+    // numbering's digits and count per folder.
     std::mt19937 patternRandom;
+    std::mt19937 recipeRandom;
     int step = 0;
     QString command;
     int contentCounter = 0;
@@ -712,7 +738,7 @@ void Sequence::dropSomething()
     const QStringList newRows = listed.mid(expected.size());
     QCOMPARE(QSet<QString>(newRows.cbegin(), newRows.cend()), added);
     for (int row = int(expected.size()); row < table->rowCount(); ++row) {
-        QCOMPARE(table->item(row, 0)->toolTip(), talvero::literalToolTip(listed.at(row)));
+        QCOMPARE(table->item(row, 0)->toolTip(), talvero::pathToolTip(listed.at(row)));
         expected.append(rowFor(listed.at(row)));
     }
 }
@@ -808,10 +834,15 @@ void Sequence::deleteFromDisk(bool confirm)
                               + (isMarked(table->item(row, 0)) ? QStringLiteral("!") : QString()));
     const QList<Row> before = expected;
 
+    // With no row selected the command is disabled and asks nothing.
+    QAction* deleteFromDisk = testsupport::actionOf(*window, QStringLiteral("actionDelete_From_Disk"));
+    QVERIFY2(deleteFromDisk->isEnabled() == !rows.isEmpty(), qPrintable(where()));
+    if (rows.isEmpty())
+        return;
     if (confirm)
         armCancel();
     const testsupport::MessageBoxAnswer answer(confirm ? QMessageBox::Yes : QMessageBox::No);
-    testsupport::actionOf(*window, QStringLiteral("actionDelete_From_Disk"))->trigger();
+    deleteFromDisk->trigger();
     cancelAfter = 0;
     QVERIFY2(answer.seen, qPrintable(where()));
     if (!confirm) {
@@ -995,7 +1026,7 @@ QString Sequence::mismatch(int row,
     case Outcome::Renamed:
         if (table->listedPaths().at(row) != newPath || isMarked(item))
             return context + shown;
-        if (item->toolTip() != talvero::literalToolTip(newPath))
+        if (item->toolTip() != talvero::pathToolTip(newPath))
             return context + QStringLiteral("tooltip ") + item->toolTip();
         if (!content.isNull() && contentAt(newPath) != content)
             return context + QStringLiteral("content");
@@ -1027,11 +1058,9 @@ void Sequence::armCancel()
         command += QStringLiteral(", cancelled at call %1").arg(int(cancelAfter));
 }
 
-void Sequence::renameSelected()
+Sequence::StepModel Sequence::setUpTab(int tab)
 {
-    const QList<int> rows = selectRandomRows();
     auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
-    const int tab = number(0, 4);
     tabs->setCurrentIndex(tab);
     const auto text = [this] { return chance(15) ? QString() : randomName(true); };
     const auto choose = [this](const QStringList& names) { window->findChild<QAbstractButton*>(pick(names))->click(); };
@@ -1044,15 +1073,7 @@ void Sequence::renameSelected()
         return window->findChild<QAbstractButton*>(QString::fromLatin1(name))->isChecked();
     };
 
-    // The new name of the k-th processed row, as the chosen operation gives it.
-    std::function<std::optional<QString>(const QString&, int)> newName;
-    // Whether the operation itself refuses the new name it worked out for a name.
-    // Every operation refuses a name it leaves with nothing before its extension.
-    const auto leavesOnlyTheExtension = [](const QString& name, const QString& renamed) {
-        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-        return dot > 0 && renamed.size() > 1 && name.mid(dot) == renamed;
-    };
-    std::function<bool(const QString& name, const QString& newName)> refusedByRule = leavesOnlyTheExtension;
+    StepModel model;
     if (tab == 0) {
         const QString inserted = text();
         window->findChild<QLineEdit*>(QStringLiteral("txtInsertText"))->setText(inserted);
@@ -1061,8 +1082,10 @@ void Sequence::renameSelected()
         const auto placement
             = talvero::placementFrom(checked("rbInsertPrefix"), checked("rbInsertSufix"), checked("rbInsertPosition"));
         const int position = shown("sbInsertPosition");
-        newName = [=](const QString& name, int) { return talvero::insertedName(name, inserted, *placement, position); };
-        command = QStringLiteral("insert '%1'").arg(inserted);
+        model.newName = [=](const QString& name, const Place&) {
+            return talvero::insertedName(name, inserted, *placement, position);
+        };
+        model.command = QStringLiteral("insert '%1'").arg(inserted);
     } else if (tab == 1) {
         const QString search = chance(20) ? QString() : randomPiece(true);
         const QString replacement = text();
@@ -1096,23 +1119,27 @@ void Sequence::renameSelected()
             window->findChild<QLineEdit*>(QStringLiteral("txtReplaceSearchText"))->setText(pattern);
             window->findChild<QLineEdit*>(QStringLiteral("txtReplaceReplaceText"))->setText(patternReplacement);
             const QRegularExpression compiled = talvero::namePattern(pattern);
-            newName = [=](const QString& name, int) -> std::optional<QString> {
+            model.newName = [=](const QString& name, const Place&) -> std::optional<QString> {
                 const talvero::PatternReplacement replaced
                     = talvero::patternReplacedName(name, compiled, patternReplacement);
                 if (replaced.result != talvero::PatternResult::Replaced)
                     return std::nullopt;
                 return replaced.fileName;
             };
-            refusedByRule = [leavesOnlyTheExtension](const QString& name, const QString& newName) {
-                return (newName != name && talvero::containsForbiddenCharacter(newName))
-                    || leavesOnlyTheExtension(name, newName);
+            model.refusedByRule = [](const QString& name, const QString& newName) {
+                return newName != name && talvero::containsForbiddenCharacter(newName);
             };
-            command = QStringLiteral("replace pattern '%1' by '%2'").arg(pattern, patternReplacement);
+            model.givesUp = [=](const QString& name) {
+                return talvero::patternReplacedName(name, compiled, patternReplacement).result
+                    == talvero::PatternResult::GaveUp;
+            };
+            model.command = QStringLiteral("replace pattern '%1' by '%2'").arg(pattern, patternReplacement);
         } else {
             window->findChild<QLineEdit*>(QStringLiteral("txtReplaceSearchText"))->setText(search);
             window->findChild<QLineEdit*>(QStringLiteral("txtReplaceReplaceText"))->setText(replacement);
-            newName = [=](const QString& name, int) { return talvero::replacedName(name, search, replacement); };
-            command = QStringLiteral("replace '%1' by '%2'").arg(search, replacement);
+            model.newName
+                = [=](const QString& name, const Place&) { return talvero::replacedName(name, search, replacement); };
+            model.command = QStringLiteral("replace '%1' by '%2'").arg(search, replacement);
         }
     } else if (tab == 2) {
         const QString deleted = chance(20) ? QString() : randomPiece(true);
@@ -1127,11 +1154,11 @@ void Sequence::renameSelected()
         const int from = shown("sbDeleteFrom");
         const int count = shown("sbDeleteTo");
         const bool toEnd = untilEnd->isChecked();
-        newName = [=](const QString& name, int) {
+        model.newName = [=](const QString& name, const Place&) {
             return byText ? talvero::nameWithoutText(name, deleted)
                           : talvero::nameWithoutRange(name, from, count, toEnd);
         };
-        command = QStringLiteral("delete '%1' or %2, %3, %4").arg(deleted).arg(from).arg(count).arg(toEnd);
+        model.command = QStringLiteral("delete '%1' or %2, %3, %4").arg(deleted).arg(from).arg(count).arg(toEnd);
     } else if (tab == 3) {
         choose({QStringLiteral("rbCaseToUpper"),
                 QStringLiteral("rbCaseToLower"),
@@ -1141,10 +1168,10 @@ void Sequence::renameSelected()
                                                     checked("rbCaseToLower"),
                                                     checked("rbCaseCapitalizeEveryWord"),
                                                     checked("rbCaseInvert"));
-        newName = [=](const QString& name, int) -> std::optional<QString> {
+        model.newName = [=](const QString& name, const Place&) -> std::optional<QString> {
             return talvero::caseChangedName(name, *change);
         };
-        command = QStringLiteral("case %1").arg(int(*change));
+        model.command = QStringLiteral("case %1").arg(int(*change));
     } else {
         spin("sbSerilizationStartFrom", number(0, 99));
         spin("sbSerilizationIncrement", number(1, 99));
@@ -1157,11 +1184,91 @@ void Sequence::renameSelected()
         const auto placement = talvero::placementFrom(
             checked("rbSerializationPrefix"), checked("rbSerializationSufix"), checked("rbSerializationPosition"));
         const int position = shown("sbSerializationPosition");
-        newName = [=](const QString& name, int k) -> std::optional<QString> {
-            return talvero::numberedName(name, start + k * increment, *placement, position);
+        // The digits and the count per folder draw from the recipes' stream.
+        const int digits = std::uniform_int_distribution<int>(0, 1)(recipeRandom) == 0
+            ? talvero::defaultDigits
+            : std::uniform_int_distribution<int>(0, 10)(recipeRandom);
+        const bool perFolder = std::uniform_int_distribution<int>(0, 2)(recipeRandom) == 0;
+        spin("sbSerializationDigits", digits);
+        auto* eachFolder = window->findChild<QCheckBox*>(QStringLiteral("chcSerializationPerFolder"));
+        if (eachFolder->isChecked() != perFolder)
+            eachFolder->click();
+        model.newName = [=](const QString& name, const Place& place) -> std::optional<QString> {
+            const int counted = perFolder ? place.inFolder : place.walked;
+            const int most = perFolder ? place.mostInAFolder : place.count;
+            const int width = digits == talvero::autoDigits
+                ? talvero::digitCount(std::max(start, talvero::runningNumber(start, increment, most - 1)))
+                : digits;
+            return talvero::numberedName(
+                name, talvero::runningNumber(start, increment, counted), *placement, position, width);
         };
-        command = QStringLiteral("number from %1 by %2").arg(start).arg(increment);
+        model.command = QStringLiteral("number from %1 by %2, %3 digits%4")
+                            .arg(start)
+                            .arg(increment)
+                            .arg(digits)
+                            .arg(perFolder ? QStringLiteral(", per folder") : QString());
     }
+    return model;
+}
+
+void Sequence::renameSelected()
+{
+    const QList<int> rows = selectRandomRows();
+    const int tab = number(0, 4);
+    // A recipe of a few steps now and then, drawn from a stream of its own; with every step
+    // switched off, Rename works from the tab shown, the last one set up.
+    const bool byRecipe = std::uniform_int_distribution<int>(0, 3)(recipeRandom) == 0;
+    QList<StepModel> stepModels;
+    if (!byRecipe) {
+        stepModels.append(setUpTab(tab));
+        command = stepModels.first().command;
+    } else {
+        auto* list = window->findChild<QListWidget*>(QStringLiteral("lstRecipe"));
+        const int stepCount = std::uniform_int_distribution<int>(1, 4)(recipeRandom);
+        StepModel last;
+        command = QStringLiteral("recipe:");
+        for (int i = 0; i < stepCount; ++i) {
+            last = setUpTab(std::uniform_int_distribution<int>(0, 4)(recipeRandom));
+            window->findChild<QAbstractButton*>(QStringLiteral("btnAddStep"))->click();
+            // Let go of the step, so that the next tab set up leaves it as it is.
+            list->clearSelection();
+            const bool on = std::uniform_int_distribution<int>(0, 5)(recipeRandom) != 0;
+            if (!on)
+                list->item(list->count() - 1)->setCheckState(Qt::Unchecked);
+            else
+                stepModels.append(last);
+            command += QStringLiteral(" [%1%2]").arg(last.command, on ? QString() : QStringLiteral(", off"));
+        }
+        if (stepModels.isEmpty())
+            stepModels.append(last);
+    }
+    // The steps one after the other: the first that refuses a name refuses the file.
+    struct Made
+    {
+        std::optional<QString> name;
+        QString refusal; // the reason, where a step refuses the file
+    };
+    const auto made = [&stepModels](const QString& name, const Place& place) {
+        QString current = name;
+        bool changed = false;
+        for (const StepModel& each : std::as_const(stepModels)) {
+            if (each.givesUp(current))
+                return Made {std::nullopt, testsupport::reasons::undecided};
+            const std::optional<QString> next = each.newName(current, place);
+            if (next && each.refusedByRule(current, *next))
+                return Made {*next, testsupport::reasons::impossibleName};
+            if (next) {
+                current = *next;
+                changed = true;
+            }
+        }
+        // Every operation, and a recipe as a whole, refuses a name it leaves with nothing before
+        // its extension; a recipe judges only the name its last step makes.
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        if (changed && dot > 0 && current.size() > 1 && name.mid(dot) == current)
+            return Made {current, testsupport::reasons::impossibleName};
+        return Made {changed ? std::optional<QString>(current) : std::nullopt, QString()};
+    };
     command += QStringLiteral(" on %1 rows").arg(rows.size());
 
     const QList<Row> before = expected;
@@ -1197,6 +1304,21 @@ void Sequence::renameSelected()
             && table->item(row, 0)->toolTip() + (isMarked(table->item(row, 0)) ? QStringLiteral("!") : QString())
             == toolTipsBefore.at(row);
     };
+    // Each selected row's place among them, and among those of its folder, the folder known by
+    // what it was when the row was listed.
+    QList<Place> places;
+    QHash<QString, int> inFolders;
+    for (int row : rows) {
+        const Row& listed = before.at(row);
+        const QString folder
+            = listed.folder.known ? keyOf(listed.folder, QString()) : talvero::directoryOf(listed.path);
+        places.append(Place {int(places.size()), inFolders[folder]++, int(rows.size()), 0});
+    }
+    int mostInAFolder = 0;
+    for (const int inFolder : std::as_const(inFolders))
+        mostInAFolder = std::max(mostInAFolder, inFolder);
+    for (Place& place : places)
+        place.mostInAFolder = mostInAFolder;
     int k = 0;
     QList<int> changedRows;
     QList<Row> sources;
@@ -1208,12 +1330,13 @@ void Sequence::renameSelected()
             continue;
         }
         const talvero::NameParts parts = talvero::splitPath(before.at(row).path);
-        const std::optional<QString> name = newName(parts.fileName, k++);
+        const Made result = made(parts.fileName, places.at(k++));
+        const std::optional<QString>& name = result.name;
         const QString newPath = name ? talvero::joinDirectory(parts.directory, *name) : before.at(row).path;
         newPaths.insert(row, newPath);
-        if (name && refusedByRule(parts.fileName, *name)) {
+        if (!result.refusal.isEmpty()) {
             // Refused before the batch, and marked whether or not the batch was cancelled.
-            const Prediction refused {Outcome::Refused, testsupport::reasons::impossibleName};
+            const Prediction refused {Outcome::Refused, result.refusal};
             const QString wrong = mismatch(row, refused, before.at(row).path, newPath, contents.at(row));
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
             if (preview.contains(row))
@@ -1254,6 +1377,8 @@ void Sequence::renameSelected()
         cut = true;
     }
     pushStep(renamed);
+    if (byRecipe)
+        window->findChild<QAbstractButton*>(QStringLiteral("btnClearRecipe"))->click();
 }
 
 Sequence::Record Sequence::recordOf(const Row& row, const QString& newPath, const Identity& file) const
@@ -1547,7 +1672,7 @@ void Sequence::clickRow()
     table->scrollToItem(item);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(item).center());
     QVERIFY2(!isMarked(table->item(row, 0)), qPrintable(where()));
-    QVERIFY2(table->item(row, 0)->toolTip() == talvero::literalToolTip(expected.at(row).path), qPrintable(where()));
+    QVERIFY2(table->item(row, 0)->toolTip() == talvero::pathToolTip(expected.at(row).path), qPrintable(where()));
 }
 
 void Sequence::faultBehindTheList()

@@ -1,9 +1,14 @@
 #include "names/nameparts.h"
+#include "names/patternreplace.h"
 #include "table/tabela.h"
+#include "table/tooltips.h"
 #include "tests/support/widgets.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -97,7 +102,7 @@ QString expectedToolTip(const testsupport::ListedFolder& folder, const QString& 
     case Outcome::NameTaken:
         return testsupport::nameTakenToolTip(oldPath, newPath);
     case Outcome::SourceMissing:
-        return QStringLiteral("File: ") + oldPath + QStringLiteral(" doesn't exists!");
+        return testsupport::missingFileToolTip(oldPath);
     case Outcome::RenameRefused:
         return testsupport::refusedToolTip(oldPath, newPath, outcome.reason);
     case Outcome::Renamed:
@@ -106,6 +111,19 @@ QString expectedToolTip(const testsupport::ListedFolder& folder, const QString& 
         break;
     }
     return QString();
+}
+
+// The row's tooltip is the expected one; where it holds a name no tooltip line can hold, which
+// it breaks anywhere, it shows the expected text on lines no wider than a tooltip's.
+void verifyToolTip(const QTableWidgetItem& item, const QString& expected, const QString& context)
+{
+    if (!testsupport::holdsOverlongName(expected)) {
+        QCOMPARE(item.toolTip(), expected);
+        return;
+    }
+    QCOMPARE(testsupport::shownText(item.toolTip()), testsupport::shownText(expected));
+    QVERIFY2(testsupport::toolTipTextWidth(item.toolTip()) <= testsupport::widestToolTipLine(),
+             qPrintable(context + QStringLiteral(": a line of its tooltip is wider than a tooltip's")));
 }
 
 void expectDebugLine(const testsupport::ListedFolder& folder, const QString& original, const Outcome& outcome)
@@ -162,13 +180,13 @@ void verifyOutcomes(const testsupport::ListedFolder& folder, const QList<Outcome
             break;
         case Outcome::Renamed:
             QVERIFY2(item->icon().isNull(), qPrintable(context + QStringLiteral(" carries an icon")));
-            QCOMPARE(item->toolTip(), expectedToolTip(folder, original, outcome));
+            verifyToolTip(*item, expectedToolTip(folder, original, outcome), context);
             break;
         case Outcome::NameTaken:
         case Outcome::SourceMissing:
         case Outcome::RenameRefused:
             QVERIFY2(testsupport::hasWarningIcon(*item), qPrintable(context + QStringLiteral(" is not marked")));
-            QCOMPARE(item->toolTip(), expectedToolTip(folder, original, outcome));
+            verifyToolTip(*item, expectedToolTip(folder, original, outcome), context);
             break;
         }
         if (!folder.gone.contains(original))
@@ -266,8 +284,10 @@ private slots:
     void nameLeftWithOnlyItsExtensionIsRefused();
     void failureToolTipsShowNamesLiterally_data();
     void failureToolTipsShowNamesLiterally();
-    void failureToolTipWrapsOnlyAfterSeparators_data();
-    void failureToolTipWrapsOnlyAfterSeparators();
+    void toolTipWrapsOnlyAfterSeparators_data();
+    void toolTipWrapsOnlyAfterSeparators();
+    void toolTipsStayOnTheScreen_data();
+    void toolTipsStayOnTheScreen();
     void successfulRenameClearsEarlierMark();
     void renameRowWithUnchangedPathMarksNameTaken();
     void renameRowUpdatesOnlyItsRow();
@@ -858,30 +878,46 @@ void TestRenaming::failureToolTipsShowNamesLiterally()
                  QString(expectedShownText).replace(QStringLiteral("DIR"), dir));
 }
 
-void TestRenaming::failureToolTipWrapsOnlyAfterSeparators_data()
+void TestRenaming::toolTipWrapsOnlyAfterSeparators_data()
 {
+    QTest::addColumn<QString>("mark");
     QTest::addColumn<QString>("folders");
     QTest::addColumn<QString>("fileName");
     // A name wider than any tooltip, which may wrap inside itself.
     QTest::addColumn<QString>("wideName");
 
-    QTest::addRow("names with spaces") << "Holiday photos from the summer/Day one at the sea side/Taken by the family"
-                                       << "Sunset over the old harbour by nightq.jpg" << QString();
-    QTest::addRow("hyphens, digits and dots after a separator")
-        << "2023-08-14 road-trip/2024/.cache-of-old-thumbnails/x-ray-scans-from-the-clinic/10/11/12"
-        << "scan-0001-left-sideq.png" << QString();
-    QTest::addRow("ideographs") << QString::fromUtf8("写真のフォルダの名前がとても長い/東京旅行の思い出の写真ばかり")
-                                << QString::fromUtf8("夕焼けの写真ですq.jpg") << QString();
     const QString wide = QStringLiteral("A folder whose name is so long that no tooltip could give it a line of its "
                                         "own, however wide the tooltip grows, with even more words after that");
-    QTest::addRow("a name wider than a tooltip")
-        << QStringLiteral("Photos/") + wide + QStringLiteral("/Day two") << "Harbourq.jpg" << wide;
+    const QList<std::tuple<const char*, QString, QString, QString>> paths {
+        {"names with spaces",
+         QStringLiteral("Holiday photos from the summer/Day one at the sea side/Taken by the family"),
+         QStringLiteral("Sunset over the old harbour by nightq.jpg"),
+         QString()},
+        {"hyphens, digits and dots after a separator",
+         QStringLiteral("2023-08-14 road-trip/2024/.cache-of-old-thumbnails/x-ray-scans-from-the-clinic/10/11/12"),
+         QStringLiteral("scan-0001-left-sideq.png"),
+         QString()},
+        {"ideographs",
+         QString::fromUtf8("写真のフォルダの名前がとても長い/東京旅行の思い出の写真ばかり"),
+         QString::fromUtf8("夕焼けの写真ですq.jpg"),
+         QString()},
+        {"a name wider than a tooltip",
+         QStringLiteral("Photos/") + wide + QStringLiteral("/Day two"),
+         QStringLiteral("Harbourq.jpg"),
+         wide},
+    };
+    // The mark of a name taken, of a file gone, and the path a row shows once clicked.
+    for (const char* mark : {"taken", "gone", "path"}) {
+        for (const auto& [name, folders, fileName, wideName] : paths)
+            QTest::addRow("%s, %s", mark, name) << mark << folders << fileName << wideName;
+    }
 }
 
-// A path in a failure's tooltip wraps only after a folder separator, never inside a name,
+// A path in a row's tooltip wraps only after a folder separator, never inside a name,
 // however the tooltip sizes itself; only a name wider than any tooltip wraps inside itself.
-void TestRenaming::failureToolTipWrapsOnlyAfterSeparators()
+void TestRenaming::toolTipWrapsOnlyAfterSeparators()
 {
+    QFETCH(QString, mark);
     QFETCH(QString, folders);
     QFETCH(QString, fileName);
     QFETCH(QString, wideName);
@@ -889,13 +925,27 @@ void TestRenaming::failureToolTipWrapsOnlyAfterSeparators()
     const QString listedName = folders + QLatin1Char('/') + fileName;
     const QString takenName = folders + QLatin1Char('/') + QString(fileName).remove(QLatin1Char('q'));
     testsupport::ListedFolder folder({listedName});
-    folder.createUnlisted({takenName});
-    testsupport::selectRows(folder.table, {0});
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\"datoteka ")));
-    folder.table.table_zamena(QStringLiteral("q"), QString());
+    QStringList shownPaths {folder.path(listedName)};
+    if (mark == QLatin1String("taken")) {
+        folder.createUnlisted({takenName});
+        testsupport::selectRows(folder.table, {0});
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\"datoteka ")));
+        folder.table.table_zamena(QStringLiteral("q"), QString());
+        QCOMPARE(testsupport::shownText(folder.table.item(0, 0)->toolTip()),
+                 testsupport::nameTakenText(folder.path(listedName), folder.path(takenName)));
+        shownPaths.prepend(folder.path(takenName));
+    } else if (mark == QLatin1String("gone")) {
+        folder.removeBehindTheListsBack({listedName});
+        testsupport::selectRows(folder.table, {0});
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\"datoteka ne postoji")));
+        folder.table.table_zamena(QStringLiteral("q"), QString());
+        QCOMPARE(testsupport::shownText(folder.table.item(0, 0)->toolTip()),
+                 QStringLiteral("File: %1 doesn't exists!").arg(folder.path(listedName)));
+    } else {
+        folder.table.tabelaClicked(folder.table.model()->index(0, 0));
+        QCOMPARE(testsupport::shownText(folder.table.item(0, 0)->toolTip()), folder.path(listedName));
+    }
     const QString toolTip = folder.table.item(0, 0)->toolTip();
-    QCOMPARE(testsupport::shownText(toolTip),
-             testsupport::nameTakenText(folder.path(listedName), folder.path(takenName)));
 
     // Laid out as the tooltip's label lays it out: its font, wrapping at word boundaries only,
     // no margin, and the width the document takes for itself.
@@ -927,10 +977,11 @@ void TestRenaming::failureToolTipWrapsOnlyAfterSeparators()
         shown += QLatin1Char('\n');
     }
     const QString message = QStringLiteral("lines at width %1:\n").arg(document.textWidth()) + lines.join(u'\n');
+    QVERIFY2(Qt::mightBeRichText(toolTip), qPrintable(toolTip));
     QVERIFY2(document.idealWidth() <= 80 * QFontMetricsF(QToolTip::font()).horizontalAdvance(QLatin1Char('x')),
              qPrintable(message));
 
-    for (const QString& path : {folder.path(takenName), folder.path(listedName)}) {
+    for (const QString& path : std::as_const(shownPaths)) {
         const qsizetype start = shown.indexOf(path);
         QVERIFY2(start >= 0, qPrintable(message));
         const qsizetype wideStart = wideName.isEmpty() ? -1 : path.indexOf(wideName);
@@ -946,6 +997,69 @@ void TestRenaming::failureToolTipWrapsOnlyAfterSeparators()
         }
         QVERIFY2(wrapsInPath > 0, qPrintable(QStringLiteral("%1 does not wrap; ").arg(path) + message));
     }
+}
+
+void TestRenaming::toolTipsStayOnTheScreen_data()
+{
+    QTest::addColumn<QString>("mark");
+
+    QTest::addRow("the path a row shows") << "path";
+    QTest::addRow("a file gone") << "gone";
+    QTest::addRow("a name taken") << "taken";
+    QTest::addRow("a regular expression that does not compile") << "pattern";
+}
+
+// However long a name without blanks, a tooltip stays within the screen, with every line whole:
+// the name breaks anywhere inside, so that its end (".txt") shows too.
+void TestRenaming::toolTipsStayOnTheScreen()
+{
+    QFETCH(QString, mark);
+
+    const QString longName = QString(240, QLatin1Char('n')) + QStringLiteral("q.txt");
+    testsupport::ListedFolder folder({QStringLiteral("folder/") + longName});
+    QString toolTip;
+    if (mark == QLatin1String("path")) {
+        folder.table.tabelaClicked(folder.table.model()->index(0, 0));
+        toolTip = folder.table.item(0, 0)->toolTip();
+    } else if (mark == QLatin1String("pattern")) {
+        toolTip = talvero::literalToolTip(talvero::invalidPatternReason(
+            *talvero::patternError(talvero::namePattern(QStringLiteral("(") + longName))));
+    } else {
+        if (mark == QLatin1String("taken"))
+            folder.createUnlisted({QStringLiteral("folder/") + QString(longName).remove(QLatin1Char('q'))});
+        else
+            folder.removeBehindTheListsBack({QStringLiteral("folder/") + longName});
+        testsupport::selectRows(folder.table, {0});
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\"datoteka ")));
+        folder.table.table_zamena(QStringLiteral("q"), QString());
+        toolTip = folder.table.item(0, 0)->toolTip();
+    }
+    QVERIFY(testsupport::shownText(toolTip).contains(QString(longName).remove(QLatin1Char('q')))
+            || testsupport::shownText(toolTip).contains(longName));
+
+    QVERIFY(testsupport::showAndActivate(folder.table));
+    const QRect screen = folder.table.screen()->geometry();
+    QToolTip::showText(QPoint(screen.right() - 100, screen.top() + 50), toolTip, &folder.table);
+    QWidget* label = nullptr;
+    QVERIFY(QTest::qWaitFor([&label] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("qtooltip_label") && window->isVisible())
+                label = window;
+        }
+        return label != nullptr;
+    }));
+    const QRect shown = label->geometry();
+    const QSize needed = label->sizeHint();
+    QToolTip::hideText();
+    QVERIFY2(screen.contains(shown),
+             qPrintable(QStringLiteral("a tooltip at %1,%2 %3x%4 on a screen of %5x%6")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+    QVERIFY2(needed.width() <= shown.width(), qPrintable(QString::number(needed.width())));
 }
 
 void TestRenaming::successfulRenameClearsEarlierMark()

@@ -674,4 +674,211 @@ Please verify the correct file name was given.</source>
         <translation>Неочекивана вредност после „%1“.</translation>
     </message>
 </context>
+<context>
+    <name>QRegularExpression</name>
+    <message>
+        <source>\ at end of pattern</source>
+        <translation>„\“ на крају израза</translation>
+    </message>
+    <message>
+        <source>\c at end of pattern</source>
+        <translation>„\c“ на крају израза</translation>
+    </message>
+    <message>
+        <source>unrecognized character follows \</source>
+        <translation>непознат знак после „\“</translation>
+    </message>
+    <message>
+        <source>numbers out of order in {} quantifier</source>
+        <translation>бројеви у квантификатору {} нису по реду</translation>
+    </message>
+    <message>
+        <source>number too big in {} quantifier</source>
+        <translation>превелик број у квантификатору {}</translation>
+    </message>
+    <message>
+        <source>missing terminating ] for character class</source>
+        <translation>недостаје „]“ на крају класе знакова</translation>
+    </message>
+    <message>
+        <source>escape sequence is invalid in character class</source>
+        <translation>неисправан запис са „\“ у класи знакова</translation>
+    </message>
+    <message>
+        <source>range out of order in character class</source>
+        <translation>опсег у класи знакова није по реду</translation>
+    </message>
+    <message>
+        <source>quantifier does not follow a repeatable item</source>
+        <translation>квантификатор не стоји после нечега што може да се понавља</translation>
+    </message>
+    <message>
+        <source>unrecognized character after (? or (?-</source>
+        <translation>непознат знак после „(?“ или „(?-“</translation>
+    </message>
+    <message>
+        <source>POSIX named classes are supported only within a class</source>
+        <translation>именоване POSIX класе могу да стоје само унутар класе знакова</translation>
+    </message>
+    <message>
+        <source>POSIX collating elements are not supported</source>
+        <translation>POSIX елементи поређења нису подржани</translation>
+    </message>
+    <message>
+        <source>missing closing parenthesis</source>
+        <translation>недостаје затворена заграда</translation>
+    </message>
+    <message>
+        <source>reference to non-existent subpattern</source>
+        <translation>позивање на групу која не постоји</translation>
+    </message>
+    <message>
+        <source>missing ) after (?# comment</source>
+        <translation>недостаје „)“ после коментара „(?#“</translation>
+    </message>
+    <message>
+        <source>parentheses are too deeply nested</source>
+        <translation>заграде су угњеждене превише дубоко</translation>
+    </message>
+    <message>
+        <source>regular expression is too large</source>
+        <translation>регуларни израз је превелик</translation>
+    </message>
+    <message>
+        <source>unmatched closing parenthesis</source>
+        <translation>затворена заграда нема отворену пре себе</translation>
+    </message>
+    <message>
+        <source>missing closing parenthesis for condition</source>
+        <translation>недостаје затворена заграда услова</translation>
+    </message>
+    <message>
+        <source>lookbehind assertion is not fixed length</source>
+        <translation>провера уназад нема сталну дужину</translation>
+    </message>
+    <message>
+        <source>a relative value of zero is not allowed</source>
+        <translation>релативна вредност нула није дозвољена</translation>
+    </message>
+    <message>
+        <source>conditional subpattern contains more than two branches</source>
+        <translation>условна група има више од две гране</translation>
+    </message>
+    <message>
+        <source>assertion expected after (?( or (?(?C)</source>
+        <translation>после „(?(“ или „(?(?C)“ очекује се провера</translation>
+    </message>
+    <message>
+        <source>digit expected after (?+ or (?-</source>
+        <translation>после „(?+“ или „(?-“ очекује се цифра</translation>
+    </message>
+    <message>
+        <source>unknown POSIX class name</source>
+        <translation>непознато име POSIX класе</translation>
+    </message>
+    <message>
+        <source>character code point value in \x{} or \o{} is too large</source>
+        <translation>код знака у „\x{}“ или „\o{}“ је превелик</translation>
+    </message>
+    <message>
+        <source>lookbehind is too complicated</source>
+        <translation>провера уназад је превише сложена</translation>
+    </message>
+    <message>
+        <source>PCRE2 does not support \F, \L, \l, \N{name}, \U, or \u</source>
+        <translation>„\F“, „\L“, „\l“, „\N{име}“, „\U“ и „\u“ нису подржани</translation>
+    </message>
+    <message>
+        <source>unrecognized character after (?P</source>
+        <translation>непознат знак после „(?P“</translation>
+    </message>
+    <message>
+        <source>syntax error in subpattern name (missing terminator?)</source>
+        <translation>грешка у имену групе (недостаје завршетак?)</translation>
+    </message>
+    <message>
+        <source>two named subpatterns have the same name (PCRE2_DUPNAMES not set)</source>
+        <translation>две групе имају исто име</translation>
+    </message>
+    <message>
+        <source>subpattern name must start with a non-digit</source>
+        <translation>име групе не сме да почне цифром</translation>
+    </message>
+    <message>
+        <source>malformed \P or \p sequence</source>
+        <translation>неисправан запис „\P“ или „\p“</translation>
+    </message>
+    <message>
+        <source>unknown property after \P or \p</source>
+        <translation>непознато својство после „\P“ или „\p“</translation>
+    </message>
+    <message>
+        <source>subpattern name is too long (maximum 32 code units)</source>
+        <translation>име групе је предугачко (највише 32 знака)</translation>
+    </message>
+    <message>
+        <source>invalid range in character class</source>
+        <translation>неисправан опсег у класи знакова</translation>
+    </message>
+    <message>
+        <source>missing opening brace after \o</source>
+        <translation>недостаје отворена витичаста заграда после „\o“</translation>
+    </message>
+    <message>
+        <source>\g is not followed by a braced, angle-bracketed, or quoted name/number or by a plain number</source>
+        <translation>после „\g“ мора да стоји име или број у витичастим или угластим заградама или под наводницима, или сам број</translation>
+    </message>
+    <message>
+        <source>(?R (recursive pattern call) must be followed by a closing parenthesis</source>
+        <translation>после „(?R“ (рекурзивног позива) мора да стоји затворена заграда</translation>
+    </message>
+    <message>
+        <source>subpattern number is too big</source>
+        <translation>број групе је превелик</translation>
+    </message>
+    <message>
+        <source>subpattern name expected</source>
+        <translation>очекује се име групе</translation>
+    </message>
+    <message>
+        <source>non-octal character in \o{} (closing brace missing?)</source>
+        <translation>знак који није октална цифра у „\o{}“ (недостаје затворена витичаста заграда?)</translation>
+    </message>
+    <message>
+        <source>non-hex character in \x{} (closing brace missing?)</source>
+        <translation>знак који није хексадекадна цифра у „\x{}“ (недостаје затворена витичаста заграда?)</translation>
+    </message>
+    <message>
+        <source>\c must be followed by a printable ASCII character</source>
+        <translation>после „\c“ мора да стоји видљив ASCII знак</translation>
+    </message>
+    <message>
+        <source>\k is not followed by a braced, angle-bracketed, or quoted name</source>
+        <translation>после „\k“ мора да стоји име у витичастим или угластим заградама или под наводницима</translation>
+    </message>
+    <message>
+        <source>\N is not supported in a class</source>
+        <translation>„\N“ није подржано у класи знакова</translation>
+    </message>
+    <message>
+        <source>digits missing in \x{} or \o{} or \N{U+}</source>
+        <translation>недостају цифре у „\x{}“, „\o{}“ или „\N{U+}“</translation>
+    </message>
+    <message>
+        <source>invalid hyphen in option setting</source>
+        <translation>неисправна цртица у подешавању опција</translation>
+    </message>
+    <message>
+        <source>regular expression is too complicated</source>
+        <translation>регуларни израз је превише сложен</translation>
+    </message>
+    <message>
+        <source>lookbehind assertion is too long</source>
+        <translation>провера уназад је предугачка</translation>
+    </message>
+    <message>
+        <source>too many capturing groups (maximum 65535)</source>
+        <translation>превише група (највише 65535)</translation>
+    </message>
+</context>
 </TS>

@@ -674,4 +674,211 @@ Proverite da li je uneto ispravno ime datoteke.</translation>
         <translation>Neočekivana vrednost posle „%1“.</translation>
     </message>
 </context>
+<context>
+    <name>QRegularExpression</name>
+    <message>
+        <source>\ at end of pattern</source>
+        <translation>„\“ na kraju izraza</translation>
+    </message>
+    <message>
+        <source>\c at end of pattern</source>
+        <translation>„\c“ na kraju izraza</translation>
+    </message>
+    <message>
+        <source>unrecognized character follows \</source>
+        <translation>nepoznat znak posle „\“</translation>
+    </message>
+    <message>
+        <source>numbers out of order in {} quantifier</source>
+        <translation>brojevi u kvantifikatoru {} nisu po redu</translation>
+    </message>
+    <message>
+        <source>number too big in {} quantifier</source>
+        <translation>prevelik broj u kvantifikatoru {}</translation>
+    </message>
+    <message>
+        <source>missing terminating ] for character class</source>
+        <translation>nedostaje „]“ na kraju klase znakova</translation>
+    </message>
+    <message>
+        <source>escape sequence is invalid in character class</source>
+        <translation>neispravan zapis sa „\“ u klasi znakova</translation>
+    </message>
+    <message>
+        <source>range out of order in character class</source>
+        <translation>opseg u klasi znakova nije po redu</translation>
+    </message>
+    <message>
+        <source>quantifier does not follow a repeatable item</source>
+        <translation>kvantifikator ne stoji posle nečega što može da se ponavlja</translation>
+    </message>
+    <message>
+        <source>unrecognized character after (? or (?-</source>
+        <translation>nepoznat znak posle „(?“ ili „(?-“</translation>
+    </message>
+    <message>
+        <source>POSIX named classes are supported only within a class</source>
+        <translation>imenovane POSIX klase mogu da stoje samo unutar klase znakova</translation>
+    </message>
+    <message>
+        <source>POSIX collating elements are not supported</source>
+        <translation>POSIX elementi poređenja nisu podržani</translation>
+    </message>
+    <message>
+        <source>missing closing parenthesis</source>
+        <translation>nedostaje zatvorena zagrada</translation>
+    </message>
+    <message>
+        <source>reference to non-existent subpattern</source>
+        <translation>pozivanje na grupu koja ne postoji</translation>
+    </message>
+    <message>
+        <source>missing ) after (?# comment</source>
+        <translation>nedostaje „)“ posle komentara „(?#“</translation>
+    </message>
+    <message>
+        <source>parentheses are too deeply nested</source>
+        <translation>zagrade su ugnježdene previše duboko</translation>
+    </message>
+    <message>
+        <source>regular expression is too large</source>
+        <translation>regularni izraz je prevelik</translation>
+    </message>
+    <message>
+        <source>unmatched closing parenthesis</source>
+        <translation>zatvorena zagrada nema otvorenu pre sebe</translation>
+    </message>
+    <message>
+        <source>missing closing parenthesis for condition</source>
+        <translation>nedostaje zatvorena zagrada uslova</translation>
+    </message>
+    <message>
+        <source>lookbehind assertion is not fixed length</source>
+        <translation>provera unazad nema stalnu dužinu</translation>
+    </message>
+    <message>
+        <source>a relative value of zero is not allowed</source>
+        <translation>relativna vrednost nula nije dozvoljena</translation>
+    </message>
+    <message>
+        <source>conditional subpattern contains more than two branches</source>
+        <translation>uslovna grupa ima više od dve grane</translation>
+    </message>
+    <message>
+        <source>assertion expected after (?( or (?(?C)</source>
+        <translation>posle „(?(“ ili „(?(?C)“ očekuje se provera</translation>
+    </message>
+    <message>
+        <source>digit expected after (?+ or (?-</source>
+        <translation>posle „(?+“ ili „(?-“ očekuje se cifra</translation>
+    </message>
+    <message>
+        <source>unknown POSIX class name</source>
+        <translation>nepoznato ime POSIX klase</translation>
+    </message>
+    <message>
+        <source>character code point value in \x{} or \o{} is too large</source>
+        <translation>kod znaka u „\x{}“ ili „\o{}“ je prevelik</translation>
+    </message>
+    <message>
+        <source>lookbehind is too complicated</source>
+        <translation>provera unazad je previše složena</translation>
+    </message>
+    <message>
+        <source>PCRE2 does not support \F, \L, \l, \N{name}, \U, or \u</source>
+        <translation>„\F“, „\L“, „\l“, „\N{ime}“, „\U“ i „\u“ nisu podržani</translation>
+    </message>
+    <message>
+        <source>unrecognized character after (?P</source>
+        <translation>nepoznat znak posle „(?P“</translation>
+    </message>
+    <message>
+        <source>syntax error in subpattern name (missing terminator?)</source>
+        <translation>greška u imenu grupe (nedostaje završetak?)</translation>
+    </message>
+    <message>
+        <source>two named subpatterns have the same name (PCRE2_DUPNAMES not set)</source>
+        <translation>dve grupe imaju isto ime</translation>
+    </message>
+    <message>
+        <source>subpattern name must start with a non-digit</source>
+        <translation>ime grupe ne sme da počne cifrom</translation>
+    </message>
+    <message>
+        <source>malformed \P or \p sequence</source>
+        <translation>neispravan zapis „\P“ ili „\p“</translation>
+    </message>
+    <message>
+        <source>unknown property after \P or \p</source>
+        <translation>nepoznato svojstvo posle „\P“ ili „\p“</translation>
+    </message>
+    <message>
+        <source>subpattern name is too long (maximum 32 code units)</source>
+        <translation>ime grupe je predugačko (najviše 32 znaka)</translation>
+    </message>
+    <message>
+        <source>invalid range in character class</source>
+        <translation>neispravan opseg u klasi znakova</translation>
+    </message>
+    <message>
+        <source>missing opening brace after \o</source>
+        <translation>nedostaje otvorena vitičasta zagrada posle „\o“</translation>
+    </message>
+    <message>
+        <source>\g is not followed by a braced, angle-bracketed, or quoted name/number or by a plain number</source>
+        <translation>posle „\g“ mora da stoji ime ili broj u vitičastim ili uglastim zagradama ili pod navodnicima, ili sam broj</translation>
+    </message>
+    <message>
+        <source>(?R (recursive pattern call) must be followed by a closing parenthesis</source>
+        <translation>posle „(?R“ (rekurzivnog poziva) mora da stoji zatvorena zagrada</translation>
+    </message>
+    <message>
+        <source>subpattern number is too big</source>
+        <translation>broj grupe je prevelik</translation>
+    </message>
+    <message>
+        <source>subpattern name expected</source>
+        <translation>očekuje se ime grupe</translation>
+    </message>
+    <message>
+        <source>non-octal character in \o{} (closing brace missing?)</source>
+        <translation>znak koji nije oktalna cifra u „\o{}“ (nedostaje zatvorena vitičasta zagrada?)</translation>
+    </message>
+    <message>
+        <source>non-hex character in \x{} (closing brace missing?)</source>
+        <translation>znak koji nije heksadekadna cifra u „\x{}“ (nedostaje zatvorena vitičasta zagrada?)</translation>
+    </message>
+    <message>
+        <source>\c must be followed by a printable ASCII character</source>
+        <translation>posle „\c“ mora da stoji vidljiv ASCII znak</translation>
+    </message>
+    <message>
+        <source>\k is not followed by a braced, angle-bracketed, or quoted name</source>
+        <translation>posle „\k“ mora da stoji ime u vitičastim ili uglastim zagradama ili pod navodnicima</translation>
+    </message>
+    <message>
+        <source>\N is not supported in a class</source>
+        <translation>„\N“ nije podržano u klasi znakova</translation>
+    </message>
+    <message>
+        <source>digits missing in \x{} or \o{} or \N{U+}</source>
+        <translation>nedostaju cifre u „\x{}“, „\o{}“ ili „\N{U+}“</translation>
+    </message>
+    <message>
+        <source>invalid hyphen in option setting</source>
+        <translation>neispravna crtica u podešavanju opcija</translation>
+    </message>
+    <message>
+        <source>regular expression is too complicated</source>
+        <translation>regularni izraz je previše složen</translation>
+    </message>
+    <message>
+        <source>lookbehind assertion is too long</source>
+        <translation>provera unazad je predugačka</translation>
+    </message>
+    <message>
+        <source>too many capturing groups (maximum 65535)</source>
+        <translation>previše grupa (najviše 65535)</translation>
+    </message>
+</context>
 </TS>

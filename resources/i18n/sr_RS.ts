@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; is not valid: %2 (at position %3). Nothing is renamed.</source>
-        <translation>Регуларни израз &quot;%1&quot; није исправан: %2 (на позицији %3). Ништа се не преименује.</translation>
+        <translation>Регуларни израз „%1“ није исправан: %2 (на позицији %3). Ништа се не преименује.</translation>
     </message>
     <message>
         <source>You are not allowed to change this folder</source>
@@ -283,6 +283,42 @@
         <source>The field &quot;{%1}&quot; of the text &quot;%2&quot; has a format its kind does not take: a date takes a date format (yyyy-MM-dd), a number or a text a count of characters ({track:2}), and the fields of one chain must be of one kind. Nothing is renamed.</source>
         <translation>Поље „{%1}“ текста „%2“ има облик који његова врста не прима: датум прима облик датума (yyyy-MM-dd), број или текст број знакова ({track:2}), а поља једног ланца морају бити исте врсте. Ништа није преименовано.</translation>
     </message>
+    <message>
+        <source>Step %1 of the recipe: the regular expression &quot;%2&quot; is not valid: %3 (at position %4). Nothing is renamed.</source>
+        <translation>Корак %1 рецепта: регуларни израз &quot;%2&quot; није исправан: %3 (на позицији %4). Ништа се не преименује.</translation>
+    </message>
+    <message>
+        <source>Files to rename</source>
+        <translation>Датотеке за преименовање</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Ново име</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Непромењено</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Одбијено: %1</translation>
+    </message>
+    <message>
+        <source>Step %1 of the recipe: the text &quot;%2&quot; opens a field with &quot;{&quot; at position %3 and does not close it with &quot;}&quot; (&quot;{{&quot; stands for a brace). Nothing is renamed.</source>
+        <translation>Корак %1 рецепта: текст „%2“ отвара поље знаком „{“ на позицији %3 и не затвара га знаком „}“ („{{“ значи једну заграду). Ништа није преименовано.</translation>
+    </message>
+    <message>
+        <source>Step %1 of the recipe: the text &quot;%2&quot; names a field &quot;%3&quot; at position %4, and no field has that name. Nothing is renamed.</source>
+        <translation>Корак %1 рецепта: текст „%2“ на позицији %4 наводи поље „%3“, а ниједно поље се тако не зове. Ништа није преименовано.</translation>
+    </message>
+    <message>
+        <source>Step %1 of the recipe: the text &quot;%2&quot; has a &quot;}&quot; at position %3 that closes no field (&quot;}}&quot; stands for a brace). Nothing is renamed.</source>
+        <translation>Корак %1 рецепта: текст „%2“ на позицији %3 има „}“ које не затвара ниједно поље („}}“ значи једну заграду). Ништа није преименовано.</translation>
+    </message>
+    <message>
+        <source>Step %1 of the recipe: the field &quot;{%2}&quot; of the text &quot;%3&quot; has a format its kind does not take: a date takes a date format (yyyy-MM-dd), a number or a text a count of characters ({track:2}), and the fields of one chain must be of one kind. Nothing is renamed.</source>
+        <translation>Корак %1 рецепта: поље „{%2}“ текста „%3“ има облик који његова врста не прима: датум прима облик датума (yyyy-MM-dd), број или текст број знакова ({track:2}), а поља једног ланца морају бити исте врсте. Ништа није преименовано.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -400,6 +436,10 @@
     <message>
         <source>The language could not be saved, because the settings cannot be written to %1. The application keeps the language it had.</source>
         <translation>Језик није сачуван, јер подешавања не могу да се упишу у %1. Апликација задржава језик који је имала.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -716,6 +756,158 @@
         <source>Sort by the date each file was last modified, earliest first</source>
         <translation>Поређај по датуму последње измене сваке датотеке, најраније прво</translation>
     </message>
+    <message>
+        <source>Digits</source>
+        <translation>Цифре</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Ауто</translation>
+    </message>
+    <message>
+        <source>Per Folder</source>
+        <translation>По Фасцикли</translation>
+    </message>
+    <message>
+        <source>Add Step</source>
+        <translation>Додај Корак</translation>
+    </message>
+    <message>
+        <source>Add the current tab as a step of the recipe</source>
+        <translation>Додај тренутну картицу као корак рецепта</translation>
+    </message>
+    <message>
+        <source>Remove Step</source>
+        <translation>Уклони Корак</translation>
+    </message>
+    <message>
+        <source>Remove the selected step</source>
+        <translation>Уклони изабрани корак</translation>
+    </message>
+    <message>
+        <source>Step Up</source>
+        <translation>Корак Горе</translation>
+    </message>
+    <message>
+        <source>Move the selected step up</source>
+        <translation>Помери изабрани корак нагоре</translation>
+    </message>
+    <message>
+        <source>Step Down</source>
+        <translation>Корак Доле</translation>
+    </message>
+    <message>
+        <source>Move the selected step down</source>
+        <translation>Помери изабрани корак надоле</translation>
+    </message>
+    <message>
+        <source>Clear Recipe</source>
+        <translation>Очисти Рецепт</translation>
+    </message>
+    <message>
+        <source>Clear the recipe: Rename works from the current tab again</source>
+        <translation>Очисти рецепт: Преименуј поново ради по тренутној картици</translation>
+    </message>
+    <message>
+        <source>Save Recipe…</source>
+        <translation>Сачувај Рецепт…</translation>
+    </message>
+    <message>
+        <source>Save the recipe under a name</source>
+        <translation>Сачувај рецепт под именом</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Увези…</translation>
+    </message>
+    <message>
+        <source>Load a recipe from a file</source>
+        <translation>Учитај рецепт из датотеке</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Извези…</translation>
+    </message>
+    <message>
+        <source>Write the recipe to a file</source>
+        <translation>Запиши рецепт у датотеку</translation>
+    </message>
+    <message>
+        <source>Saved Recipes</source>
+        <translation>Сачувани Рецепти</translation>
+    </message>
+    <message>
+        <source>Message Talvero</source>
+        <translation>Порука Талверо</translation>
+    </message>
+    <message>
+        <source>The saved recipe &quot;%1&quot; can&apos;t be loaded.</source>
+        <translation>Сачувани рецепт &quot;%1&quot; не може да се учита.</translation>
+    </message>
+    <message>
+        <source>Save Recipe</source>
+        <translation>Сачувај Рецепт</translation>
+    </message>
+    <message>
+        <source>Name of the recipe:</source>
+        <translation>Име рецепта:</translation>
+    </message>
+    <message>
+        <source>A recipe&apos;s name can&apos;t be empty or begin with a dot, and can&apos;t hold any of these characters: %1</source>
+        <translation>Име рецепта не може бити празно нити почети тачком, и не може садржати ниједан од ових знакова: %1</translation>
+    </message>
+    <message>
+        <source>A recipe named &quot;%1&quot; is saved already. Replace it?</source>
+        <translation>Рецепт са именом &quot;%1&quot; је већ сачуван. Да ли да га замени?</translation>
+    </message>
+    <message>
+        <source>The recipe could not be saved.</source>
+        <translation>Рецепт није могао да се сачува.</translation>
+    </message>
+    <message>
+        <source>Import Recipe</source>
+        <translation>Увези Рецепт</translation>
+    </message>
+    <message>
+        <source>Recipes %1</source>
+        <translation>Рецепти %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; can&apos;t be imported as a recipe.</source>
+        <translation>Датотека &quot;%1&quot; не може да се увезе као рецепт.</translation>
+    </message>
+    <message>
+        <source>Export Recipe</source>
+        <translation>Извези Рецепт</translation>
+    </message>
+    <message>
+        <source>The recipe could not be written to &quot;%1&quot;.</source>
+        <translation>Рецепт није могао да се запише у &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The first character to delete, counted from 0: From 2 starts at the third character. From 2 and To 3 turn abcdefgh.txt into abfgh.txt.</source>
+        <translation>Први знак који се брише, бројано од 0: „Од“ 2 почиње од трећег знака. „Од“ 2 и „До“ 3 претварају абвгдђеж.txt у абђеж.txt.</translation>
+    </message>
+    <message>
+        <source>How many characters to delete, starting at From (not the position of the last one). From 2 and To 3 turn abcdefgh.txt into abfgh.txt.</source>
+        <translation>Колико знакова се брише, почев од „Од“ (а не место последњег знака). „Од“ 2 и „До“ 3 претварају абвгдђеж.txt у абђеж.txt.</translation>
+    </message>
+    <message>
+        <source>Swap the search text and the replacement</source>
+        <translation>Размени тражени текст и замену</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Команде</translation>
+    </message>
+    <message>
+        <source>Help and settings</source>
+        <translation>Помоћ и подешавања</translation>
+    </message>
 </context>
 <context>
     <name>talvero::CommandLine</name>
@@ -792,6 +984,231 @@
     <message>
         <source>Serialization</source>
         <translation>Серијализација</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Рецепт</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeList</name>
+    <message>
+        <source>No recipe: Rename uses the current tab. Add Step makes the tab a step of a recipe.</source>
+        <translation>Нема рецепта: Преименуј ради по тренутној картици. Додај Корак прави од картице корак рецепта.</translation>
+    </message>
+</context>
+<context>
+    <name>talvero::RecipeTexts</name>
+    <message>
+        <source>prefix</source>
+        <translation>префикс</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>суфикс</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <translation>позиција %1</translation>
+    </message>
+    <message>
+        <source>Auto digits</source>
+        <translation>цифара аутоматски</translation>
+    </message>
+    <message>
+        <source>1 digit</source>
+        <translation>1 цифра</translation>
+    </message>
+    <message>
+        <source>%1 digits</source>
+        <translation>цифара: %1</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Корак %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of step %2</source>
+        <translation>&quot;%1&quot; у кораку %2</translation>
+    </message>
+    <message>
+        <source>Insert &apos;%1&apos; as prefix</source>
+        <translation>Убаци &apos;%1&apos; као префикс</translation>
+    </message>
+    <message>
+        <source>Insert &apos;%1&apos; as suffix</source>
+        <translation>Убаци &apos;%1&apos; као суфикс</translation>
+    </message>
+    <message>
+        <source>Insert &apos;%1&apos; at position %2</source>
+        <translation>Убаци &apos;%1&apos; на позицију %2</translation>
+    </message>
+    <message>
+        <source>Replace pattern &apos;%1&apos; with &apos;%2&apos;</source>
+        <translation>Замени образац &apos;%1&apos; са &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Replace &apos;%1&apos; with &apos;%2&apos;</source>
+        <translation>Замени &apos;%1&apos; са &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Delete &apos;%1&apos;</source>
+        <translation>Обриши &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Delete from position %1 to the end</source>
+        <translation>Обриши од позиције %1 до краја</translation>
+    </message>
+    <message>
+        <source>Delete %1 characters from position %2</source>
+        <translation>Обриши знакова: %1, од позиције %2</translation>
+    </message>
+    <message>
+        <source>Upper case</source>
+        <translation>СВА ВЕЛИКА</translation>
+    </message>
+    <message>
+        <source>Lower case</source>
+        <translation>сва мала</translation>
+    </message>
+    <message>
+        <source>Capitalize every word</source>
+        <translation>Прво Слово Речи Велико</translation>
+    </message>
+    <message>
+        <source>Invert case</source>
+        <translation>оБРНУТИ</translation>
+    </message>
+    <message>
+        <source>Number from %1 by %2, %3, %4, per folder</source>
+        <translation>Нумериши од %1 за %2, %3, %4, по фасцикли</translation>
+    </message>
+    <message>
+        <source>Number from %1 by %2, %3, %4</source>
+        <translation>Нумериши од %1 за %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>The file can&apos;t be read: %1</source>
+        <translation>Датотека не може да се прочита: %1</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>То није датотека.</translation>
+    </message>
+    <message>
+        <source>The file is larger than a recipe can be (%1 KB at most).</source>
+        <translation>Датотека је већа него што рецепт може бити (највише %1 KB).</translation>
+    </message>
+    <message>
+        <source>The file is not a recipe: it does not hold JSON (%1, at byte %2).</source>
+        <translation>Датотека није рецепт: не садржи JSON (%1, на бајту %2).</translation>
+    </message>
+    <message>
+        <source>The file is not a recipe: its values are nested far deeper than a recipe&apos;s.</source>
+        <translation>Датотека није рецепт: вредности у њој су угнежђене много дубље него у рецепту.</translation>
+    </message>
+    <message>
+        <source>The file is not a recipe: it holds no JSON object.</source>
+        <translation>Датотека није рецепт: не садржи JSON објекат.</translation>
+    </message>
+    <message>
+        <source>The file is not a recipe: its %1 is not &quot;%2&quot;.</source>
+        <translation>Датотека није рецепт: њен %1 није &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The recipe is of a newer version than this Talvero reads: its %1 is %2, and this Talvero reads version %3.</source>
+        <translation>Рецепт је новије верзије него што овај Талверо чита: његов %1 је %2, а овај Талверо чита верзију %3.</translation>
+    </message>
+    <message>
+        <source>The recipe has %1 steps; a recipe may have %2 at most.</source>
+        <translation>Рецепт има корака: %1; рецепт може имати највише %2.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 недостаје.</translation>
+    </message>
+    <message>
+        <source>%1 must be a text.</source>
+        <translation>%1 мора бити текст.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number.</source>
+        <translation>%1 мора бити цео број.</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false.</source>
+        <translation>%1 мора бити true или false.</translation>
+    </message>
+    <message>
+        <source>%1 must be a list.</source>
+        <translation>%1 мора бити листа.</translation>
+    </message>
+    <message>
+        <source>%1 must be an object.</source>
+        <translation>%1 мора бити објекат.</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it must be from %3 to %4.</source>
+        <translation>%1 је %2; мора бити од %3 до %4.</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;, which this Talvero does not know; it must be one of %3.</source>
+        <translation>%1 је &quot;%2&quot;, што овај Талверо не познаје; мора бити нешто од: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a field of a recipe.</source>
+        <translation>%1 није поље рецепта.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which its text may not hold.</source>
+        <translation>%1 садржи %2, што тај текст не сме да садржи.</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters.</source>
+        <translation>%1 је дуже од %2 знакова.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFilesModel</name>
+    <message numerus="yes">
+        <source>%Ln byte</source>
+        <translation>
+            <numerusform>%Ln бајт</numerusform>
+            <numerusform>%Ln бајта</numerusform>
+            <numerusform>%Ln бајтова</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln бајт</numerusform>
+            <numerusform>%Ln бајта</numerusform>
+            <numerusform>%Ln бајтова</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 КиБ</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 МиБ</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 ГиБ</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 ТиБ</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 ПиБ</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 ЕиБ</translation>
     </message>
 </context>
 <context>

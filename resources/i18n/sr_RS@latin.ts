@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>The regular expression &quot;%1&quot; is not valid: %2 (at position %3). Nothing is renamed.</source>
-        <translation>Regularni izraz &quot;%1&quot; nije ispravan: %2 (na poziciji %3). Ništa se ne preimenuje.</translation>
+        <translation>Regularni izraz „%1“ nije ispravan: %2 (na poziciji %3). Ništa se ne preimenuje.</translation>
     </message>
     <message>
         <source>You are not allowed to change this folder</source>
@@ -283,6 +283,42 @@
         <source>The field &quot;{%1}&quot; of the text &quot;%2&quot; has a format its kind does not take: a date takes a date format (yyyy-MM-dd), a number or a text a count of characters ({track:2}), and the fields of one chain must be of one kind. Nothing is renamed.</source>
         <translation>Polje „{%1}“ teksta „%2“ ima oblik koji njegova vrsta ne prima: datum prima oblik datuma (yyyy-MM-dd), broj ili tekst broj znakova ({track:2}), a polja jednog lanca moraju biti iste vrste. Ništa nije preimenovano.</translation>
     </message>
+    <message>
+        <source>Step %1 of the recipe: the regular expression &quot;%2&quot; is not valid: %3 (at position %4). Nothing is renamed.</source>
+        <translation>Korak %1 recepta: regularni izraz &quot;%2&quot; nije ispravan: %3 (na poziciji %4). Ništa se ne preimenuje.</translation>
+    </message>
+    <message>
+        <source>Files to rename</source>
+        <translation>Datoteke za preimenovanje</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Novo ime</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Nepromenjeno</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Odbijeno: %1</translation>
+    </message>
+    <message>
+        <source>Step %1 of the recipe: the text &quot;%2&quot; opens a field with &quot;{&quot; at position %3 and does not close it with &quot;}&quot; (&quot;{{&quot; stands for a brace). Nothing is renamed.</source>
+        <translation>Korak %1 recepta: tekst „%2“ otvara polje znakom „{“ na poziciji %3 i ne zatvara ga znakom „}“ („{{“ znači jednu zagradu). Ništa nije preimenovano.</translation>
+    </message>
+    <message>
+        <source>Step %1 of the recipe: the text &quot;%2&quot; names a field &quot;%3&quot; at position %4, and no field has that name. Nothing is renamed.</source>
+        <translation>Korak %1 recepta: tekst „%2“ na poziciji %4 navodi polje „%3“, a nijedno polje se tako ne zove. Ništa nije preimenovano.</translation>
+    </message>
+    <message>
+        <source>Step %1 of the recipe: the text &quot;%2&quot; has a &quot;}&quot; at position %3 that closes no field (&quot;}}&quot; stands for a brace). Nothing is renamed.</source>
+        <translation>Korak %1 recepta: tekst „%2“ na poziciji %3 ima „}“ koje ne zatvara nijedno polje („}}“ znači jednu zagradu). Ništa nije preimenovano.</translation>
+    </message>
+    <message>
+        <source>Step %1 of the recipe: the field &quot;{%2}&quot; of the text &quot;%3&quot; has a format its kind does not take: a date takes a date format (yyyy-MM-dd), a number or a text a count of characters ({track:2}), and the fields of one chain must be of one kind. Nothing is renamed.</source>
+        <translation>Korak %1 recepta: polje „{%2}“ teksta „%3“ ima oblik koji njegova vrsta ne prima: datum prima oblik datuma (yyyy-MM-dd), broj ili tekst broj znakova ({track:2}), a polja jednog lanca moraju biti iste vrste. Ništa nije preimenovano.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -400,6 +436,10 @@
     <message>
         <source>The language could not be saved, because the settings cannot be written to %1. The application keeps the language it had.</source>
         <translation>Jezik nije sačuvan, jer podešavanja ne mogu da se upišu u %1. Aplikacija zadržava jezik koji je imala.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -716,6 +756,158 @@
         <source>Sort by the date each file was last modified, earliest first</source>
         <translation>Poređaj po datumu poslednje izmene svake datoteke, najranije prvo</translation>
     </message>
+    <message>
+        <source>Digits</source>
+        <translation>Cifre</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Per Folder</source>
+        <translation>Po Fascikli</translation>
+    </message>
+    <message>
+        <source>Add Step</source>
+        <translation>Dodaj Korak</translation>
+    </message>
+    <message>
+        <source>Add the current tab as a step of the recipe</source>
+        <translation>Dodaj trenutnu karticu kao korak recepta</translation>
+    </message>
+    <message>
+        <source>Remove Step</source>
+        <translation>Ukloni Korak</translation>
+    </message>
+    <message>
+        <source>Remove the selected step</source>
+        <translation>Ukloni izabrani korak</translation>
+    </message>
+    <message>
+        <source>Step Up</source>
+        <translation>Korak Gore</translation>
+    </message>
+    <message>
+        <source>Move the selected step up</source>
+        <translation>Pomeri izabrani korak nagore</translation>
+    </message>
+    <message>
+        <source>Step Down</source>
+        <translation>Korak Dole</translation>
+    </message>
+    <message>
+        <source>Move the selected step down</source>
+        <translation>Pomeri izabrani korak nadole</translation>
+    </message>
+    <message>
+        <source>Clear Recipe</source>
+        <translation>Očisti Recept</translation>
+    </message>
+    <message>
+        <source>Clear the recipe: Rename works from the current tab again</source>
+        <translation>Očisti recept: Preimenuj ponovo radi po trenutnoj kartici</translation>
+    </message>
+    <message>
+        <source>Save Recipe…</source>
+        <translation>Sačuvaj Recept…</translation>
+    </message>
+    <message>
+        <source>Save the recipe under a name</source>
+        <translation>Sačuvaj recept pod imenom</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Uvezi…</translation>
+    </message>
+    <message>
+        <source>Load a recipe from a file</source>
+        <translation>Učitaj recept iz datoteke</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Izvezi…</translation>
+    </message>
+    <message>
+        <source>Write the recipe to a file</source>
+        <translation>Zapiši recept u datoteku</translation>
+    </message>
+    <message>
+        <source>Saved Recipes</source>
+        <translation>Sačuvani Recepti</translation>
+    </message>
+    <message>
+        <source>Message Talvero</source>
+        <translation>Poruka Talvero</translation>
+    </message>
+    <message>
+        <source>The saved recipe &quot;%1&quot; can&apos;t be loaded.</source>
+        <translation>Sačuvani recept &quot;%1&quot; ne može da se učita.</translation>
+    </message>
+    <message>
+        <source>Save Recipe</source>
+        <translation>Sačuvaj Recept</translation>
+    </message>
+    <message>
+        <source>Name of the recipe:</source>
+        <translation>Ime recepta:</translation>
+    </message>
+    <message>
+        <source>A recipe&apos;s name can&apos;t be empty or begin with a dot, and can&apos;t hold any of these characters: %1</source>
+        <translation>Ime recepta ne može biti prazno niti početi tačkom, i ne može sadržati nijedan od ovih znakova: %1</translation>
+    </message>
+    <message>
+        <source>A recipe named &quot;%1&quot; is saved already. Replace it?</source>
+        <translation>Recept sa imenom &quot;%1&quot; je već sačuvan. Da li da ga zameni?</translation>
+    </message>
+    <message>
+        <source>The recipe could not be saved.</source>
+        <translation>Recept nije mogao da se sačuva.</translation>
+    </message>
+    <message>
+        <source>Import Recipe</source>
+        <translation>Uvezi Recept</translation>
+    </message>
+    <message>
+        <source>Recipes %1</source>
+        <translation>Recepti %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; can&apos;t be imported as a recipe.</source>
+        <translation>Datoteka &quot;%1&quot; ne može da se uveze kao recept.</translation>
+    </message>
+    <message>
+        <source>Export Recipe</source>
+        <translation>Izvezi Recept</translation>
+    </message>
+    <message>
+        <source>The recipe could not be written to &quot;%1&quot;.</source>
+        <translation>Recept nije mogao da se zapiše u &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The first character to delete, counted from 0: From 2 starts at the third character. From 2 and To 3 turn abcdefgh.txt into abfgh.txt.</source>
+        <translation>Prvi znak koji se briše, brojano od 0: „Od“ 2 počinje od trećeg znaka. „Od“ 2 i „Do“ 3 pretvaraju abcdefgh.txt u abfgh.txt.</translation>
+    </message>
+    <message>
+        <source>How many characters to delete, starting at From (not the position of the last one). From 2 and To 3 turn abcdefgh.txt into abfgh.txt.</source>
+        <translation>Koliko znakova se briše, počev od „Od“ (a ne mesto poslednjeg znaka). „Od“ 2 i „Do“ 3 pretvaraju abcdefgh.txt u abfgh.txt.</translation>
+    </message>
+    <message>
+        <source>Swap the search text and the replacement</source>
+        <translation>Razmeni traženi tekst i zamenu</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Komande</translation>
+    </message>
+    <message>
+        <source>Help and settings</source>
+        <translation>Pomoć i podešavanja</translation>
+    </message>
 </context>
 <context>
     <name>talvero::CommandLine</name>
@@ -792,6 +984,231 @@
     <message>
         <source>Serialization</source>
         <translation>Serijalizacija</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Recept</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeList</name>
+    <message>
+        <source>No recipe: Rename uses the current tab. Add Step makes the tab a step of a recipe.</source>
+        <translation>Nema recepta: Preimenuj radi po trenutnoj kartici. Dodaj Korak pravi od kartice korak recepta.</translation>
+    </message>
+</context>
+<context>
+    <name>talvero::RecipeTexts</name>
+    <message>
+        <source>prefix</source>
+        <translation>prefiks</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>sufiks</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <translation>pozicija %1</translation>
+    </message>
+    <message>
+        <source>Auto digits</source>
+        <translation>cifara automatski</translation>
+    </message>
+    <message>
+        <source>1 digit</source>
+        <translation>1 cifra</translation>
+    </message>
+    <message>
+        <source>%1 digits</source>
+        <translation>cifara: %1</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Korak %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of step %2</source>
+        <translation>&quot;%1&quot; u koraku %2</translation>
+    </message>
+    <message>
+        <source>Insert &apos;%1&apos; as prefix</source>
+        <translation>Ubaci &apos;%1&apos; kao prefiks</translation>
+    </message>
+    <message>
+        <source>Insert &apos;%1&apos; as suffix</source>
+        <translation>Ubaci &apos;%1&apos; kao sufiks</translation>
+    </message>
+    <message>
+        <source>Insert &apos;%1&apos; at position %2</source>
+        <translation>Ubaci &apos;%1&apos; na poziciju %2</translation>
+    </message>
+    <message>
+        <source>Replace pattern &apos;%1&apos; with &apos;%2&apos;</source>
+        <translation>Zameni obrazac &apos;%1&apos; sa &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Replace &apos;%1&apos; with &apos;%2&apos;</source>
+        <translation>Zameni &apos;%1&apos; sa &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Delete &apos;%1&apos;</source>
+        <translation>Obriši &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Delete from position %1 to the end</source>
+        <translation>Obriši od pozicije %1 do kraja</translation>
+    </message>
+    <message>
+        <source>Delete %1 characters from position %2</source>
+        <translation>Obriši znakova: %1, od pozicije %2</translation>
+    </message>
+    <message>
+        <source>Upper case</source>
+        <translation>SVA VELIKA</translation>
+    </message>
+    <message>
+        <source>Lower case</source>
+        <translation>sva mala</translation>
+    </message>
+    <message>
+        <source>Capitalize every word</source>
+        <translation>Prvo Slovo Reči Veliko</translation>
+    </message>
+    <message>
+        <source>Invert case</source>
+        <translation>oBRNUTI</translation>
+    </message>
+    <message>
+        <source>Number from %1 by %2, %3, %4, per folder</source>
+        <translation>Numeriši od %1 za %2, %3, %4, po fascikli</translation>
+    </message>
+    <message>
+        <source>Number from %1 by %2, %3, %4</source>
+        <translation>Numeriši od %1 za %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>The file can&apos;t be read: %1</source>
+        <translation>Datoteka ne može da se pročita: %1</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>To nije datoteka.</translation>
+    </message>
+    <message>
+        <source>The file is larger than a recipe can be (%1 KB at most).</source>
+        <translation>Datoteka je veća nego što recept može biti (najviše %1 KB).</translation>
+    </message>
+    <message>
+        <source>The file is not a recipe: it does not hold JSON (%1, at byte %2).</source>
+        <translation>Datoteka nije recept: ne sadrži JSON (%1, na bajtu %2).</translation>
+    </message>
+    <message>
+        <source>The file is not a recipe: its values are nested far deeper than a recipe&apos;s.</source>
+        <translation>Datoteka nije recept: vrednosti u njoj su ugnežđene mnogo dublje nego u receptu.</translation>
+    </message>
+    <message>
+        <source>The file is not a recipe: it holds no JSON object.</source>
+        <translation>Datoteka nije recept: ne sadrži JSON objekat.</translation>
+    </message>
+    <message>
+        <source>The file is not a recipe: its %1 is not &quot;%2&quot;.</source>
+        <translation>Datoteka nije recept: njen %1 nije &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The recipe is of a newer version than this Talvero reads: its %1 is %2, and this Talvero reads version %3.</source>
+        <translation>Recept je novije verzije nego što ovaj Talvero čita: njegov %1 je %2, a ovaj Talvero čita verziju %3.</translation>
+    </message>
+    <message>
+        <source>The recipe has %1 steps; a recipe may have %2 at most.</source>
+        <translation>Recept ima koraka: %1; recept može imati najviše %2.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 nedostaje.</translation>
+    </message>
+    <message>
+        <source>%1 must be a text.</source>
+        <translation>%1 mora biti tekst.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number.</source>
+        <translation>%1 mora biti ceo broj.</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false.</source>
+        <translation>%1 mora biti true ili false.</translation>
+    </message>
+    <message>
+        <source>%1 must be a list.</source>
+        <translation>%1 mora biti lista.</translation>
+    </message>
+    <message>
+        <source>%1 must be an object.</source>
+        <translation>%1 mora biti objekat.</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it must be from %3 to %4.</source>
+        <translation>%1 je %2; mora biti od %3 do %4.</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;, which this Talvero does not know; it must be one of %3.</source>
+        <translation>%1 je &quot;%2&quot;, što ovaj Talvero ne poznaje; mora biti nešto od: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a field of a recipe.</source>
+        <translation>%1 nije polje recepta.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which its text may not hold.</source>
+        <translation>%1 sadrži %2, što taj tekst ne sme da sadrži.</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters.</source>
+        <translation>%1 je duže od %2 znakova.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFilesModel</name>
+    <message numerus="yes">
+        <source>%Ln byte</source>
+        <translation>
+            <numerusform>%Ln bajt</numerusform>
+            <numerusform>%Ln bajta</numerusform>
+            <numerusform>%Ln bajtova</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln bajt</numerusform>
+            <numerusform>%Ln bajta</numerusform>
+            <numerusform>%Ln bajtova</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
     </message>
 </context>
 <context>

@@ -106,10 +106,26 @@ QString pathMarkup(const QString& path)
     return markup.toHtmlEscaped();
 }
 
+bool holdsOverlongName(const QString& text)
+{
+    int run = 0;
+    for (const QChar character : text) {
+        run = character.isSpace() ? 0 : run + 1;
+        if (run > 100)
+            return true;
+    }
+    return false;
+}
+
 QString nameTakenToolTip(const QString& oldPath, const QString& newPath)
 {
     return QStringLiteral("File already exists<br><br>New File Name: ") + pathMarkup(newPath)
         + QStringLiteral("<br><br>Old File Name: ") + pathMarkup(oldPath);
+}
+
+QString missingFileToolTip(const QString& oldPath)
+{
+    return QStringLiteral("<p>File: ") + pathMarkup(oldPath) + QStringLiteral(" doesn't exists!</p>");
 }
 
 QString refusedToolTip(const QString& oldPath, const QString& newPath, const QString& reason)

@@ -38,9 +38,15 @@ QList<QUrl> urlsFor(const QString& root, const QStringList& entries);
 // a line could not break.
 QString pathMarkup(const QString& path);
 
+// Whether the text holds a run of more than 100 characters without a blank: a name no line of a
+// tooltip can hold, which the tooltips break anywhere, so that pathMarkup does not describe it.
+bool holdsOverlongName(const QString& text);
+
 // The tooltips of a row whose rename failed because the new name was taken, or because the
 // system refused it, as the list shows them.
 QString nameTakenToolTip(const QString& oldPath, const QString& newPath);
+// The mark of a rename whose file is gone.
+QString missingFileToolTip(const QString& oldPath);
 // The mark of a refused rename; a reason, where given, follows on a line of its own.
 QString refusedToolTip(const QString& oldPath, const QString& newPath, const QString& reason = QString());
 
@@ -57,6 +63,9 @@ inline const QString impossibleName = QStringLiteral(
     "A file name cannot be empty, and cannot hold a folder separator or a character the system forbids");
 inline const QString listedElsewhere = QStringLiteral("Another row of the list holds this name");
 inline const QString fileReplaced = QStringLiteral("Another file or folder has taken the listed file's place");
+inline const QString undecided
+    = QStringLiteral("The regular expression gave up on this name: matching it took too many steps, so it counts as "
+                     "not matched and the name stays as it is");
 } // namespace reasons
 
 #ifdef Q_OS_UNIX

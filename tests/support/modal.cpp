@@ -47,6 +47,7 @@ MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button)
         seen = true;
         title = box->windowTitle();
         text = box->text();
+        informativeText = box->informativeText();
         icon = box->icon();
         buttons = box->standardButtons();
         cursorOverridden = QApplication::overrideCursor() != nullptr;

@@ -74,6 +74,7 @@ public:
     bool seen = false;
     QString title;
     QString text;
+    QString informativeText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool cursorOverridden = false;

@@ -10,13 +10,17 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -90,6 +94,36 @@ QString shownText(const QString& toolTip)
     // A path's zero-width spaces and word joiners only steer where its lines wrap: a reader
     // sees nothing of them.
     return document.toPlainText().remove(QChar(0x200B)).remove(QChar(0x2060));
+}
+
+qreal widestToolTipLine()
+{
+    return 80 * QFontMetricsF(QToolTip::font()).averageCharWidth();
+}
+
+qreal toolTipTextWidth(const QString& toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip)) {
+        qreal widest = 0;
+        for (const QString& line : toolTip.split(QLatin1Char('\n')))
+            widest = std::max(widest, QFontMetricsF(QToolTip::font()).horizontalAdvance(line));
+        return widest;
+    }
+    QTextDocument document;
+    document.setDefaultFont(QToolTip::font());
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    document.setDocumentMargin(0);
+    document.setHtml(toolTip);
+    document.setTextWidth(widestToolTipLine());
+    qreal widest = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int index = 0; index < layout->lineCount(); ++index)
+            widest = std::max(widest, layout->lineAt(index).naturalTextWidth());
+    }
+    return widest;
 }
 
 void selectRows(QTableWidget& table, const QList<int>& rows)

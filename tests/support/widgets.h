@@ -51,6 +51,12 @@ bool hasWarningIcon(const QTableWidgetItem& item);
 // that steer its wrapping, plain text as it is.
 QString shownText(const QString& toolTip);
 
+// The widest line a tooltip's rich text is given: 80 characters of the tooltip font's average width.
+qreal widestToolTipLine();
+// The width of a tooltip's widest line as the tooltip lays it out: rich text wrapped within the
+// widest line it is given, plain text as it is.
+qreal toolTipTextWidth(const QString& toolTip);
+
 // Selects exactly these rows, as a user's clicks with Ctrl would.
 void selectRows(QTableWidget& table, const QList<int>& rows);
 
