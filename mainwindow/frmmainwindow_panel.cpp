@@ -113,7 +113,7 @@ void frmMainWindow::tbRenameClicked()
 std::optional<talvero::Operation> frmMainWindow::currentOperation() const
 {
     if (recipe.isUsed())
-        return talvero::recipeOperation(recipe);
+        return talvero::recipeOperation(recipe, fileTable->heldValues());
     switch (ui->tabWidget->currentIndex()) {
     case InsertTab:
         if (ui->chcInsertFields->isChecked())

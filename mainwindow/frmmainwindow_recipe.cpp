@@ -121,11 +121,13 @@ talvero::RecipeStep frmMainWindow::stepFromPanel() const
     case InsertTab:
         return {talvero::InsertStep {ui->txtInsertText->text(),
                                      placementOf(ui->rbInsertPrefix, ui->rbInsertSufix),
-                                     numberWithin(ui->sbInsertPosition)}};
+                                     numberWithin(ui->sbInsertPosition),
+                                     ui->chcInsertFields->isChecked()}};
     case ReplaceTab:
         return {talvero::ReplaceStep {ui->txtReplaceSearchText->text(),
                                       ui->txtReplaceReplaceText->text(),
-                                      ui->chcReplaceRegularExpression->isChecked()}};
+                                      ui->chcReplaceRegularExpression->isChecked(),
+                                      ui->chcReplaceFields->isChecked()}};
     case DeleteTab:
         return {talvero::DeleteStep {ui->rbDeleteText->isChecked(),
                                      ui->txtDeleteText->text(),
@@ -160,14 +162,17 @@ void frmMainWindow::showStepInPanel(const talvero::RecipeStep& step)
     talvero::visitSettings(
         step.settings,
         [this](const talvero::InsertStep& insert) {
+            // The box first: it decides what the text takes.
+            ui->chcInsertFields->setChecked(insert.fields);
             ui->txtInsertText->setText(insert.text);
             setPlacement(insert.placement, ui->rbInsertPrefix, ui->rbInsertSufix, ui->rbInsertPosition);
             ui->sbInsertPosition->setValue(insert.position);
             enableInsertFields();
         },
         [this](const talvero::ReplaceStep& replace) {
-            // The box first: it decides what the two fields take.
+            // The boxes first: they decide what the two fields take.
             ui->chcReplaceRegularExpression->setChecked(replace.regularExpression);
+            ui->chcReplaceFields->setChecked(replace.fields);
             ui->txtReplaceSearchText->setText(replace.search);
             ui->txtReplaceReplaceText->setText(replace.replacement);
         },
@@ -230,7 +235,8 @@ void frmMainWindow::recipeChanged()
 }
 
 // Each step is a line that says what it does, with a box that switches it on and off; a step
-// whose regular expression does not compile shows the warning sign and says why.
+// whose regular expression does not compile, or whose text with fields is none, shows the
+// warning sign and says why.
 void frmMainWindow::showRecipe()
 {
     const QSignalBlocker blocker(ui->lstRecipe);
@@ -247,7 +253,7 @@ void frmMainWindow::showRecipe()
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(step.enabled ? Qt::Checked : Qt::Unchecked);
         const talvero::Operation operation = step.operation();
-        if (operation.error) {
+        if (operation.renamesNothing()) {
             talvero::Operation inRecipe = operation;
             inRecipe.errorStep = row;
             item->setIcon(resourceIcon(QStringLiteral("warning.png")));

@@ -1,5 +1,7 @@
 #include "recipe/recipe.h"
 
+#include "metadata/filevalues.h"
+
 #include <algorithm>
 
 namespace talvero {
@@ -15,20 +17,25 @@ OperationKind RecipeStep::kind() const
         [](const SerializationStep&) { return OperationKind::Serialization; });
 }
 
-Operation RecipeStep::operation() const
+Operation RecipeStep::operation(std::shared_ptr<metadata::FileValues> values) const
 {
+    if (!values)
+        values = std::make_shared<metadata::FileValues>();
     // Every step's choices are decided (one placement, one mode, one change), so each of the
     // panel's operations is made.
     return *visitSettings(
         settings,
-        [](const InsertStep& step) {
-            return insertOperation(step.text,
-                                   step.placement == Placement::Prefix,
-                                   step.placement == Placement::Suffix,
-                                   step.placement == Placement::Position,
-                                   step.position);
+        [&](const InsertStep& step) {
+            const bool prefix = step.placement == Placement::Prefix;
+            const bool suffix = step.placement == Placement::Suffix;
+            const bool atPosition = step.placement == Placement::Position;
+            return step.fields ? insertFieldsOperation(step.text, prefix, suffix, atPosition, step.position, values)
+                               : insertOperation(step.text, prefix, suffix, atPosition, step.position);
         },
-        [](const ReplaceStep& step) {
+        [&](const ReplaceStep& step) {
+            if (step.fields)
+                return step.regularExpression ? patternReplaceFieldsOperation(step.search, step.replacement, values)
+                                              : replaceFieldsOperation(step.search, step.replacement, values);
             return step.regularExpression ? patternReplaceOperation(step.search, step.replacement)
                                           : replaceOperation(step.search, step.replacement);
         },
@@ -58,21 +65,33 @@ bool Recipe::isUsed() const
     return std::any_of(steps.cbegin(), steps.cend(), [](const RecipeStep& step) { return step.enabled; });
 }
 
-std::optional<Operation> recipeOperation(const Recipe& recipe)
+std::optional<Operation> recipeOperation(const Recipe& recipe, std::shared_ptr<metadata::FileValues> values)
 {
-    QList<BatchRule> stepRules;
+    if (!values)
+        values = std::make_shared<metadata::FileValues>();
+    // Each step's rule, given the texts of every step with fields: its own are those from its
+    // first on.
+    struct StepRule
+    {
+        BatchRule ruleFor;
+        qsizetype firstText;
+        qsizetype textCount;
+    };
+    QList<StepRule> stepRules;
+    QList<metadata::FieldTemplate> fieldTexts;
     for (int index = 0; index < int(recipe.steps.size()); ++index) {
         const RecipeStep& step = recipe.steps.at(index);
         if (!step.enabled)
             continue;
-        const Operation operation = step.operation();
+        Operation operation = step.operation(values);
         if (operation.renamesNothing()) {
-            Operation unusable = operation;
-            unusable.kind = OperationKind::Recipe;
-            unusable.errorStep = index;
-            return unusable;
+            operation.kind = OperationKind::Recipe;
+            operation.errorStep = index;
+            operation.fieldTexts.clear();
+            return operation;
         }
-        stepRules.append(operation.stepRuleFor);
+        stepRules.append(StepRule {operation.stepRuleFor, fieldTexts.size(), operation.fieldTexts.size()});
+        fieldTexts.append(operation.fieldTexts);
     }
     if (stepRules.isEmpty())
         return std::nullopt;
@@ -81,8 +100,8 @@ std::optional<Operation> recipeOperation(const Recipe& recipe)
     const BatchRule composed = [stepRules](const QList<ListedFile>& files, const ExpandedTexts& expanded) -> NameRule {
         QList<NameRule> rules;
         rules.reserve(stepRules.size());
-        for (const BatchRule& ruleFor : stepRules)
-            rules.append(ruleFor(files, expanded));
+        for (const StepRule& step : stepRules)
+            rules.append(step.ruleFor(files, expanded.mid(step.firstText, step.textCount)));
         return [rules](const QString& fileName, int position) -> NewName {
             QString name = fileName;
             for (const NameRule& rule : rules) {
@@ -97,6 +116,10 @@ std::optional<Operation> recipeOperation(const Recipe& recipe)
     };
     Operation operation {OperationKind::Recipe, refusingBareExtensions(composed)};
     operation.stepRuleFor = composed;
+    if (!fieldTexts.isEmpty()) {
+        operation.fieldTexts = std::move(fieldTexts);
+        operation.fileValues = std::move(values);
+    }
     return operation;
 }
 

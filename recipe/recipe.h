@@ -27,10 +27,11 @@ struct InsertStep
     QString text;
     Placement placement = Placement::Prefix;
     int position = 0;
+    bool fields = false; // the text takes fields from what each file holds
 
     friend bool operator==(const InsertStep& a, const InsertStep& b)
     {
-        return a.text == b.text && a.placement == b.placement && a.position == b.position;
+        return a.text == b.text && a.placement == b.placement && a.position == b.position && a.fields == b.fields;
     }
 };
 
@@ -39,10 +40,12 @@ struct ReplaceStep
     QString search;
     QString replacement;
     bool regularExpression = false;
+    bool fields = false; // the replacement takes fields from what each file holds
 
     friend bool operator==(const ReplaceStep& a, const ReplaceStep& b)
     {
-        return a.search == b.search && a.replacement == b.replacement && a.regularExpression == b.regularExpression;
+        return a.search == b.search && a.replacement == b.replacement && a.regularExpression == b.regularExpression
+            && a.fields == b.fields;
     }
 };
 
@@ -103,8 +106,9 @@ struct RecipeStep
     bool enabled = true; // a step switched off stays in the recipe and does nothing
 
     OperationKind kind() const;
-    // The step as the engine runs it.
-    Operation operation() const;
+    // The step as the engine runs it; a step with fields reads them through values (a store of
+    // its own when none is given).
+    Operation operation(std::shared_ptr<metadata::FileValues> values = nullptr) const;
 
     friend bool operator==(const RecipeStep& a, const RecipeStep& b)
     {
@@ -125,9 +129,10 @@ struct Recipe
 
 // The steps that are on, as one operation: each file's name goes through them in order, and the
 // first step that refuses the file refuses it for the whole recipe. As every operation does, it
-// refuses a name left with nothing before its extension, judging the name its last step makes. A step whose regular
-// expression does not compile makes the recipe unusable, and the operation says which step.
-// std::nullopt when no step is on.
-std::optional<Operation> recipeOperation(const Recipe& recipe);
+// refuses a name left with nothing before its extension, judging the name its last step makes.
+// A step whose regular expression does not compile, or whose text with fields is none, makes the
+// recipe unusable, and the operation says which step. The fields of every step are read through values (a store of
+// the recipe's own when none is given), each file once. std::nullopt when no step is on.
+std::optional<Operation> recipeOperation(const Recipe& recipe, std::shared_ptr<metadata::FileValues> values = nullptr);
 
 } // namespace talvero

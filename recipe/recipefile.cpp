@@ -34,9 +34,13 @@ QStringList fieldsOf(OperationKind kind)
 {
     switch (kind) {
     case OperationKind::Insert:
-        return {QStringLiteral("text"), QStringLiteral("placement"), QStringLiteral("position")};
+        return {
+            QStringLiteral("fields"), QStringLiteral("text"), QStringLiteral("placement"), QStringLiteral("position")};
     case OperationKind::Replace:
-        return {QStringLiteral("regularExpression"), QStringLiteral("search"), QStringLiteral("replacement")};
+        return {QStringLiteral("regularExpression"),
+                QStringLiteral("fields"),
+                QStringLiteral("search"),
+                QStringLiteral("replacement")};
     case OperationKind::Delete:
         return {QStringLiteral("by"),
                 QStringLiteral("text"),
@@ -68,10 +72,12 @@ QJsonObject stepObject(const RecipeStep& step)
         object.insert(QStringLiteral("text"), insert->text);
         object.insert(QStringLiteral("placement"), placementWords.at(int(insert->placement)));
         object.insert(QStringLiteral("position"), insert->position);
+        object.insert(QStringLiteral("fields"), insert->fields);
     } else if (const auto* replace = std::get_if<ReplaceStep>(&step.settings)) {
         object.insert(QStringLiteral("search"), replace->search);
         object.insert(QStringLiteral("replacement"), replace->replacement);
         object.insert(QStringLiteral("regularExpression"), replace->regularExpression);
+        object.insert(QStringLiteral("fields"), replace->fields);
     } else if (const auto* deletion = std::get_if<DeleteStep>(&step.settings)) {
         object.insert(QStringLiteral("by"), deleteWords.at(deletion->byText ? 0 : 1));
         object.insert(QStringLiteral("text"), deletion->text);
@@ -169,6 +175,14 @@ public:
         fail(found);
     }
 
+    // A field that files from before it was known do not hold: missing, it is false.
+    bool optionalBoolean(const QString& field)
+    {
+        if (problem || !object.contains(field))
+            return false;
+        return boolean(field);
+    }
+
     bool boolean(const QString& field)
     {
         const auto found = value(field);
@@ -220,7 +234,8 @@ public:
         return index;
     }
 
-    QString text(const QString& field, TextRule rule)
+    // With fields, the text also takes the characters of their formats and chains.
+    QString text(const QString& field, TextRule rule, bool fields = false)
     {
         const auto found = value(field);
         if (!found)
@@ -240,7 +255,9 @@ public:
         QString refused = QStringLiteral("\n\r") + QChar(0);
         if (rule != TextRule::Pattern) {
             for (const QChar character : forbiddenCharacters) {
-                if (rule == TextRule::NameText || !groupReferenceCharacters.contains(character))
+                const bool groupReference
+                    = rule == TextRule::PatternReplacement && groupReferenceCharacters.contains(character);
+                if (!groupReference && !(fields && fieldTextCharacters.contains(character)))
                     refused.append(character);
             }
         }
@@ -268,7 +285,8 @@ std::optional<StepSettings> readSettings(StepReader& reader, OperationKind kind)
     switch (kind) {
     case OperationKind::Insert: {
         InsertStep step;
-        step.text = reader.text(text, TextRule::NameText);
+        step.fields = reader.optionalBoolean(QStringLiteral("fields"));
+        step.text = reader.text(text, TextRule::NameText, step.fields);
         step.placement = Placement(reader.choice(placement, placementWords));
         step.position = reader.number(position, 0, recipeLimits::position);
         return step;
@@ -276,10 +294,12 @@ std::optional<StepSettings> readSettings(StepReader& reader, OperationKind kind)
     case OperationKind::Replace: {
         ReplaceStep step;
         step.regularExpression = reader.boolean(QStringLiteral("regularExpression"));
+        step.fields = reader.optionalBoolean(QStringLiteral("fields"));
         step.search
             = reader.text(QStringLiteral("search"), step.regularExpression ? TextRule::Pattern : TextRule::NameText);
         step.replacement = reader.text(QStringLiteral("replacement"),
-                                       step.regularExpression ? TextRule::PatternReplacement : TextRule::NameText);
+                                       step.regularExpression ? TextRule::PatternReplacement : TextRule::NameText,
+                                       step.fields);
         return step;
     }
     case OperationKind::Delete: {

@@ -15,7 +15,8 @@
 //     "format": "Talvero recipe",
 //     "version": 1,
 //     "steps": [
-//       {"operation": "replace", "enabled": true, "search": "_", "replacement": " ", "regularExpression": false},
+//       {"operation": "replace", "enabled": true, "search": "_", "replacement": " ", "regularExpression": false,
+//        "fields": false},
 //       {"operation": "case", "enabled": true, "change": "capitalizeEveryWord"},
 //       {"operation": "serialization", "enabled": true, "start": 1, "increment": 1, "placement": "prefix",
 //        "position": 0, "digits": 3, "perFolder": true}
@@ -23,8 +24,10 @@
 //   }
 //
 // Reading is strict: a file is taken whole or not at all, and what is wrong with it names the
-// field. Every field is required; a field the version does not know is refused rather than
-// passed over, so that a misspelt one never leaves a setting at a value nobody chose.
+// field. Every field is required, save the "fields" of Insert and Replace (whether their text
+// takes fields from what files hold), which recipes saved before it existed lack: they read as
+// false. A field the version does not know is refused rather than passed over, so that a
+// misspelt one never leaves a setting at a value nobody chose.
 namespace talvero {
 
 constexpr int recipeFormatVersion = 1;

@@ -52,18 +52,27 @@ QString stepDescription(const RecipeStep& step)
 {
     return visitSettings(
         step.settings,
+        // With fields, braces in the text are fields; without, they are braces: the line says which.
         [](const InsertStep& insert) {
             switch (insert.placement) {
             case Placement::Prefix:
-                return RecipeTexts::tr("Insert '%1' as prefix").arg(insert.text);
+                return insert.fields ? RecipeTexts::tr("Insert fields '%1' as prefix").arg(insert.text)
+                                     : RecipeTexts::tr("Insert '%1' as prefix").arg(insert.text);
             case Placement::Suffix:
-                return RecipeTexts::tr("Insert '%1' as suffix").arg(insert.text);
+                return insert.fields ? RecipeTexts::tr("Insert fields '%1' as suffix").arg(insert.text)
+                                     : RecipeTexts::tr("Insert '%1' as suffix").arg(insert.text);
             case Placement::Position:
                 break;
             }
-            return RecipeTexts::tr("Insert '%1' at position %2").arg(insert.text).arg(insert.position);
+            return insert.fields
+                ? RecipeTexts::tr("Insert fields '%1' at position %2").arg(insert.text).arg(insert.position)
+                : RecipeTexts::tr("Insert '%1' at position %2").arg(insert.text).arg(insert.position);
         },
         [](const ReplaceStep& replace) {
+            if (replace.fields)
+                return replace.regularExpression
+                    ? RecipeTexts::tr("Replace pattern '%1' with fields '%2'").arg(replace.search, replace.replacement)
+                    : RecipeTexts::tr("Replace '%1' with fields '%2'").arg(replace.search, replace.replacement);
             return replace.regularExpression
                 ? RecipeTexts::tr("Replace pattern '%1' with '%2'").arg(replace.search, replace.replacement)
                 : RecipeTexts::tr("Replace '%1' with '%2'").arg(replace.search, replace.replacement);

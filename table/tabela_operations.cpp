@@ -326,7 +326,7 @@ void Tabela::replaceWithFields(QString search, QString replacement, bool byPatte
 
 void Tabela::renameByRecipe(talvero::Recipe recipe)
 {
-    runOperation(talvero::recipeOperation(recipe));
+    runOperation(talvero::recipeOperation(recipe, fileValues));
 }
 
 void Tabela::table_obrisi(bool tekstB, QString tekst, bool oddoB, int Od, int Do, bool DoKrajaB)

@@ -1167,6 +1167,26 @@
         <source>%1 is longer than %2 characters.</source>
         <translation>%1 је дуже од %2 знакова.</translation>
     </message>
+    <message>
+        <source>Insert fields &apos;%1&apos; as prefix</source>
+        <translation>Убаци поља &apos;%1&apos; као префикс</translation>
+    </message>
+    <message>
+        <source>Insert fields &apos;%1&apos; as suffix</source>
+        <translation>Убаци поља &apos;%1&apos; као суфикс</translation>
+    </message>
+    <message>
+        <source>Insert fields &apos;%1&apos; at position %2</source>
+        <translation>Убаци поља &apos;%1&apos; на позицију %2</translation>
+    </message>
+    <message>
+        <source>Replace pattern &apos;%1&apos; with fields &apos;%2&apos;</source>
+        <translation>Замени образац &apos;%1&apos; пољима &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Replace &apos;%1&apos; with fields &apos;%2&apos;</source>
+        <translation>Замени &apos;%1&apos; пољима &apos;%2&apos;</translation>
+    </message>
 </context>
 <context>
     <name>OpenFilesModel</name>

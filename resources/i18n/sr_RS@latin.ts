@@ -1167,6 +1167,26 @@
         <source>%1 is longer than %2 characters.</source>
         <translation>%1 je duže od %2 znakova.</translation>
     </message>
+    <message>
+        <source>Insert fields &apos;%1&apos; as prefix</source>
+        <translation>Ubaci polja &apos;%1&apos; kao prefiks</translation>
+    </message>
+    <message>
+        <source>Insert fields &apos;%1&apos; as suffix</source>
+        <translation>Ubaci polja &apos;%1&apos; kao sufiks</translation>
+    </message>
+    <message>
+        <source>Insert fields &apos;%1&apos; at position %2</source>
+        <translation>Ubaci polja &apos;%1&apos; na poziciju %2</translation>
+    </message>
+    <message>
+        <source>Replace pattern &apos;%1&apos; with fields &apos;%2&apos;</source>
+        <translation>Zameni obrazac &apos;%1&apos; poljima &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Replace &apos;%1&apos; with fields &apos;%2&apos;</source>
+        <translation>Zameni &apos;%1&apos; poljima &apos;%2&apos;</translation>
+    </message>
 </context>
 <context>
     <name>OpenFilesModel</name>
