@@ -1,9 +1,12 @@
 #include "engine/operations.h"
+#include "metadata/filevalues.h"
 #include "names/nameparts.h"
 #include "recipe/recipe.h"
 #include "recipe/recipefile.h"
 #include "recipe/recipefolder.h"
 #include "recipe/recipetexts.h"
+#include "tests/support/files.h"
+#include "tests/support/mediafiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +68,38 @@ QStringList namesBy(const talvero::Operation& operation, const QList<talvero::Li
     return names;
 }
 
+// What the operation makes of each file's name, as namesBy, with the refusals of fields and of
+// names told apart: "no field", "unreadable", "invalid name".
+QStringList outcomesBy(const talvero::Operation& operation, const QList<talvero::ListedFile>& files)
+{
+    const std::optional<talvero::NameRule> rule = operation.batchRule(files, nullptr);
+    if (!rule)
+        return {};
+    QStringList outcomes;
+    for (int position = 0; position < int(files.size()); ++position) {
+        const QString name = talvero::fileNameOf(files.at(position).path);
+        const talvero::NewName answer = (*rule)(name, position);
+        switch (answer.refusal) {
+        case talvero::Refusal::None:
+            outcomes.append(answer.name.value_or(name));
+            break;
+        case talvero::Refusal::FieldNotHeld:
+            outcomes.append(QStringLiteral("no field"));
+            break;
+        case talvero::Refusal::FieldUnreadable:
+            outcomes.append(QStringLiteral("unreadable"));
+            break;
+        case talvero::Refusal::InvalidName:
+            outcomes.append(QStringLiteral("invalid name"));
+            break;
+        default:
+            outcomes.append(QStringLiteral("refused"));
+            break;
+        }
+    }
+    return outcomes;
+}
+
 RecipeStep step(talvero::StepSettings settings, bool enabled = true)
 {
     return RecipeStep {std::move(settings), enabled};
@@ -119,6 +154,19 @@ QJsonObject serializationObject()
                         {QStringLiteral("position"), 0},
                         {QStringLiteral("digits"), 3},
                         {QStringLiteral("perFolder"), true}};
+}
+
+// An Insert step as a recipe file holds it; fields, where given, says whether its text takes fields.
+QJsonObject insertObject(const QString& text, std::optional<QJsonValue> fields = std::nullopt)
+{
+    QJsonObject object {{QStringLiteral("operation"), QStringLiteral("insert")},
+                        {QStringLiteral("enabled"), true},
+                        {QStringLiteral("text"), text},
+                        {QStringLiteral("placement"), QStringLiteral("prefix")},
+                        {QStringLiteral("position"), 0}};
+    if (fields)
+        object.insert(QStringLiteral("fields"), *fields);
+    return object;
 }
 
 QJsonObject replaceObject(const QString& search, const QString& replacement, bool regularExpression)
@@ -179,6 +227,13 @@ private slots:
     void bareExtensionIsJudgedOnTheLastName();
     void scansBecomeInvoices();
 
+    void fieldSteps_data();
+    void fieldSteps();
+    void fieldsAreReadOnceForEveryStep();
+    void readingFieldsStops();
+    void stepWithABadFieldTextIsNamed();
+    void fileWithoutFieldsReadsAsFieldsOff();
+
     void roundTrip_data();
     void roundTrip();
     void badFileIsRefused_data();
@@ -194,11 +249,40 @@ private slots:
     void savedRecipes();
     void recipeNames_data();
     void recipeNames();
+
+private:
+    // A tagged song, a photo with its date taken and camera, a song without tags, a text file,
+    // and a text file named as a photo, in that order.
+    QList<talvero::ListedFile> mediaFiles() const;
+
+    QTemporaryDir media;
 };
 
 void TestRecipe::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(media.isValid());
+    QVERIFY(testsupport::makeSong(media.filePath(QStringLiteral("song.mp3")),
+                                  {{QStringLiteral("artist"), QStringLiteral("Ana")},
+                                   {QStringLiteral("title"), QStringLiteral("Sea")},
+                                   {QStringLiteral("track"), QStringLiteral("7/12")}}));
+    QVERIFY(
+        testsupport::makePhoto(media.filePath(QStringLiteral("photo.jpg")),
+                               {{QStringLiteral("Exif.Photo.DateTimeOriginal"), QStringLiteral("2025:07:14 10:32:11")},
+                                {QStringLiteral("Exif.Image.Model"), QStringLiteral("DX/100")}}));
+    QVERIFY(testsupport::makeSong(media.filePath(QStringLiteral("untagged.mp3"))));
+    testsupport::createFiles(media.path(), {QStringLiteral("notes.txt")});
+    QFile fake(media.filePath(QStringLiteral("fake.jpg")));
+    QVERIFY(fake.open(QIODevice::WriteOnly));
+    QVERIFY(fake.write("just some words, no picture\n") > 0);
+}
+
+QList<talvero::ListedFile> TestRecipe::mediaFiles() const
+{
+    QList<talvero::ListedFile> files;
+    for (const char* name : {"song.mp3", "photo.jpg", "untagged.mp3", "notes.txt", "fake.jpg"})
+        files.append(talvero::ListedFile {media.filePath(QLatin1String(name)), {}});
+    return files;
 }
 
 void TestRecipe::numberText_data()
@@ -411,6 +495,129 @@ void TestRecipe::scansBecomeInvoices()
     }
 }
 
+// Steps whose texts take fields, on the files of mediaFiles(): the fields are read for each file
+// and put into its name where the step puts its text; a file without the field is refused for
+// the whole recipe, with the field's reason.
+void TestRecipe::fieldSteps_data()
+{
+    QTest::addColumn<Recipe>("recipe");
+    QTest::addColumn<QStringList>("outcomes");
+
+    const RecipeStep upperCase = step(talvero::CaseStep {CaseChange::Upper});
+    QTest::addRow("track, then upper case")
+        << Recipe {{step(talvero::InsertStep {QStringLiteral("{track:2} "), Placement::Prefix, 0, true}), upperCase}}
+        << QStringList {"07 SONG.mp3", "no field", "no field", "no field", "no field"};
+    QTest::addRow("upper case, then track as suffix")
+        << Recipe {{upperCase, step(talvero::InsertStep {QStringLiteral(" {track}"), Placement::Suffix, 0, true})}}
+        << QStringList {"SONG 7.mp3", "no field", "no field", "no field", "no field"};
+    QTest::addRow("fields off keep the braces")
+        << Recipe {{step(talvero::InsertStep {QStringLiteral("{track} "), Placement::Prefix, 0, false}), upperCase}}
+        << QStringList {"{TRACK} SONG.mp3",
+                        "{TRACK} PHOTO.jpg",
+                        "{TRACK} UNTAGGED.mp3",
+                        "{TRACK} NOTES.txt",
+                        "{TRACK} FAKE.jpg"};
+    QTest::addRow("date taken by a pattern, then numbered")
+        << Recipe {{step(talvero::ReplaceStep {
+                        QStringLiteral("^.*$"), QStringLiteral("{taken:yyyy-MM-dd HH.mm.ss} "), true, true}),
+                    step(talvero::SerializationStep {1, 1, Placement::Suffix, 0, 3, false})}}
+        << QStringList {"no field", "2025-07-14 10.32.11 002.jpg", "no field", "no field", "unreadable"};
+    QTest::addRow("title by a pattern, then track and artist")
+        << Recipe {{step(talvero::ReplaceStep {QStringLiteral("^.*$"), QStringLiteral("{title}"), true, true}),
+                    step(talvero::InsertStep {QStringLiteral("{track:2} {artist} - "), Placement::Prefix, 0, true})}}
+        << QStringList {"07 Ana - Sea.mp3", "no field", "no field", "no field", "no field"};
+    QTest::addRow("a plain replacement with the camera")
+        << Recipe {{step(talvero::ReplaceStep {QStringLiteral("photo"), QStringLiteral("{model} "), false, true}),
+                    step(talvero::DeleteStep {true, QStringLiteral(" "), 0, 1, false})}}
+        << QStringList {"no field", "DX_100.jpg", "no field", "no field", "unreadable"};
+    QTest::addRow("a step switched off reads nothing")
+        << Recipe {{step(talvero::InsertStep {QStringLiteral("{taken} "), Placement::Prefix, 0, true}, false),
+                    upperCase}}
+        << QStringList {"SONG.mp3", "PHOTO.jpg", "UNTAGGED.mp3", "NOTES.txt", "FAKE.jpg"};
+    QTest::addRow("a colon typed between fields")
+        << Recipe {{step(talvero::InsertStep {QStringLiteral("{track}:{artist} "), Placement::Prefix, 0, true})}}
+        << QStringList {"invalid name", "no field", "no field", "no field", "no field"};
+}
+
+void TestRecipe::fieldSteps()
+{
+    QFETCH(Recipe, recipe);
+    QFETCH(QStringList, outcomes);
+    const auto operation = talvero::recipeOperation(recipe, std::make_shared<talvero::metadata::FileValues>());
+    QVERIFY(operation);
+    QVERIFY(!operation->renamesNothing());
+    QCOMPARE(outcomesBy(*operation, mediaFiles()), outcomes);
+}
+
+// However many steps take fields, each file is read once, for all of their fields, and counted
+// once in the progress.
+void TestRecipe::fieldsAreReadOnceForEveryStep()
+{
+    const Recipe recipe {{step(talvero::InsertStep {QStringLiteral("{artist} "), Placement::Prefix, 0, true}),
+                          step(talvero::ReplaceStep {QStringLiteral("song"), QStringLiteral("{title}"), false, true}),
+                          step(talvero::InsertStep {QStringLiteral(" {track:3}"), Placement::Suffix, 0, true})}};
+    const auto values = std::make_shared<talvero::metadata::FileValues>();
+    const auto operation = talvero::recipeOperation(recipe, values);
+    QVERIFY(operation && operation->readsFiles());
+    QCOMPARE(operation->fieldTexts.size(), 3);
+    const QList<talvero::ListedFile> files = mediaFiles();
+    std::atomic<qsizetype> done {0};
+    const std::optional<talvero::NameRule> rule = operation->batchRule(files, nullptr, &done);
+    QVERIFY(rule);
+    QCOMPARE(done.load(), files.size());
+    QCOMPARE((*rule)(QStringLiteral("song.mp3"), 0).name, QStringLiteral("Ana Sea 007.mp3"));
+    // What was read is kept in the store the recipe was given, for the rename after the preview.
+    QVERIFY(values->keptCount() > 0);
+
+    // Without fields, a recipe reads nothing.
+    QVERIFY(!talvero::recipeOperation(scansRecipe(), values)->readsFiles());
+}
+
+void TestRecipe::readingFieldsStops()
+{
+    const Recipe recipe {{step(talvero::InsertStep {QStringLiteral("{taken} "), Placement::Prefix, 0, true})}};
+    const auto operation = talvero::recipeOperation(recipe);
+    QVERIFY(operation);
+    QVERIFY(!operation->batchRule(mediaFiles(), [] { return true; }));
+}
+
+void TestRecipe::stepWithABadFieldTextIsNamed()
+{
+    Recipe recipe = scansRecipe();
+    recipe.steps.insert(2, step(talvero::InsertStep {QStringLiteral("{taken "), Placement::Prefix, 0, true}));
+    const auto operation = talvero::recipeOperation(recipe);
+    QVERIFY(operation);
+    QVERIFY(operation->renamesNothing());
+    QVERIFY(!operation->readsFiles());
+    QCOMPARE(operation->kind, talvero::OperationKind::Recipe);
+    QCOMPARE(operation->errorStep, 2);
+    QVERIFY(operation->fieldError);
+    QCOMPARE(operation->fieldError->problem, talvero::metadata::TemplateError::Unclosed);
+
+    // The same text with fields off is plain text, and the braces stay in the names.
+    std::get<talvero::InsertStep>(recipe.steps[2].settings).fields = false;
+    QVERIFY(!talvero::recipeOperation(recipe)->renamesNothing());
+}
+
+// Recipes saved before steps took fields have no "fields": their texts are plain, braces and all.
+void TestRecipe::fileWithoutFieldsReadsAsFieldsOff()
+{
+    const talvero::RecipeReading read = talvero::readRecipe(
+        json(recipeObject({insertObject(QStringLiteral("{taken} ")),
+                           replaceObject(QStringLiteral("z"), QStringLiteral("{artist}"), false)})));
+    QVERIFY2(read.recipe, read.problem ? qPrintable(talvero::problemText(*read.problem)) : "");
+    QCOMPARE(read.recipe->steps.size(), 2);
+    QVERIFY(!std::get<talvero::InsertStep>(read.recipe->steps.at(0).settings).fields);
+    QVERIFY(!std::get<talvero::ReplaceStep>(read.recipe->steps.at(1).settings).fields);
+    QCOMPARE(namesBy(*talvero::recipeOperation(*read.recipe), listed({"d/z.txt"})),
+             QStringList {"{taken} {artist}.txt"});
+
+    // Written again, the file says so.
+    const QJsonObject written = QJsonDocument::fromJson(talvero::recipeJson(*read.recipe)).object();
+    for (const QJsonValue& each : written.value(QStringLiteral("steps")).toArray())
+        QCOMPARE(each.toObject().value(QStringLiteral("fields")), QJsonValue(false));
+}
+
 void TestRecipe::roundTrip_data()
 {
     QTest::addColumn<Recipe>("recipe");
@@ -422,6 +629,14 @@ void TestRecipe::roundTrip_data()
                     step(talvero::ReplaceStep {QStringLiteral(R"(\"(.*)\\)"), QStringLiteral(R"(\1 ')"), true})}};
     QTest::addRow("a pattern that does not compile")
         << Recipe {{step(talvero::ReplaceStep {QStringLiteral("(x"), QString(), true})}};
+    QTest::addRow("steps with fields") << Recipe {
+        {step(talvero::InsertStep {QStringLiteral("{taken:yyyy-MM-dd HH:mm} "), Placement::Prefix, 0, true}),
+         step(talvero::ReplaceStep {
+             QStringLiteral("^(.*)$"), QStringLiteral(R"({track:2} {artist|albumartist} \1)"), true, true}),
+         step(talvero::ReplaceStep {QStringLiteral("a"), QStringLiteral("{title:20}"), false, true}, false),
+         step(talvero::InsertStep {QStringLiteral("{{x}}"), Placement::Suffix, 0, true})}};
+    QTest::addRow("a text with fields that is none")
+        << Recipe {{step(talvero::InsertStep {QStringLiteral("{nofield} "), Placement::Prefix, 0, true})}};
 }
 
 void TestRecipe::roundTrip()
@@ -520,6 +735,35 @@ void TestRecipe::badFileIsRefused_data()
     QTest::addRow("a text too long") << json(
         recipeObject({replaceObject(QString(32768, QLatin1Char('x')), QString(), false)}))
                                      << Kind::TooLong << 0 << "search";
+    QTest::addRow("fields as text") << json(recipeObject({insertObject(QStringLiteral("x"), QStringLiteral("yes"))}))
+                                    << Kind::WrongType << 0 << "fields";
+    QTest::addRow("fields as a number") << json(
+        recipeObject({serializationObject(), insertObject(QStringLiteral("x"), QJsonValue(1))}))
+                                        << Kind::WrongType << 1 << "fields";
+    QTest::addRow("a colon in an insert without fields")
+        << json(recipeObject({insertObject(QStringLiteral("{taken:yyyy}"), false)})) << Kind::ForbiddenCharacter << 0
+        << "text";
+    QTest::addRow("a colon in an insert of an old file")
+        << json(recipeObject({insertObject(QStringLiteral("{taken:yyyy}"))})) << Kind::ForbiddenCharacter << 0
+        << "text";
+    QTest::addRow("a slash in an insert with fields")
+        << json(recipeObject({insertObject(QStringLiteral("{artist}/"), true)})) << Kind::ForbiddenCharacter << 0
+        << "text";
+    QTest::addRow("a colon in the search of a replacement with fields") << [] {
+        QJsonObject replace = replaceObject(QStringLiteral("a:b"), QStringLiteral("{title}"), false);
+        replace.insert(QStringLiteral("fields"), true);
+        return json(recipeObject({replace}));
+    }() << Kind::ForbiddenCharacter << 0 << "search";
+    QTest::addRow("fields on a delete step") << [] {
+        return json(recipeObject({QJsonObject {{"operation", "delete"},
+                                               {"enabled", true},
+                                               {"by", "text"},
+                                               {"text", "x"},
+                                               {"from", 0},
+                                               {"count", 1},
+                                               {"untilEnd", false},
+                                               {"fields", false}}}));
+    }() << Kind::UnknownField << 0 << "fields";
     QTest::addRow("101 steps") << json(
         recipeObject(QJsonArray::fromVariantList(QVariantList(101, serializationObject().toVariantMap()))))
                                << Kind::TooManySteps << -1 << "steps";
@@ -626,6 +870,18 @@ void TestRecipe::stepDescription_data()
                                       << "Insert 'Paris ' as prefix";
     QTest::addRow("insert at a position")
         << step(talvero::InsertStep {QStringLiteral("x"), Placement::Position, 4}) << "Insert 'x' at position 4";
+    QTest::addRow("insert fields as prefix")
+        << step(talvero::InsertStep {QStringLiteral("{track:2} "), Placement::Prefix, 0, true})
+        << "Insert fields '{track:2} ' as prefix";
+    QTest::addRow("insert fields at a position")
+        << step(talvero::InsertStep {QStringLiteral("{year}"), Placement::Position, 2, true})
+        << "Insert fields '{year}' at position 2";
+    QTest::addRow("replace with fields") << step(
+        talvero::ReplaceStep {QStringLiteral("x"), QStringLiteral("{artist}"), false, true})
+                                         << "Replace 'x' with fields '{artist}'";
+    QTest::addRow("replace a pattern with fields")
+        << step(talvero::ReplaceStep {QStringLiteral("^.*$"), QStringLiteral("{taken}"), true, true})
+        << "Replace pattern '^.*$' with fields '{taken}'";
     QTest::addRow("delete a text") << step(talvero::DeleteStep {true, QStringLiteral("copy"), 0, 1, false})
                                    << "Delete 'copy'";
     QTest::addRow("delete characters") << step(talvero::DeleteStep {false, QString(), 2, 3, false})

@@ -10,6 +10,7 @@
 #include "recipe/recipetexts.h"
 #include "table/tabela.h"
 #include "tests/support/files.h"
+#include "tests/support/mediafiles.h"
 #include "tests/support/modal.h"
 #include "tests/support/widgets.h"
 
@@ -92,6 +93,12 @@ struct Session
         return window->findChild<Widget*>(QLatin1String(name));
     }
     void click(const char* button) { find<QAbstractButton>(button)->click(); }
+    // A click beside the steps: the tabs no longer edit the step added or chosen last.
+    void letGoOfStep()
+    {
+        auto* list = find<QListWidget>("lstRecipe");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 3));
+    }
     void showTab(int tab) { find<QTabWidget>("tabWidget")->setCurrentIndex(tab); }
     void rename() { QTest::mouseClick(find<QToolButton>("tbRename"), Qt::LeftButton); }
     QUndoStack* history() const { return table->renameHistory(); }
@@ -139,6 +146,34 @@ struct Session
     QTemporaryDir dir;
     std::unique_ptr<frmMainWindow> window;
     Tabela* table = nullptr;
+};
+
+// A tagged song, a photo with its date taken and a text file, listed and selected.
+struct MediaSession : Session
+{
+    MediaSession() : Session({})
+    {
+        QVERIFY(testsupport::makeSong(dir.filePath(QStringLiteral("song.mp3")),
+                                      {{QStringLiteral("artist"), QStringLiteral("Ana")},
+                                       {QStringLiteral("title"), QStringLiteral("Sea")},
+                                       {QStringLiteral("track"), QStringLiteral("7")}}));
+        QVERIFY(testsupport::makePhoto(
+            dir.filePath(QStringLiteral("photo.jpg")),
+            {{QStringLiteral("Exif.Photo.DateTimeOriginal"), QStringLiteral("2025:07:14 10:32:11")}}));
+        testsupport::createFiles(dir.path(), {QStringLiteral("notes.txt")});
+        table->addFiles(testsupport::absolutePaths(dir.path(), names));
+        table->selectAll();
+    }
+
+    QStringList onDisk() const { return testsupport::sorted(QDir(dir.path()).entryList(QDir::Files)); }
+    void check(const char* box, bool checked)
+    {
+        auto* choice = find<QCheckBox>(box);
+        if (choice->isChecked() != checked)
+            choice->click();
+    }
+
+    const QStringList names {QStringLiteral("song.mp3"), QStringLiteral("photo.jpg"), QStringLiteral("notes.txt")};
 };
 
 // What the scans are called once the recipe has renamed them.
@@ -197,6 +232,10 @@ private slots:
     void selectedStepIsEditedOnItsTab();
     void stepsAreMovedSwitchedOffAndRemoved();
     void unusableStepRenamesNothing();
+    void fieldsBoxesBelongToTheirSteps();
+    void recipeWithFields_data();
+    void recipeWithFields();
+    void unusableFieldTextRenamesNothing();
     void savedRecipeOutlivesTheWindow();
     void savingUnderATakenName();
     void exportAndImport();
@@ -414,6 +453,197 @@ void TestRecipeWindow::unusableStepRenamesNothing()
     QCOMPARE(session.contents(), before);
     QCOMPARE(session.history()->count(), 0);
     pattern->click();
+}
+
+// A step keeps its tab's Fields box: added with it, shown with it when chosen, changed with it,
+// and saved and loaded with it.
+void TestRecipeWindow::fieldsBoxesBelongToTheirSteps()
+{
+    Session session({QStringLiteral("a.txt")});
+    auto* list = session.find<QListWidget>("lstRecipe");
+    auto* insertFields = session.find<QCheckBox>("chcInsertFields");
+    auto* replaceFields = session.find<QCheckBox>("chcReplaceFields");
+    session.showTab(InsertTab);
+    insertFields->click();
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("{track} "));
+    session.click("btnAddStep");
+    session.letGoOfStep();
+    insertFields->click();
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("x"));
+    session.click("btnAddStep");
+    session.letGoOfStep();
+    session.showTab(ReplaceTab);
+    session.find<QCheckBox>("chcReplaceRegularExpression")->click();
+    replaceFields->click();
+    session.find<QLineEdit>("txtReplaceSearchText")->setText(QStringLiteral("^.*$"));
+    session.find<QLineEdit>("txtReplaceReplaceText")->setText(QStringLiteral("{taken:yyyy} \\0"));
+    session.click("btnAddStep");
+    const QStringList built {QStringLiteral("1. Insert fields '{track} ' as prefix"),
+                             QStringLiteral("2. Insert 'x' as prefix"),
+                             QStringLiteral(R"(3. Replace pattern '^.*$' with fields '{taken:yyyy} \0')")};
+    QCOMPARE(session.steps(), built);
+
+    // Chosen, each step sets the box as it holds it.
+    list->setCurrentRow(0);
+    QVERIFY(insertFields->isChecked());
+    list->setCurrentRow(1);
+    QVERIFY(!insertFields->isChecked());
+    QCOMPARE(session.find<QLineEdit>("txtInsertText")->text(), QStringLiteral("x"));
+    replaceFields->click();
+    list->setCurrentRow(2);
+    QVERIFY(replaceFields->isChecked());
+    QCOMPARE(session.find<QLineEdit>("txtReplaceReplaceText")->text(), QStringLiteral("{taken:yyyy} \\0"));
+
+    // The box changes the chosen step.
+    list->setCurrentRow(0);
+    insertFields->click();
+    QCOMPARE(session.steps().at(0), QStringLiteral("1. Insert '{track} ' as prefix"));
+    insertFields->click();
+    QCOMPARE(session.steps().at(0), built.at(0));
+
+    // Saved, and loaded by the next window.
+    {
+        const auto answer = testsupport::answerNextModal<QInputDialog>([](QInputDialog* dialog) {
+            dialog->setTextValue(QStringLiteral("Fields"));
+            dialog->accept();
+        });
+        session.click("btnSaveRecipe");
+        QVERIFY(answer.seen());
+    }
+    session.restart();
+    auto* saved = session.find<QComboBox>("cmbRecipes");
+    const int index = saved->findText(QStringLiteral("Fields"));
+    QVERIFY(index >= 0);
+    saved->setCurrentIndex(index);
+    emit saved->activated(index);
+    QCOMPARE(session.steps(), built);
+    auto* newList = session.find<QListWidget>("lstRecipe");
+    newList->setCurrentRow(1);
+    QVERIFY(!session.find<QCheckBox>("chcInsertFields")->isChecked());
+    newList->setCurrentRow(0);
+    QVERIFY(session.find<QCheckBox>("chcInsertFields")->isChecked());
+}
+
+void TestRecipeWindow::recipeWithFields_data()
+{
+    QTest::addColumn<QString>("pattern"); // a Replace step by this pattern first, with fields
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("insertText"); // then an Insert step as prefix
+    QTest::addColumn<bool>("insertFields");
+    QTest::addColumn<bool>("upperCase"); // then a Case step
+    QTest::addColumn<bool>("numbered"); // then a Serialization step, suffix, 3 digits
+    QTest::addColumn<QStringList>("onDisk");
+    QTest::addColumn<QString>("refusal"); // why the rows that keep their names keep them
+
+    QTest::addRow("track, then upper case")
+        << QString() << QString() << QStringLiteral("{track:2} ") << true << true << false
+        << QStringList {"07 SONG.mp3", "notes.txt", "photo.jpg"} << QStringLiteral("This file holds no track number");
+    QTest::addRow("braces as text, with fields off")
+        << QString() << QString() << QStringLiteral("{track} ") << false << true << false
+        << QStringList {"{TRACK} NOTES.txt", "{TRACK} PHOTO.jpg", "{TRACK} SONG.mp3"} << QString();
+    QTest::addRow("date taken, numbered")
+        << QStringLiteral("^.*$") << QStringLiteral("{taken:yyyy-MM-dd} ") << QString() << false << false << true
+        << QStringList {"2025-07-14 002.jpg", "notes.txt", "song.mp3"}
+        << QStringLiteral("This file holds no date taken");
+    QTest::addRow("title, then track and artist")
+        << QStringLiteral("^.*$") << QStringLiteral("{title}") << QStringLiteral("{track:2} {artist} - ") << true
+        << false << false << QStringList {"07 Ana - Sea.mp3", "notes.txt", "photo.jpg"}
+        << QStringLiteral("This file holds no title");
+}
+
+// A recipe whose steps take fields renames as the preview showed, in one batch that one undo
+// takes back; the files without a field keep their names, and their rows say why.
+void TestRecipeWindow::recipeWithFields()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    QFETCH(QString, insertText);
+    QFETCH(bool, insertFields);
+    QFETCH(bool, upperCase);
+    QFETCH(bool, numbered);
+    QFETCH(QStringList, onDisk);
+    QFETCH(QString, refusal);
+
+    MediaSession session;
+    const QStringList before = session.onDisk();
+    if (!pattern.isEmpty()) {
+        session.showTab(ReplaceTab);
+        session.check("chcReplaceRegularExpression", true);
+        session.check("chcReplaceFields", true);
+        session.find<QLineEdit>("txtReplaceSearchText")->setText(pattern);
+        session.find<QLineEdit>("txtReplaceReplaceText")->setText(replacement);
+        session.click("btnAddStep");
+    }
+    if (!insertText.isEmpty()) {
+        session.showTab(InsertTab);
+        session.check("chcInsertFields", insertFields);
+        session.click("rbInsertPrefix");
+        session.find<QLineEdit>("txtInsertText")->setText(insertText);
+        session.click("btnAddStep");
+    }
+    if (upperCase) {
+        session.showTab(CaseTab);
+        session.click("rbCaseToUpper");
+        session.click("btnAddStep");
+    }
+    if (numbered) {
+        session.showTab(SerializationTab);
+        session.click("rbSerializationSufix");
+        session.find<QSpinBox>("sbSerializationDigits")->setValue(3);
+        session.click("btnAddStep");
+    }
+    // A tab changed after the recipe is built does not count.
+    session.letGoOfStep();
+    session.showTab(InsertTab);
+    session.check("chcInsertFields", false);
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("tab "));
+
+    testsupport::actionOf(*session.window, QStringLiteral("actionPreview"))->setChecked(true);
+    const int rows = session.table->rowCount();
+    QTRY_VERIFY(session.table->item(rows - 1, 1) && session.table->item(0, 1));
+    QStringList shown;
+    for (int row = 0; row < rows; ++row) {
+        const QTableWidgetItem* cell = session.table->item(row, 1);
+        shown.append(cell->text());
+        if (testsupport::hasWarningIcon(*cell))
+            QVERIFY2(testsupport::shownText(cell->toolTip()).contains(refusal), qPrintable(cell->toolTip()));
+    }
+    QCOMPARE(testsupport::sorted(shown), onDisk);
+    QCOMPARE(session.onDisk(), before);
+
+    session.rename();
+    QVERIFY(testsupport::waitUntilIdle(*session.table));
+    QCOMPARE(session.onDisk(), onDisk);
+    QCOMPARE(testsupport::rowTexts(*session.table), shown);
+    QCOMPARE(session.history()->count(), 1);
+    for (int row = 0; row < rows; ++row) {
+        const QTableWidgetItem* cell = session.table->item(row, 0);
+        QCOMPARE(testsupport::hasWarningIcon(*cell), !refusal.isEmpty() && before.contains(cell->text()));
+    }
+    session.table->undoRename();
+    QVERIFY(testsupport::waitUntilIdle(*session.table));
+    QCOMPARE(session.onDisk(), before);
+}
+
+void TestRecipeWindow::unusableFieldTextRenamesNothing()
+{
+    MediaSession session;
+    session.showTab(InsertTab);
+    session.check("chcInsertFields", true);
+    session.find<QLineEdit>("txtInsertText")->setText(QStringLiteral("{taken "));
+    session.click("btnAddStep");
+    const QListWidgetItem* bad = session.find<QListWidget>("lstRecipe")->item(0);
+    QVERIFY(!bad->icon().isNull());
+    QVERIFY2(bad->toolTip().startsWith(QStringLiteral("Step 1 of the recipe: the text \"{taken \" opens a field")),
+             qPrintable(bad->toolTip()));
+
+    const QStringList before = session.onDisk();
+    testsupport::MessageBoxAnswer answer(QMessageBox::Ok);
+    session.rename();
+    QVERIFY(answer.seen);
+    QVERIFY2(answer.text.startsWith(QStringLiteral("Step 1 of the recipe: the text")), qPrintable(answer.text));
+    QCOMPARE(session.onDisk(), before);
+    QCOMPARE(session.history()->count(), 0);
 }
 
 // Saved under a name, the recipe is offered in a new window and loaded with one choice.
