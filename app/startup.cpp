@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 #include "app/identity.h"
 #include "app/qtarguments.h"
+#include "cli/commandmode.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -32,7 +33,14 @@ QString recordsFolder()
 std::optional<int> answerWithoutWindow(QtArguments& arguments)
 {
     const QCoreApplication application(arguments.argc(), arguments.argv());
-    const InstalledCatalogues catalogues(chosenLanguage());
+    const QString language = chosenLanguage();
+    const InstalledCatalogues catalogues(language);
+    // A command as the first argument runs without a window, on this application object.
+    const QList<QByteArray> programArguments = arguments.programArguments();
+    if (programArguments.size() > 1 && isCommand(programArguments.at(1))) {
+        const DefaultLocale locale(language);
+        return runCommand(programArguments, recordsFolder());
+    }
     // Qt's own options are left to the GUI application, which takes them out of the command
     // line; whatever it leaves that the program does not know either is still a mistake then.
     const CommandLine commandLine = parseCommandLine(withoutQtOptions(arguments.programArguments()));

@@ -162,11 +162,11 @@ bool FolderWalk::walk(const QList<QByteArray>& chosenPaths)
             return false;
         const QByteArray path = cleanPath(absolute(chosen), calls);
         if (!decodesExactly(path)) {
-            ++leftOut.undecodableNames;
+            leaveOut(path, &LeftOut::undecodableNames);
             continue;
         }
         if (path.size() > longestPath) {
-            ++leftOut.tooLongPaths;
+            leaveOut(path, &LeftOut::tooLongPaths);
             continue;
         }
         // A chosen link is followed, whatever it leads to; a missing path, or one that is
@@ -183,7 +183,7 @@ bool FolderWalk::walk(const QList<QByteArray>& chosenPaths)
             // A file chosen by name in a folder of the system's own file systems is left out,
             // as the folder would be: a rename there always fails.
             if (folder.error == 0 && isSystemFileSystem(folder.handle)) {
-                ++leftOut.systemFiles;
+                leaveOut(path, &LeftOut::systemFiles);
                 continue;
             }
             EntryStatus entry;
@@ -209,16 +209,16 @@ bool FolderWalk::walkFolder(const QByteArray& top)
         // A folder swapped for a link or another folder after its parent was read is not
         // entered.
         if (folder.error != 0 || (next.identity.known && folder.identity != next.identity)) {
-            ++leftOut.unreadableFolders;
+            leaveOut(next.path, &LeftOut::unreadableFolders);
             continue;
         }
         if (isSystemFileSystem(folder.handle)) {
-            ++leftOut.systemFolders;
+            leaveOut(next.path, &LeftOut::systemFolders);
             continue;
         }
         FolderEntries entries;
         if (calls.listFolder(folder.handle, &entries) != 0) {
-            ++leftOut.unreadableFolders;
+            leaveOut(next.path, &LeftOut::unreadableFolders);
             continue;
         }
 
@@ -267,11 +267,11 @@ bool FolderWalk::walkFolder(const QByteArray& top)
             if (!isFolder && status.kind != EntryKind::File)
                 continue;
             if (!decodesExactly(name)) {
-                ++leftOut.undecodableNames;
+                leaveOut(joined(next.path, name), &LeftOut::undecodableNames);
                 continue;
             }
             if (next.path.size() + 1 + name.size() > longestPath) {
-                ++leftOut.tooLongPaths;
+                leaveOut(joined(next.path, name), &LeftOut::tooLongPaths);
                 continue;
             }
             if (isFolder)
@@ -284,6 +284,13 @@ bool FolderWalk::walkFolder(const QByteArray& top)
             pending.append(*subfolder);
     }
     return true;
+}
+
+void FolderWalk::leaveOut(const QByteArray& path, int LeftOut::*reason)
+{
+    ++(leftOut.*reason);
+    if (noteLeftOut)
+        noteLeftOut(path, reason);
 }
 
 bool FolderWalk::isSystemFileSystem(FolderHandle folder)
@@ -342,11 +349,11 @@ void FolderWalk::addChosenFiles(const QStringList& chosenPaths)
             continue;
         const QByteArray path = cleanPath(absolute(encodedName(chosen)), calls);
         if (standsForAnUndecodableName(QFile::decodeName(path))) {
-            ++leftOut.undecodableNames;
+            leaveOut(path, &LeftOut::undecodableNames);
             continue;
         }
         if (path.size() > longestPath) {
-            ++leftOut.tooLongPaths;
+            leaveOut(path, &LeftOut::tooLongPaths);
             continue;
         }
         const QByteArray folderPath = folderPart(path);

@@ -59,6 +59,10 @@ public:
     // Handed the files found, a batch at a time as they are found, instead of keeping them
     // in files: another thread can show them while the walk goes on.
     void setDelivery(std::function<void(QList<FoundFile>&& found)> delivery) { deliver = std::move(delivery); }
+    // Told each path left out as it is counted, with the count it goes to (one of LeftOut's), for
+    // a caller that names them.
+    using LeftOutNote = std::function<void(const QByteArray& path, int LeftOut::*reason)>;
+    void setLeftOutNote(LeftOutNote note) { noteLeftOut = std::move(note); }
 
     // Paths in the system's encoding, as a drop or the command line gives them; relative ones
     // are taken from the current folder. Returns false when cancelled.
@@ -78,6 +82,7 @@ private:
     void
     addFile(const QByteArray& folderPath, const FileIdentity& folder, const QByteArray& name, const FileIdentity& file);
     bool walkFolder(const QByteArray& path);
+    void leaveOut(const QByteArray& path, int LeftOut::*reason);
     bool isSystemFileSystem(FolderHandle folder);
     bool standsForAnUndecodableName(const QString& path);
     void noteProgress();
@@ -87,6 +92,7 @@ private:
     const std::atomic_bool* cancel = nullptr;
     std::function<void(qsizetype)> reportProgress;
     std::function<void(QList<FoundFile>&&)> deliver;
+    LeftOutNote noteLeftOut;
     qsizetype entriesSeen = 0;
     qsizetype filesFound = 0;
     QByteArray currentFolderPath;

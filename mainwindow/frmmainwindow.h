@@ -3,6 +3,7 @@
 #include "engine/operations.h"
 #include "history/batchrecord.h"
 #include "history/recordstore.h"
+#include "history/unfinishedbatches.h"
 #include "recipe/recipe.h"
 #include "recipe/recipefile.h"
 #include "recipe/recipefolder.h"
@@ -162,9 +163,8 @@ private:
                                const talvero::RecordedBatch& batch,
                                const QStringList& settlementNames,
                                const QList<talvero::RecordedBatch>& settlements);
-    // A record that cannot be read is set aside and said once; one cut while its plan was written,
-    // before any file moved, goes without a word.
-    void setAsideUnreadableRecord(const QString& name);
+    // A record that cannot be read was set aside: it is said once.
+    void tellOfUnreadableRecord(const talvero::UnreadableRecord& record);
 
     Ui::frmMainWindow* ui;
     // What the fields of the tabs take as the user types: the characters a name can hold; the

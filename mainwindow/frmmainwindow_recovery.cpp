@@ -1,6 +1,6 @@
 #include "engine/systemcalls.h"
-#include "history/heldlock.h"
 #include "history/recovery.h"
+#include "history/unfinishedbatches.h"
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
 
@@ -9,9 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 // A batch an earlier run left unfinished (the program was killed, the machine went off) is
 // offered back when the window shows: to finish, to take back, or to leave for later.
@@ -22,14 +20,6 @@ QString count(qsizetype number)
 {
     return QLocale().toString(number);
 }
-
-// An unfinished record this window holds, as read.
-struct HeldRecord
-{
-    QString name;
-    std::unique_ptr<talvero::HeldLock> lock;
-    talvero::RecordedBatch batch;
-};
 
 } // namespace
 
@@ -45,60 +35,26 @@ void frmMainWindow::offerUnfinishedRenames()
     if (!records)
         return;
     // Each record is held while this window has it: another window skips it.
-    std::vector<HeldRecord> held;
-    for (const QString& name : records->unfinished()) {
-        std::unique_ptr<talvero::HeldLock> lock = records->claim(name);
-        if (!lock)
-            continue;
-        std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(records->pathOf(name));
-        if (!batch) {
-            setAsideUnreadableRecord(name);
-            continue;
-        }
-        held.push_back(HeldRecord {name, std::move(lock), std::move(*batch)});
-    }
-    const auto isHeld = [&](const QString& name) {
-        return std::any_of(held.cbegin(), held.cend(), [&](const HeldRecord& record) { return record.name == name; });
-    };
-    for (const HeldRecord& record : held) {
-        // A recovery cut short is offered with the batch it was settling, as one.
-        if (record.batch.purpose == talvero::RecordPurpose::Recovery && isHeld(record.batch.replayedStep))
-            continue;
-        QStringList settlementNames;
-        QList<talvero::RecordedBatch> settlements;
-        for (const HeldRecord& other : held) {
-            if (other.batch.purpose == talvero::RecordPurpose::Recovery && other.batch.replayedStep == record.name) {
-                settlementNames.append(other.name);
-                settlements.append(other.batch);
-            }
-        }
-        offerUnfinishedRename(record.name, record.batch, settlementNames, settlements);
-    }
+    talvero::UnfinishedBatches unfinished = talvero::claimUnfinishedBatches(*records, talvero::systemCalls());
+    for (const talvero::UnreadableRecord& record : std::as_const(unfinished.setAside))
+        tellOfUnreadableRecord(record);
+    for (const talvero::UnfinishedBatch& batch : unfinished.batches)
+        offerUnfinishedRename(batch.record, batch.batch, batch.settlementRecords, batch.settlements);
 }
 
-void frmMainWindow::setAsideUnreadableRecord(const QString& name)
+void frmMainWindow::tellOfUnreadableRecord(const talvero::UnreadableRecord& record)
 {
-    const QString path = records->pathOf(name);
-    const talvero::PlanStart start = talvero::readPlanStart(path);
-    // Killed while it wrote its plan, before any file moved: nothing to offer, as long as no
-    // folder of the plan holds one of its temporary names.
-    if (start.cutWhileWritten && !start.temporaryPrefix.isEmpty()
-        && !talvero::holdsTemporaryNames(start, talvero::systemCalls())) {
-        records->remove(name);
-        return;
-    }
     // Told once: set aside, the record is not offered again.
-    records->setAside(name);
     QString text = tr("The record of an interrupted rename cannot be read, so nothing was changed. It was kept as %1.")
-                       .arg(QDir::toNativeSeparators(path + QStringLiteral(".unreadable")));
-    if (!start.folders.isEmpty()) {
+                       .arg(QDir::toNativeSeparators(record.setAsidePath));
+    if (!record.start.folders.isEmpty()) {
         QStringList folders;
-        for (const QString& folder : start.folders)
+        for (const QString& folder : record.start.folders)
             folders.append(QDir::toNativeSeparators(folder));
         text += QLatin1Char('\n')
             + tr("Its files are in these folders; a hidden file there whose name begins with %1 is one that the "
                  "rename had moved aside, to be given its name back by hand:")
-                  .arg(start.temporaryPrefix)
+                  .arg(record.start.temporaryPrefix)
             + QLatin1Char('\n') + folders.join(QLatin1Char('\n'));
     }
     QMessageBox unreadable(QMessageBox::Warning, tr("Unfinished Rename"), text, QMessageBox::Ok, this);

@@ -1,5 +1,7 @@
 #include "table/renamehistory.h"
 
+#include "history/historysteps.h"
+
 #include <QLocale>
 #include <QUndoStack>
 
@@ -9,63 +11,29 @@ RenameStep::RenameStep(talvero::OperationKind kind, talvero::RenameRecord files)
 
 QString RenameStep::describe(talvero::OperationKind kind, qsizetype count)
 {
-    QString operation;
-    switch (kind) {
-    case talvero::OperationKind::Insert:
-        operation = tr("Insert");
-        break;
-    case talvero::OperationKind::Replace:
-        operation = tr("Replace");
-        break;
-    case talvero::OperationKind::Delete:
-        operation = tr("Delete");
-        break;
-    case talvero::OperationKind::Case:
-        operation = tr("Case");
-        break;
-    case talvero::OperationKind::Serialization:
-        operation = tr("Serialization");
-        break;
-    case talvero::OperationKind::Edit:
-        operation = tr("Edit");
-        break;
-    case talvero::OperationKind::Recipe:
-        operation = tr("Recipe");
-        break;
-    }
-    return count == 1 ? tr("%1 of one file").arg(operation)
-                      : tr("%1 of %2 files").arg(operation, QLocale().toString(count));
+    return talvero::stepDescription(kind, count);
 }
 
 void splitStep(QUndoStack& history, int step, const QList<StepRecord>& parts, int index)
 {
-    QList<StepRecord> records;
+    talvero::SavedHistory steps;
     for (int i = 0; i < history.count(); ++i) {
         const auto* command = static_cast<const RenameStep*>(history.command(i));
-        if (i == step)
-            records.append(parts);
-        else
-            records.append(StepRecord {command->kind, command->files, command->record});
+        steps.steps.append(talvero::SavedStep {command->record, command->kind, command->files});
     }
-    int firstPart = step;
-    while (records.size() > talvero::historyLimit) {
-        const int drop = talvero::stepToDrop(int(records.size()), index, firstPart, firstPart + int(parts.size()) - 1);
-        if (drop < 0)
-            break;
-        records.removeAt(drop);
-        if (drop < index)
-            --index;
-        if (drop < firstPart)
-            --firstPart;
-    }
+    QList<talvero::SavedStep> savedParts;
+    for (const StepRecord& part : parts)
+        savedParts.append(talvero::SavedStep {part.record, part.kind, part.files});
+    talvero::splitSavedStep(steps, step, savedParts, index);
     // The steps do nothing themselves, so the history can be built anew.
     history.clear();
-    for (const StepRecord& record : std::as_const(records)) {
-        auto* command = new RenameStep(record.kind, record.files);
-        command->record = record.record;
+    for (const talvero::SavedStep& saved : std::as_const(steps.steps)) {
+        auto* command = new RenameStep(saved.kind, saved.files);
+        command->record = saved.record;
         history.push(command);
     }
-    history.setIndex(index - (int(records.size()) - history.count()));
+    // A history of more steps than the undo stack keeps loses its oldest ones there.
+    history.setIndex(steps.index - (int(steps.steps.size()) - history.count()));
 }
 
 void splitCancelledStep(

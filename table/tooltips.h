@@ -3,6 +3,7 @@
 #include "engine/deletion.h"
 #include "engine/folderwalk.h"
 #include "engine/operations.h"
+#include "engine/reasons.h"
 #include "engine/renameengine.h"
 #include "names/patternreplace.h"
 
@@ -35,20 +36,6 @@ QString accessibleText(const QString& toolTip);
 QString renameFailureToolTip(const RenameRequest& request, const RenameOutcome& outcome);
 QString forbiddenNameToolTip(const QString& oldPath, const QString& newPath);
 QString deletionFailureToolTip(const QString& path, const DeleteOutcome& outcome);
-
-// Why an operation renames nothing: its regular expression does not compile. Plain text, with
-// the pattern exactly as typed.
-QString invalidPatternReason(const PatternError& error);
-// Why a text with fields is none: an unclosed brace, an unknown field. Plain text, naming the
-// recipe's step (from 0) where it is one.
-QString invalidFieldTextReason(const metadata::TemplateError& error, int step = -1);
-// Why the operation renames nothing at all (see Operation::renamesNothing), naming the recipe's
-// step at fault where it is a recipe.
-QString unusableOperationReason(const Operation& operation);
-
-// Why the system refused, in the user's language; the system's own text where the
-// program has none.
-QString systemReason(int systemError);
 
 // What was left off the list and why, one line a reason.
 QString leftOutMessage(const LeftOut& leftOut);

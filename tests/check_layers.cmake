@@ -10,9 +10,9 @@ cmake_minimum_required(VERSION 3.25)
 # Each layer, lowest first: a file may include files of its own layer and the ones before.
 # Long work serves the list and the main window; the language dialog, opened by the main
 # window, sits below it; start-up, which makes the window, is the top.
-set(layers config names metadata engine history recipe work table language about mainwindow app)
+set(layers config names metadata engine history recipe cli work table language about mainwindow app)
 # The folders that must do without widgets and without the GUI module.
-set(core_layers config names metadata engine history recipe)
+set(core_layers config names metadata engine history recipe cli)
 
 function(layer_rank folder result)
     list(FIND layers "${folder}" rank)

@@ -1,0 +1,67 @@
+#include "history/unfinishedbatches.h"
+
+#include "history/recovery.h"
+
+#include <algorithm>
+
+namespace talvero {
+
+UnfinishedBatches claimUnfinishedBatches(RecordStore& store, SystemCalls& disk)
+{
+    UnfinishedBatches found;
+    std::vector<UnfinishedBatch> read;
+    for (const QString& name : store.unfinished()) {
+        std::unique_ptr<HeldLock> lock = store.claim(name);
+        if (!lock)
+            continue;
+        const QString path = store.pathOf(name);
+        std::optional<RecordedBatch> batch = readBatchRecord(path);
+        if (batch) {
+            UnfinishedBatch unfinished {name, std::move(*batch), {}, {}, {}};
+            unfinished.locks.push_back(std::move(lock));
+            read.push_back(std::move(unfinished));
+            continue;
+        }
+        const PlanStart start = readPlanStart(path);
+        if (start.cutWhileWritten && !start.temporaryPrefix.isEmpty() && !holdsTemporaryNames(start, disk)) {
+            store.remove(name);
+            continue;
+        }
+        store.setAside(name);
+        found.setAside.append(UnreadableRecord {store.pathOf(name + QStringLiteral(".unreadable")), start});
+    }
+    const auto isRead = [&](const QString& name) {
+        return std::any_of(
+            read.cbegin(), read.cend(), [&](const UnfinishedBatch& batch) { return batch.record == name; });
+    };
+    for (UnfinishedBatch& batch : read) {
+        // A recovery cut short goes with the batch it was settling.
+        if (batch.batch.purpose == RecordPurpose::Recovery && isRead(batch.batch.replayedStep))
+            continue;
+        for (UnfinishedBatch& other : read) {
+            if (other.batch.purpose == RecordPurpose::Recovery && other.batch.replayedStep == batch.record) {
+                batch.settlementRecords.append(other.record);
+                batch.settlements.append(other.batch);
+                for (std::unique_ptr<HeldLock>& lock : other.locks)
+                    batch.locks.push_back(std::move(lock));
+            }
+        }
+        found.batches.push_back(std::move(batch));
+    }
+    return found;
+}
+
+void noteReplayFinished(SavedHistory& history, const QString& stepRecord, RecordPurpose purpose)
+{
+    for (int step = 0; step < history.steps.size(); ++step) {
+        if (stepRecord.isEmpty() || history.steps.at(step).record != stepRecord)
+            continue;
+        if (purpose == RecordPurpose::Undo && history.index == step + 1)
+            --history.index;
+        else if (purpose == RecordPurpose::Redo && history.index == step)
+            ++history.index;
+        return;
+    }
+}
+
+} // namespace talvero
