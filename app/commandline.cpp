@@ -62,8 +62,10 @@ CommandLine parseCommandLine(const QList<QByteArray>& arguments)
     // "-reverse" and "-style" are Qt's own options; read as bundles of one-letter options
     // they would hold a "v" or an "h".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(CommandLine::tr("Renames many files at once. The files and folders given are "
-                                                     "put on the list, as if they were dropped on it."));
+    parser.setApplicationDescription(
+        CommandLine::tr("Renames many files at once. The files and folders given are put on the list, as if they were "
+                        "dropped on it.\nWithout a window: talvero rename, undo, redo, history or recover (see talvero "
+                        "rename --help)."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   CommandLine::tr("Show this help and quit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

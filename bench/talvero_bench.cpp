@@ -3,6 +3,7 @@
 // toolkit can do at best. Run it through scripts/bench.sh.
 
 #include "app/startup.h"
+#include "bench/commandline.h"
 #include "bench/measure.h"
 #include "engine/operations.h"
 #include "engine/renamewalk.h"
@@ -748,6 +749,8 @@ void runOnce(const Scenario& at)
         measurePatternThatGivesUp(at);
     if (at.wants("recipe"))
         measureRecipe(at);
+    if (at.wants("command"))
+        bench::measureCommandLine(at.count, at.run, at.base + QStringLiteral("/command"), at.figures);
     QDir(at.base).removeRecursively();
     QDir().mkpath(at.base);
 }
@@ -924,9 +927,9 @@ int main(int argc, char* argv[])
          QStringLiteral("n"),
          QStringLiteral("5")},
         {QStringLiteral("works"),
-         QStringLiteral("What to measure, comma separated: list, refused, delete, pattern, recipe, fields, startup."),
+         QStringLiteral("What to measure, comma separated: list, refused, delete, pattern, recipe, fields, command, startup."),
          QStringLiteral("list"),
-         QStringLiteral("list,refused,delete,pattern,recipe,fields,startup")},
+         QStringLiteral("list,refused,delete,pattern,recipe,fields,command,startup")},
         {QStringLiteral("memory"),
          QStringLiteral("Files listed and marked for the peak memory figure (0: none)."),
          QStringLiteral("n"),
@@ -1015,6 +1018,10 @@ int main(int argc, char* argv[])
         {QStringLiteral("fields memory"), QStringLiteral("heap kept a photo for its date taken, bytes")},
         {QStringLiteral("fields preview"), QStringLiteral("preview with {taken} on every photo")},
         {QStringLiteral("fields preview gap"), QStringLiteral("longest unanswered time during that preview")},
+        {QStringLiteral("command"), QStringLiteral("talvero rename, a one-step recipe (base: bare loop)")},
+        {QStringLiteral("command mmv"), QStringLiteral("mmv giving the same names (base: bare loop)")},
+        {QStringLiteral("command file-rename"), QStringLiteral("file-rename giving the same names (base: bare loop)")},
+        {QStringLiteral("command dry run"), QStringLiteral("talvero rename --dry-run (base: bare walk)")},
     };
     for (const QString& size : parser.value(QStringLiteral("sizes")).split(QLatin1Char(','))) {
         const int count = size.toInt();
@@ -1053,6 +1060,11 @@ int main(int argc, char* argv[])
     }
 
     const int memoryCount = parser.value(QStringLiteral("memory")).toInt();
+    if (memoryCount > 0 && works.contains(QStringLiteral("command"))) {
+        const long kilobytes = bench::commandLinePeakKilobytes(memoryCount, scratch.path() + QStringLiteral("/memory"));
+        out << "\npeak resident set of talvero rename over " << memoryCount << " files: " << kilobytes / 1024
+            << " MB, about " << kilobytes * 1024 / memoryCount << " bytes a file\n";
+    }
     if (memoryCount > 0) {
         const QList<long> kilobytes = childFigures({QStringLiteral("--memory-child"), QString::number(memoryCount)});
         if (kilobytes.size() == 3) {

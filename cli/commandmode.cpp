@@ -37,6 +37,8 @@ QString commandsHelp()
         "  --delete-range FROM COUNT|end      characters from position FROM (counted from 0)\n"
         "  --case upper|lower|capitalize|invert\n"
         "  --number START INCREMENT --prefix|--suffix|--at N [--digits N|auto] [--per-folder]\n"
+        "  --fields                           read {field} in the text of --insert or --replace as what\n"
+        "                                     each file holds: {taken:yyyy-MM-dd}, {artist}, {track:2}...\n"
         "  --dry-run                          print what would be done (the window's preview), touch nothing\n"
         "  --json                             one JSON object per file and one for the summary\n"
         "\n"

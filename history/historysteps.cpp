@@ -7,36 +7,44 @@
 
 namespace talvero {
 
+namespace {
+
+// The texts of the history's steps, in the context the window has always given them.
+struct StepTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(RenameStep)
+};
+
+} // namespace
+
 QString stepDescription(OperationKind kind, qsizetype fileCount)
 {
-    // The texts of the window's history, in its context.
-    const auto text = [](const char* source) { return QCoreApplication::translate("RenameStep", source); };
     QString operation;
     switch (kind) {
     case OperationKind::Insert:
-        operation = text("Insert");
+        operation = StepTexts::tr("Insert");
         break;
     case OperationKind::Replace:
-        operation = text("Replace");
+        operation = StepTexts::tr("Replace");
         break;
     case OperationKind::Delete:
-        operation = text("Delete");
+        operation = StepTexts::tr("Delete");
         break;
     case OperationKind::Case:
-        operation = text("Case");
+        operation = StepTexts::tr("Case");
         break;
     case OperationKind::Serialization:
-        operation = text("Serialization");
+        operation = StepTexts::tr("Serialization");
         break;
     case OperationKind::Edit:
-        operation = text("Edit");
+        operation = StepTexts::tr("Edit");
         break;
     case OperationKind::Recipe:
-        operation = text("Recipe");
+        operation = StepTexts::tr("Recipe");
         break;
     }
-    return fileCount == 1 ? text("%1 of one file").arg(operation)
-                          : text("%1 of %2 files").arg(operation, QLocale().toString(fileCount));
+    return fileCount == 1 ? StepTexts::tr("%1 of one file").arg(operation)
+                          : StepTexts::tr("%1 of %2 files").arg(operation, QLocale().toString(fileCount));
 }
 
 void pushStep(SavedHistory& history, const SavedStep& step)

@@ -9,10 +9,11 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libgl1-mesa-dev cmake ninja-build g++
     xvfb xauth imagemagick
-    clang-format desktop-file-utils appstream groff-base
+    clang-format desktop-file-utils appstream groff-base bash-completion
     fuse3 fusefat exfat-fuse dosfstools exfatprogs
     pkg-config libexiv2-dev libtag1-dev libavformat-dev libavutil-dev
     exiv2 ffmpeg
+    mmv rename
 )
 
 missing=()

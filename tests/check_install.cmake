@@ -20,7 +20,9 @@ set(icon "${PREFIX}/share/icons/hicolor/128x128/apps/example.dravonix.talvero.pn
 set(servicemenu "${PREFIX}/share/kio/servicemenus/example.dravonix.talvero.rename.desktop")
 set(metainfo "${PREFIX}/share/metainfo/example.dravonix.talvero.metainfo.xml")
 set(manpage "${PREFIX}/share/man/man1/talvero.1")
-foreach(installed IN ITEMS "${executable}" "${entry}" "${icon}" "${servicemenu}" "${metainfo}" "${manpage}")
+set(completion "${PREFIX}/share/bash-completion/completions/talvero")
+foreach(installed IN ITEMS "${executable}" "${entry}" "${icon}" "${servicemenu}" "${metainfo}" "${manpage}"
+                           "${completion}")
     if(NOT EXISTS "${installed}")
         message(FATAL_ERROR "not installed: ${installed}")
     endif()
@@ -92,6 +94,14 @@ endif()
 file(STRINGS "${manpage}" title LIMIT_COUNT 1)
 if(NOT title MATCHES "\"Talvero ${VERSION}\"")
     message(FATAL_ERROR "the manual page does not name version ${VERSION}: ${title}")
+endif()
+
+# bash completes the commands, their options and values with it, as bash-completion loads it.
+find_program(bash bash REQUIRED)
+execute_process(COMMAND "${bash}" "${CMAKE_CURRENT_LIST_DIR}/check_completion.sh" "${completion}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the bash completion does not complete as it should (${result}):\n${output}")
 endif()
 
 # A PNG's width and height are the two big-endian numbers after the IHDR tag.

@@ -139,6 +139,7 @@ void TestCatalogues::initTestCase()
                                "table",
                                "work",
                                "about",
+                               "cli",
                                "recipe",
                                "history",
                                "engine",

@@ -912,8 +912,10 @@
 <context>
     <name>talvero::CommandLine</name>
     <message>
-        <source>Renames many files at once. The files and folders given are put on the list, as if they were dropped on it.</source>
-        <translation>Преименује много датотека одједном. Наведене датотеке и фасцикле стављају се на списак, као да су превучене на њега.</translation>
+        <source>Renames many files at once. The files and folders given are put on the list, as if they were dropped on it.
+Without a window: talvero rename, undo, redo, history or recover (see talvero rename --help).</source>
+        <translation>Преименује много датотека одједном. Наведене датотеке и фасцикле стављају се на списак, као да су превучене на њега.
+Без прозора: talvero rename, undo, redo, history или recover (видети talvero rename --help).</translation>
     </message>
     <message>
         <source>Show this help and quit.</source>
@@ -1316,6 +1318,274 @@
     <message>
         <source>extension</source>
         <translation>наставак</translation>
+    </message>
+</context>
+<context>
+    <name>CommandMode</name>
+    <message>
+        <source>Usage: talvero COMMAND [OPTIONS] [--] [PATH]...
+Renames files from a script, with the same plan, record and history as the window.
+
+Commands:
+  rename    rename the files and folders named (a folder brings every file below it,
+            hidden ones left out; - reads NUL-separated paths from the standard input)
+  undo      take back the newest rename of the history the window shares
+  redo      repeat the rename taken back last
+  history   list the history, newest first
+  recover   settle a rename that was cut short: --list, --finish or --take-back
+
+Options of rename:
+  --recipe FILE                      the steps of a recipe file (as the window exports it)
+  --insert TEXT --prefix|--suffix|--at N
+  --replace FIND WITH [--regex]      --regex reads FIND as a regular expression
+  --delete TEXT
+  --delete-range FROM COUNT|end      characters from position FROM (counted from 0)
+  --case upper|lower|capitalize|invert
+  --number START INCREMENT --prefix|--suffix|--at N [--digits N|auto] [--per-folder]
+  --fields                           read {field} in the text of --insert or --replace as what
+                                     each file holds: {taken:yyyy-MM-dd}, {artist}, {track:2}...
+  --dry-run                          print what would be done (the window&apos;s preview), touch nothing
+  --json                             one JSON object per file and one for the summary
+
+Examples:
+  talvero rename --replace _ &quot; &quot; --dry-run ~/Scans
+  talvero rename --number 1 1 --prefix --digits 3 --per-folder ~/Photos/2025
+  find . -name &apos;*.JPG&apos; -print0 | talvero rename --case lower -
+  talvero rename --recipe invoices.json ~/Scans &amp;&amp; talvero undo
+
+Exit codes: 0 every file renamed (or nothing to do), 1 some refused, 2 bad usage or a bad
+recipe (nothing touched), 3 interrupted, 4 a rename cut short waits to be settled.
+</source>
+        <translation>Употреба: talvero НАРЕДБА [ОПЦИЈЕ] [--] [ПУТАЊА]...
+Преименује датотеке из скрипте, истим планом, записом и историјом као прозор.
+
+Наредбе:
+  rename    преименуј наведене датотеке и фасцикле (фасцикла доноси сваку датотеку испод себе,
+            без скривених; - чита путање раздвојене NUL бајтом са стандардног улаза)
+  undo      поништи најновије преименовање историје коју дели прозор
+  redo      понови последње поништено преименовање
+  history   испиши историју, најновије прво
+  recover   среди прекинуто преименовање: --list, --finish или --take-back
+
+Опције наредбе rename:
+  --recipe ДАТОТЕКА                  кораци датотеке рецепта (како је прозор извози)
+  --insert ТЕКСТ --prefix|--suffix|--at N
+  --replace НАЂИ ЗАМЕНИ [--regex]     --regex чита НАЂИ као регуларни израз
+  --delete ТЕКСТ
+  --delete-range ОД БРОЈ|end          знакови од позиције ОД (бројано од 0)
+  --case upper|lower|capitalize|invert
+  --number ПОЧЕТАК КОРАК --prefix|--suffix|--at N [--digits N|auto] [--per-folder]
+  --fields                           читај {поље} у тексту опције --insert или --replace као оно
+                                     што датотека садржи: {taken:yyyy-MM-dd}, {artist}, {track:2}...
+  --dry-run                          испиши шта би се урадило (преглед прозора), ништа не мењај
+  --json                             један JSON објекат по датотеци и један за резиме
+
+Примери:
+  talvero rename --replace _ &quot; &quot; --dry-run ~/Scans
+  talvero rename --number 1 1 --prefix --digits 3 --per-folder ~/Photos/2025
+  find . -name &apos;*.JPG&apos; -print0 | talvero rename --case lower -
+  talvero rename --recipe invoices.json ~/Scans &amp;&amp; talvero undo
+
+Излазни кодови: 0 свака датотека преименована (или нема шта да се ради), 1 неке одбијене,
+2 погрешна употреба или лош рецепт (ништа није дирано), 3 прекинуто, 4 прекинуто
+преименовање чека да се среди.
+</translation>
+    </message>
+    <message>
+        <source>%1 → %2 refused: %3</source>
+        <translation>%1 → %2 одбијено: %3</translation>
+    </message>
+    <message>
+        <source>%1 left out: %2</source>
+        <translation>%1 изостављено: %2</translation>
+    </message>
+    <message>
+        <source>Would rename %1 files; %2 refused.</source>
+        <translation>Преименовало би се датотека: %1; одбијено: %2.</translation>
+    </message>
+    <message>
+        <source>Renamed %1 files; %2 refused.</source>
+        <translation>Преименовано датотека: %1; одбијено: %2.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the other files were left as they are.</source>
+        <translation>Прекинуто: остале датотеке су остале какве су биле.</translation>
+    </message>
+    <message>
+        <source>takes no files: it works on the newest step of the history</source>
+        <translation>не прима датотеке: ради на најновијем кораку историје</translation>
+    </message>
+    <message>
+        <source>There is nothing to undo.</source>
+        <translation>Нема шта да се поништи.</translation>
+    </message>
+    <message>
+        <source>There is nothing to redo.</source>
+        <translation>Нема шта да се понови.</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Поништи: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Понови: %1</translation>
+    </message>
+    <message>
+        <source>The history is empty.</source>
+        <translation>Историја је празна.</translation>
+    </message>
+    <message>
+        <source>done    %1</source>
+        <translation>урађено   %1</translation>
+    </message>
+    <message>
+        <source>undone  %1</source>
+        <translation>поништено %1</translation>
+    </message>
+    <message>
+        <source>(the next undo)</source>
+        <translation>(следеће поништавање)</translation>
+    </message>
+    <message>
+        <source>(the next redo)</source>
+        <translation>(следеће понављање)</translation>
+    </message>
+    <message>
+        <source>give one of --list, --finish and --take-back</source>
+        <translation>наведите једно од --list, --finish и --take-back</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted rename cannot be read, so nothing was changed. It was kept as %1.</source>
+        <translation>Запис прекинутог преименовања не може да се прочита, па ништа није промењено. Сачуван је као %1.</translation>
+    </message>
+    <message>
+        <source>Its files are in %1; a hidden file there whose name begins with %2 is one it had moved aside.</source>
+        <translation>Његове датотеке су у %1; скривена датотека тамо чије име почиње са %2 је она коју је оно склонило у страну.</translation>
+    </message>
+    <message>
+        <source>No rename waits to be finished or taken back.</source>
+        <translation>Ниједно преименовање не чека да се доврши или врати.</translation>
+    </message>
+    <message>
+        <source>%1: an undo of %2 files was cut short; %3 of them have their old names back.</source>
+        <translation>%1: поништавање преименовања датотека (укупно: %2) је прекинуто; стара имена поново има %3 од њих.</translation>
+    </message>
+    <message>
+        <source>%1: a rename of %2 files was cut short; %3 of them have their new names.</source>
+        <translation>%1: преименовање датотека (укупно: %2) је прекинуто; нова имена има %3 од њих.</translation>
+    </message>
+    <message>
+        <source>%1 of them are not where the rename left them.</source>
+        <translation>Њих %1 није тамо где их је преименовање оставило.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files have their new names.</source>
+        <translation>Нова имена има %1 од %2 датотека.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files have their old names.</source>
+        <translation>Стара имена има %1 од %2 датотека.</translation>
+    </message>
+    <message>
+        <source>Not found where the rename left them: %1.</source>
+        <translation>Нису нађене тамо где их је преименовање оставило: %1.</translation>
+    </message>
+    <message>
+        <source>The name is held by another file or folder: %1.</source>
+        <translation>Име држи друга датотека или фасцикла: %1.</translation>
+    </message>
+    <message>
+        <source>The system refused: %1.</source>
+        <translation>Систем је одбио: %1.</translation>
+    </message>
+    <message>
+        <source>Left under a hidden temporary name: %1.</source>
+        <translation>Остављене под скривеним привременим именом: %1.</translation>
+    </message>
+    <message>
+        <source>The record is kept, to settle the rest later.</source>
+        <translation>Запис је сачуван, да се остатак среди касније.</translation>
+    </message>
+    <message>
+        <source>the name is not valid text in the system&apos;s encoding</source>
+        <translation>име није исправан текст у кодирању система</translation>
+    </message>
+    <message>
+        <source>the path is longer than the system allows</source>
+        <translation>путања је дужа него што систем дозвољава</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>фасцикла не може да се прочита</translation>
+    </message>
+    <message>
+        <source>it belongs to one of the system&apos;s own file systems, such as /proc</source>
+        <translation>припада неком од системских фајл-система, као што је /proc</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3, not %4</source>
+        <translation>--%1 прима цео број од %2 до %3, а не %4</translation>
+    </message>
+    <message>
+        <source>say where to put it: --prefix, --suffix or --at N</source>
+        <translation>реците где да се стави: --prefix, --suffix или --at N</translation>
+    </message>
+    <message>
+        <source>--replace takes two values: the text to find and the text to put in its place</source>
+        <translation>--replace прима две вредности: текст који се тражи и текст који долази на његово место</translation>
+    </message>
+    <message>
+        <source>--delete-range takes two values: where to start, and how many characters or &quot;end&quot;</source>
+        <translation>--delete-range прима две вредности: где се почиње и колико знакова или „end“</translation>
+    </message>
+    <message>
+        <source>--case takes upper, lower, capitalize or invert, not %1</source>
+        <translation>--case прима upper, lower, capitalize или invert, а не %1</translation>
+    </message>
+    <message>
+        <source>--number takes two values: the first number and the step between numbers</source>
+        <translation>--number прима две вредности: први број и корак између бројева</translation>
+    </message>
+    <message>
+        <source>say how to rename: --recipe FILE, or one of --insert, --replace, --delete, --delete-range, --case and --number</source>
+        <translation>реците како да се преименује: --recipe ДАТОТЕКА или једно од --insert, --replace, --delete, --delete-range, --case и --number</translation>
+    </message>
+    <message>
+        <source>give one operation, or a recipe</source>
+        <translation>наведите једну операцију или рецепт</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 је наведено више пута</translation>
+    </message>
+    <message>
+        <source>the recipe has no step that is on</source>
+        <translation>рецепт нема ниједан укључен корак</translation>
+    </message>
+    <message>
+        <source>name the files or folders to rename, or - to read them from the standard input</source>
+        <translation>наведите датотеке или фасцикле за преименовање, или - да се прочитају са стандардног улаза</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>нема такве датотеке или фасцикле</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once; it is renamed once</source>
+        <translation>%1 је наведено више пута; преименује се једном</translation>
+    </message>
+    <message>
+        <source>Talvero cannot keep its records in %1: renames are made, but cannot be undone afterwards, and renames that need hidden temporary names are refused.</source>
+        <translation>Талверо не може да чува своје записе у %1: преименовања се обављају, али не могу касније да се пониште, а преименовања којима требају скривена привремена имена се одбијају.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short waits to be finished or taken back, so nothing was renamed. See it with &quot;talvero recover --list&quot;, then settle it with &quot;talvero recover --finish&quot; or &quot;talvero recover --take-back&quot;.</source>
+        <translation>Прекинуто преименовање чека да се доврши или врати, па ништа није преименовано. Погледајте га са „talvero recover --list“, па га средите са „talvero recover --finish“ или „talvero recover --take-back“.</translation>
+    </message>
+    <message>
+        <source>Another program took the old name of a file while it was under a hidden temporary name: it stays there, and &quot;talvero recover&quot; settles the rename.</source>
+        <translation>Други програм је заузео старо име датотеке док је она била под скривеним привременим именом: она остаје ту, а „talvero recover“ среди преименовање.</translation>
     </message>
 </context>
 </TS>

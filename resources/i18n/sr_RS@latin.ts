@@ -912,8 +912,10 @@
 <context>
     <name>talvero::CommandLine</name>
     <message>
-        <source>Renames many files at once. The files and folders given are put on the list, as if they were dropped on it.</source>
-        <translation>Preimenuje mnogo datoteka odjednom. Navedene datoteke i fascikle stavljaju se na spisak, kao da su prevučene na njega.</translation>
+        <source>Renames many files at once. The files and folders given are put on the list, as if they were dropped on it.
+Without a window: talvero rename, undo, redo, history or recover (see talvero rename --help).</source>
+        <translation>Preimenuje mnogo datoteka odjednom. Navedene datoteke i fascikle stavljaju se na spisak, kao da su prevučene na njega.
+Bez prozora: talvero rename, undo, redo, history ili recover (videti talvero rename --help).</translation>
     </message>
     <message>
         <source>Show this help and quit.</source>
@@ -1316,6 +1318,274 @@
     <message>
         <source>extension</source>
         <translation>nastavak</translation>
+    </message>
+</context>
+<context>
+    <name>CommandMode</name>
+    <message>
+        <source>Usage: talvero COMMAND [OPTIONS] [--] [PATH]...
+Renames files from a script, with the same plan, record and history as the window.
+
+Commands:
+  rename    rename the files and folders named (a folder brings every file below it,
+            hidden ones left out; - reads NUL-separated paths from the standard input)
+  undo      take back the newest rename of the history the window shares
+  redo      repeat the rename taken back last
+  history   list the history, newest first
+  recover   settle a rename that was cut short: --list, --finish or --take-back
+
+Options of rename:
+  --recipe FILE                      the steps of a recipe file (as the window exports it)
+  --insert TEXT --prefix|--suffix|--at N
+  --replace FIND WITH [--regex]      --regex reads FIND as a regular expression
+  --delete TEXT
+  --delete-range FROM COUNT|end      characters from position FROM (counted from 0)
+  --case upper|lower|capitalize|invert
+  --number START INCREMENT --prefix|--suffix|--at N [--digits N|auto] [--per-folder]
+  --fields                           read {field} in the text of --insert or --replace as what
+                                     each file holds: {taken:yyyy-MM-dd}, {artist}, {track:2}...
+  --dry-run                          print what would be done (the window&apos;s preview), touch nothing
+  --json                             one JSON object per file and one for the summary
+
+Examples:
+  talvero rename --replace _ &quot; &quot; --dry-run ~/Scans
+  talvero rename --number 1 1 --prefix --digits 3 --per-folder ~/Photos/2025
+  find . -name &apos;*.JPG&apos; -print0 | talvero rename --case lower -
+  talvero rename --recipe invoices.json ~/Scans &amp;&amp; talvero undo
+
+Exit codes: 0 every file renamed (or nothing to do), 1 some refused, 2 bad usage or a bad
+recipe (nothing touched), 3 interrupted, 4 a rename cut short waits to be settled.
+</source>
+        <translation>Upotreba: talvero NAREDBA [OPCIJE] [--] [PUTANJA]...
+Preimenuje datoteke iz skripte, istim planom, zapisom i istorijom kao prozor.
+
+Naredbe:
+  rename    preimenuj navedene datoteke i fascikle (fascikla donosi svaku datoteku ispod sebe,
+            bez skrivenih; - čita putanje razdvojene NUL bajtom sa standardnog ulaza)
+  undo      poništi najnovije preimenovanje istorije koju deli prozor
+  redo      ponovi poslednje poništeno preimenovanje
+  history   ispiši istoriju, najnovije prvo
+  recover   sredi prekinuto preimenovanje: --list, --finish ili --take-back
+
+Opcije naredbe rename:
+  --recipe DATOTEKA                  koraci datoteke recepta (kako je prozor izvozi)
+  --insert TEKST --prefix|--suffix|--at N
+  --replace NAĐI ZAMENI [--regex]     --regex čita NAĐI kao regularni izraz
+  --delete TEKST
+  --delete-range OD BROJ|end          znakovi od pozicije OD (brojano od 0)
+  --case upper|lower|capitalize|invert
+  --number POČETAK KORAK --prefix|--suffix|--at N [--digits N|auto] [--per-folder]
+  --fields                           čitaj {polje} u tekstu opcije --insert ili --replace kao ono
+                                     što datoteka sadrži: {taken:yyyy-MM-dd}, {artist}, {track:2}...
+  --dry-run                          ispiši šta bi se uradilo (pregled prozora), ništa ne menjaj
+  --json                             jedan JSON objekat po datoteci i jedan za rezime
+
+Primeri:
+  talvero rename --replace _ &quot; &quot; --dry-run ~/Scans
+  talvero rename --number 1 1 --prefix --digits 3 --per-folder ~/Photos/2025
+  find . -name &apos;*.JPG&apos; -print0 | talvero rename --case lower -
+  talvero rename --recipe invoices.json ~/Scans &amp;&amp; talvero undo
+
+Izlazni kodovi: 0 svaka datoteka preimenovana (ili nema šta da se radi), 1 neke odbijene,
+2 pogrešna upotreba ili loš recept (ništa nije dirano), 3 prekinuto, 4 prekinuto
+preimenovanje čeka da se sredi.
+</translation>
+    </message>
+    <message>
+        <source>%1 → %2 refused: %3</source>
+        <translation>%1 → %2 odbijeno: %3</translation>
+    </message>
+    <message>
+        <source>%1 left out: %2</source>
+        <translation>%1 izostavljeno: %2</translation>
+    </message>
+    <message>
+        <source>Would rename %1 files; %2 refused.</source>
+        <translation>Preimenovalo bi se datoteka: %1; odbijeno: %2.</translation>
+    </message>
+    <message>
+        <source>Renamed %1 files; %2 refused.</source>
+        <translation>Preimenovano datoteka: %1; odbijeno: %2.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the other files were left as they are.</source>
+        <translation>Prekinuto: ostale datoteke su ostale kakve su bile.</translation>
+    </message>
+    <message>
+        <source>takes no files: it works on the newest step of the history</source>
+        <translation>ne prima datoteke: radi na najnovijem koraku istorije</translation>
+    </message>
+    <message>
+        <source>There is nothing to undo.</source>
+        <translation>Nema šta da se poništi.</translation>
+    </message>
+    <message>
+        <source>There is nothing to redo.</source>
+        <translation>Nema šta da se ponovi.</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Poništi: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ponovi: %1</translation>
+    </message>
+    <message>
+        <source>The history is empty.</source>
+        <translation>Istorija je prazna.</translation>
+    </message>
+    <message>
+        <source>done    %1</source>
+        <translation>urađeno   %1</translation>
+    </message>
+    <message>
+        <source>undone  %1</source>
+        <translation>poništeno %1</translation>
+    </message>
+    <message>
+        <source>(the next undo)</source>
+        <translation>(sledeće poništavanje)</translation>
+    </message>
+    <message>
+        <source>(the next redo)</source>
+        <translation>(sledeće ponavljanje)</translation>
+    </message>
+    <message>
+        <source>give one of --list, --finish and --take-back</source>
+        <translation>navedite jedno od --list, --finish i --take-back</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted rename cannot be read, so nothing was changed. It was kept as %1.</source>
+        <translation>Zapis prekinutog preimenovanja ne može da se pročita, pa ništa nije promenjeno. Sačuvan je kao %1.</translation>
+    </message>
+    <message>
+        <source>Its files are in %1; a hidden file there whose name begins with %2 is one it had moved aside.</source>
+        <translation>Njegove datoteke su u %1; skrivena datoteka tamo čije ime počinje sa %2 je ona koju je ono sklonilo u stranu.</translation>
+    </message>
+    <message>
+        <source>No rename waits to be finished or taken back.</source>
+        <translation>Nijedno preimenovanje ne čeka da se dovrši ili vrati.</translation>
+    </message>
+    <message>
+        <source>%1: an undo of %2 files was cut short; %3 of them have their old names back.</source>
+        <translation>%1: poništavanje preimenovanja datoteka (ukupno: %2) je prekinuto; stara imena ponovo ima %3 od njih.</translation>
+    </message>
+    <message>
+        <source>%1: a rename of %2 files was cut short; %3 of them have their new names.</source>
+        <translation>%1: preimenovanje datoteka (ukupno: %2) je prekinuto; nova imena ima %3 od njih.</translation>
+    </message>
+    <message>
+        <source>%1 of them are not where the rename left them.</source>
+        <translation>Njih %1 nije tamo gde ih je preimenovanje ostavilo.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files have their new names.</source>
+        <translation>Nova imena ima %1 od %2 datoteka.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files have their old names.</source>
+        <translation>Stara imena ima %1 od %2 datoteka.</translation>
+    </message>
+    <message>
+        <source>Not found where the rename left them: %1.</source>
+        <translation>Nisu nađene tamo gde ih je preimenovanje ostavilo: %1.</translation>
+    </message>
+    <message>
+        <source>The name is held by another file or folder: %1.</source>
+        <translation>Ime drži druga datoteka ili fascikla: %1.</translation>
+    </message>
+    <message>
+        <source>The system refused: %1.</source>
+        <translation>Sistem je odbio: %1.</translation>
+    </message>
+    <message>
+        <source>Left under a hidden temporary name: %1.</source>
+        <translation>Ostavljene pod skrivenim privremenim imenom: %1.</translation>
+    </message>
+    <message>
+        <source>The record is kept, to settle the rest later.</source>
+        <translation>Zapis je sačuvan, da se ostatak sredi kasnije.</translation>
+    </message>
+    <message>
+        <source>the name is not valid text in the system&apos;s encoding</source>
+        <translation>ime nije ispravan tekst u kodiranju sistema</translation>
+    </message>
+    <message>
+        <source>the path is longer than the system allows</source>
+        <translation>putanja je duža nego što sistem dozvoljava</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>fascikla ne može da se pročita</translation>
+    </message>
+    <message>
+        <source>it belongs to one of the system&apos;s own file systems, such as /proc</source>
+        <translation>pripada nekom od sistemskih fajl-sistema, kao što je /proc</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3, not %4</source>
+        <translation>--%1 prima ceo broj od %2 do %3, a ne %4</translation>
+    </message>
+    <message>
+        <source>say where to put it: --prefix, --suffix or --at N</source>
+        <translation>recite gde da se stavi: --prefix, --suffix ili --at N</translation>
+    </message>
+    <message>
+        <source>--replace takes two values: the text to find and the text to put in its place</source>
+        <translation>--replace prima dve vrednosti: tekst koji se traži i tekst koji dolazi na njegovo mesto</translation>
+    </message>
+    <message>
+        <source>--delete-range takes two values: where to start, and how many characters or &quot;end&quot;</source>
+        <translation>--delete-range prima dve vrednosti: gde se počinje i koliko znakova ili „end“</translation>
+    </message>
+    <message>
+        <source>--case takes upper, lower, capitalize or invert, not %1</source>
+        <translation>--case prima upper, lower, capitalize ili invert, a ne %1</translation>
+    </message>
+    <message>
+        <source>--number takes two values: the first number and the step between numbers</source>
+        <translation>--number prima dve vrednosti: prvi broj i korak između brojeva</translation>
+    </message>
+    <message>
+        <source>say how to rename: --recipe FILE, or one of --insert, --replace, --delete, --delete-range, --case and --number</source>
+        <translation>recite kako da se preimenuje: --recipe DATOTEKA ili jedno od --insert, --replace, --delete, --delete-range, --case i --number</translation>
+    </message>
+    <message>
+        <source>give one operation, or a recipe</source>
+        <translation>navedite jednu operaciju ili recept</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 je navedeno više puta</translation>
+    </message>
+    <message>
+        <source>the recipe has no step that is on</source>
+        <translation>recept nema nijedan uključen korak</translation>
+    </message>
+    <message>
+        <source>name the files or folders to rename, or - to read them from the standard input</source>
+        <translation>navedite datoteke ili fascikle za preimenovanje, ili - da se pročitaju sa standardnog ulaza</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>nema takve datoteke ili fascikle</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once; it is renamed once</source>
+        <translation>%1 je navedeno više puta; preimenuje se jednom</translation>
+    </message>
+    <message>
+        <source>Talvero cannot keep its records in %1: renames are made, but cannot be undone afterwards, and renames that need hidden temporary names are refused.</source>
+        <translation>Talvero ne može da čuva svoje zapise u %1: preimenovanja se obavljaju, ali ne mogu kasnije da se ponište, a preimenovanja kojima trebaju skrivena privremena imena se odbijaju.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short waits to be finished or taken back, so nothing was renamed. See it with &quot;talvero recover --list&quot;, then settle it with &quot;talvero recover --finish&quot; or &quot;talvero recover --take-back&quot;.</source>
+        <translation>Prekinuto preimenovanje čeka da se dovrši ili vrati, pa ništa nije preimenovano. Pogledajte ga sa „talvero recover --list“, pa ga sredite sa „talvero recover --finish“ ili „talvero recover --take-back“.</translation>
+    </message>
+    <message>
+        <source>Another program took the old name of a file while it was under a hidden temporary name: it stays there, and &quot;talvero recover&quot; settles the rename.</source>
+        <translation>Drugi program je zauzeo staro ime datoteke dok je ona bila pod skrivenim privremenim imenom: ona ostaje tu, a „talvero recover“ sredi preimenovanje.</translation>
     </message>
 </context>
 </TS>
