@@ -289,9 +289,14 @@ bool RenameCommand::makeOperation()
     }
     if (operation->error)
         return usage(unusableOperationReason(*operation));
-    if (parser.positionalArguments().isEmpty())
+    if (parser.positionalArguments().isEmpty()) {
+        // "--replace FIND file" took the file for the replacement.
+        if (parser.isSet(replace))
+            return usage(
+                CommandTexts::tr("--replace takes two values: the text to find and the text to put in its place"));
         return usage(
             CommandTexts::tr("name the files or folders to rename, or - to read them from the standard input"));
+    }
     return true;
 }
 

@@ -34,12 +34,18 @@ UnfinishedBatches claimUnfinishedBatches(RecordStore& store, SystemCalls& disk)
         return std::any_of(
             read.cbegin(), read.cend(), [&](const UnfinishedBatch& batch) { return batch.record == name; });
     };
-    for (UnfinishedBatch& batch : read) {
-        // A recovery cut short goes with the batch it was settling.
-        if (batch.batch.purpose == RecordPurpose::Recovery && isRead(batch.batch.replayedStep))
+    // A recovery cut short goes with the batch it was settling: decided for every record before
+    // any is moved into the result.
+    std::vector<bool> settlesARead(read.size());
+    for (size_t i = 0; i < read.size(); ++i)
+        settlesARead[i] = read[i].batch.purpose == RecordPurpose::Recovery && isRead(read[i].batch.replayedStep);
+    for (size_t i = 0; i < read.size(); ++i) {
+        if (settlesARead[i])
             continue;
-        for (UnfinishedBatch& other : read) {
-            if (other.batch.purpose == RecordPurpose::Recovery && other.batch.replayedStep == batch.record) {
+        UnfinishedBatch& batch = read[i];
+        for (size_t j = 0; j < read.size(); ++j) {
+            UnfinishedBatch& other = read[j];
+            if (settlesARead[j] && other.batch.replayedStep == batch.record) {
                 batch.settlementRecords.append(other.record);
                 batch.settlements.append(other.batch);
                 for (std::unique_ptr<HeldLock>& lock : other.locks)
