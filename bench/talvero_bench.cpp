@@ -1018,9 +1018,9 @@ int main(int argc, char* argv[])
         {QStringLiteral("fields memory"), QStringLiteral("heap kept a photo for its date taken, bytes")},
         {QStringLiteral("fields preview"), QStringLiteral("preview with {taken} on every photo")},
         {QStringLiteral("fields preview gap"), QStringLiteral("longest unanswered time during that preview")},
-        {QStringLiteral("command"), QStringLiteral("talvero rename, a one-step recipe (base: bare loop)")},
-        {QStringLiteral("command mmv"), QStringLiteral("mmv giving the same names (base: bare loop)")},
-        {QStringLiteral("command file-rename"), QStringLiteral("file-rename giving the same names (base: bare loop)")},
+        {QStringLiteral("command"), QStringLiteral("talvero rename, one-step recipe (base: loop)")},
+        {QStringLiteral("command mmv"), QStringLiteral("mmv, the same names (base: loop)")},
+        {QStringLiteral("command file-rename"), QStringLiteral("file-rename, the same names (base: loop)")},
         {QStringLiteral("command dry run"), QStringLiteral("talvero rename --dry-run (base: bare walk)")},
     };
     for (const QString& size : parser.value(QStringLiteral("sizes")).split(QLatin1Char(','))) {

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 namespace talvero {
 
@@ -79,6 +80,29 @@ QString leftOutReason(int LeftOut::*reason)
     if (reason == &LeftOut::unreadableFolders)
         return CommandTexts::tr("the folder cannot be read");
     return CommandTexts::tr("it belongs to one of the system's own file systems, such as /proc");
+}
+
+// The places of the files folder by folder, each folder's files in the list's order of names, so
+// that numbering is predictable. Each file's sort key is made once, not at every comparison.
+QList<int> inListOrder(const QList<FoundFile>& files)
+{
+    QStringList paths;
+    paths.reserve(files.size());
+    for (const FoundFile& file : files)
+        paths.append(file.path);
+    const FileNameSortKeys keys(paths);
+    QList<QStringView> folders;
+    folders.reserve(files.size());
+    for (const QString& path : std::as_const(paths))
+        folders.append(directoryView(path));
+    QList<int> order(files.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (folders.at(a) != folders.at(b))
+            return folders.at(a) < folders.at(b);
+        return keys.at(a) < keys.at(b);
+    });
+    return order;
 }
 
 class RenameCommand
@@ -335,16 +359,8 @@ void RenameCommand::findFiles()
         walk.files.clear();
         if (!walk.walk({path}))
             return;
-        // A folder's files in the list's order of names, folder by folder, so that numbering is
-        // predictable.
-        std::stable_sort(walk.files.begin(), walk.files.end(), [](const FoundFile& a, const FoundFile& b) {
-            const QStringView folderA = directoryView(a.path);
-            const QStringView folderB = directoryView(b.path);
-            if (folderA != folderB)
-                return folderA < folderB;
-            return fileNameLess(a.path, b.path);
-        });
-        for (const FoundFile& found : std::as_const(walk.files)) {
+        for (const int index : inListOrder(walk.files)) {
+            const FoundFile& found = walk.files.at(index);
             const EntryKey key = EntryKey::of(found.folder, found.path);
             if (listed.contains(key)) {
                 output->note(CommandTexts::tr("%1 is given more than once; it is renamed once")
