@@ -112,6 +112,8 @@ private slots:
     void initTestCase();
     void shortFormsRename_data();
     void shortFormsRename();
+    void numbersFollowTheListsOrder_data();
+    void numbersFollowTheListsOrder();
     void recipeRenamesAsOneStep();
     void dryRunTouchesNothing();
     void jsonIsOneObjectALine();
@@ -171,6 +173,46 @@ void TestCommandMode::shortFormsRename()
     QVERIFY2(printed.last().startsWith(QLatin1String("Renamed ")), qPrintable(run.output));
     for (const QString& line : printed.mid(0, printed.size() - 1))
         QVERIFY2(line.contains(QStringLiteral(" → ")), qPrintable(line));
+}
+
+// Numbers go to the files in a predictable order: paths as given, a folder's files folder by folder
+// in the list's order of names (letter case aside), whatever order the disk lists them in.
+void TestCommandMode::numbersFollowTheListsOrder_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("top");
+    QTest::addColumn<QStringList>("below");
+    QTest::addRow("a folder") << QStringList {} << QStringList {"."}
+                              << QStringList {"1A.txt <- A.txt", "2b.txt <- b.txt", "3C10.txt <- C10.txt"}
+                              << QStringList {"4Y.txt <- Y.txt", "5z.txt <- z.txt"};
+    QTest::addRow("each folder apart") << QStringList {"--per-folder"} << QStringList {"."}
+                                       << QStringList {"1A.txt <- A.txt", "2b.txt <- b.txt", "3C10.txt <- C10.txt"}
+                                       << QStringList {"1Y.txt <- Y.txt", "2z.txt <- z.txt"};
+    QTest::addRow("paths as given") << QStringList {} << QStringList {"sub/z.txt", "C10.txt", "A.txt"}
+                                    << QStringList {"2C10.txt <- C10.txt", "3A.txt <- A.txt", "b.txt <- b.txt"}
+                                    << QStringList {"1z.txt <- z.txt", "Y.txt <- Y.txt"};
+}
+
+void TestCommandMode::numbersFollowTheListsOrder()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, paths);
+    QFETCH(QStringList, top);
+    QFETCH(QStringList, below);
+    Home home;
+    QTemporaryDir folder;
+    testsupport::createFiles(folder.path(), {"C10.txt", "b.txt", "A.txt"});
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    testsupport::createFiles(folder.filePath(QStringLiteral("sub")), {"z.txt", "Y.txt"});
+    const Finished run = home.run(QStringList {"rename", "--number", "1", "1", "--prefix", "--digits", "1"} + options
+                                      + QStringList {"--"} + paths,
+                                  folder.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QStringList expected = top;
+    for (const QString& file : std::as_const(below))
+        expected.append(QStringLiteral("sub/") + file);
+    QCOMPARE(testsupport::folderContents(folder.path()), testsupport::sorted(expected));
 }
 
 // The window's recipe file renames the files as one batch: one step of the history, which one
