@@ -908,6 +908,14 @@
         <source>Help and settings</source>
         <translation>Помоћ и подешавања</translation>
     </message>
+    <message>
+        <source>Steps of the recipe</source>
+        <translation>Кораци рецепта</translation>
+    </message>
+    <message>
+        <source>Saved recipes</source>
+        <translation>Сачувани рецепти</translation>
+    </message>
 </context>
 <context>
     <name>talvero::CommandLine</name>

@@ -908,6 +908,14 @@
         <source>Help and settings</source>
         <translation>Pomoć i podešavanja</translation>
     </message>
+    <message>
+        <source>Steps of the recipe</source>
+        <translation>Koraci recepta</translation>
+    </message>
+    <message>
+        <source>Saved recipes</source>
+        <translation>Sačuvani recepti</translation>
+    </message>
 </context>
 <context>
     <name>talvero::CommandLine</name>
