@@ -311,7 +311,7 @@ bool RenameCommand::makeOperation()
             return false;
         operation = step.operation();
     }
-    if (operation->error)
+    if (operation->renamesNothing())
         return usage(unusableOperationReason(*operation));
     if (parser.positionalArguments().isEmpty()) {
         // "--replace FIND file" took the file for the replacement.
@@ -391,8 +391,10 @@ int RenameCommand::dryRun()
     ListedEntries listed;
     for (const ListedFile& file : std::as_const(files))
         listed.insert(EntryKey::of(file.folder, file.path));
-    const std::optional<QList<PlannedOutcome>> planned = planRenames(
-        files, operation->ruleFor(files), std::move(listed), systemCalls(), [] { return Interruption::requested(); });
+    const auto stop = [] { return Interruption::requested(); };
+    const std::optional<NameRule> rule = operation->batchRule(files, stop);
+    const std::optional<QList<PlannedOutcome>> planned
+        = rule ? planRenames(files, *rule, std::move(listed), systemCalls(), stop) : std::nullopt;
     if (!planned) {
         output->summary(0, refused, true, true);
         return int(ExitCode::Interrupted);
@@ -415,12 +417,13 @@ int RenameCommand::rename()
     if (store.hasUnfinishedBatch())
         return int(ExitCode::UnfinishedBatch);
 
+    const auto stop = [] { return Interruption::requested(); };
+    const std::optional<NameRule> rule = operation->batchRule(files, stop);
     QList<RefusedRename> refusedByRule;
-    const NameRule rule = operation->ruleFor(files);
-    QList<PlannedRename> planned = renamesOf(files, rule, &refusedByRule, [] { return Interruption::requested(); });
+    QList<PlannedRename> planned = rule ? renamesOf(files, *rule, &refusedByRule, stop) : QList<PlannedRename>();
     for (const RefusedRename& refusal : std::as_const(refusedByRule))
-        showRefused(refusal.request, RenameOutcome {RenameResult::Refused, refusal.refusal});
-    if (Interruption::requested()) {
+        showRefused(refusal.request, refusal.outcome());
+    if (!rule || Interruption::requested()) {
         output->summary(0, refused, true, false);
         return int(ExitCode::Interrupted);
     }
