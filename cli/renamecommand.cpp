@@ -147,6 +147,7 @@ private:
     const QCommandLineOption increment {QStringLiteral("number-increment"), QString(), QStringLiteral("INCREMENT")};
     const QCommandLineOption digits {QStringLiteral("digits"), QString(), QStringLiteral("N")};
     const QCommandLineOption perFolder {QStringLiteral("per-folder")};
+    const QCommandLineOption fields {QStringLiteral("fields")};
 
     std::optional<CommandOutput> output;
     std::optional<Operation> operation;
@@ -181,7 +182,8 @@ bool RenameCommand::parse()
                        numbering,
                        increment,
                        digits,
-                       perFolder});
+                       perFolder,
+                       fields});
     QStringList decoded;
     for (const QByteArray& argument : arguments)
         decoded.append(QFile::decodeName(argument));
@@ -223,6 +225,7 @@ bool RenameCommand::stepFromShortForm(RecipeStep* step)
     if (parser.isSet(insert)) {
         InsertStep insertion;
         insertion.text = parser.value(insert);
+        insertion.fields = parser.isSet(fields);
         if (!placement(&insertion.placement, &insertion.position))
             return false;
         step->settings = insertion;
@@ -230,7 +233,14 @@ bool RenameCommand::stepFromShortForm(RecipeStep* step)
         if (!parser.isSet(replaceWith))
             return usage(
                 CommandTexts::tr("--replace takes two values: the text to find and the text to put in its place"));
-        step->settings = ReplaceStep {parser.value(replace), parser.value(replaceWith), parser.isSet(regex)};
+        ReplaceStep replacement;
+        replacement.search = parser.value(replace);
+        replacement.replacement = parser.value(replaceWith);
+        replacement.regularExpression = parser.isSet(regex);
+        replacement.fields = parser.isSet(fields);
+        step->settings = replacement;
+    } else if (parser.isSet(fields)) {
+        return usage(CommandTexts::tr("--fields goes with --insert or --replace, whose text takes the fields"));
     } else if (parser.isSet(deleteText)) {
         DeleteStep deletion;
         deletion.text = parser.value(deleteText);
@@ -298,6 +308,9 @@ bool RenameCommand::makeOperation()
             return usage(CommandTexts::tr("--%1 is given more than once").arg(option.names().constFirst()));
     }
     if (parser.isSet(recipe)) {
+        // A recipe's steps say themselves whether they take fields.
+        if (parser.isSet(fields))
+            return usage(CommandTexts::tr("--fields goes with --insert or --replace, whose text takes the fields"));
         const RecipeReading reading = readRecipeFile(parser.value(recipe));
         if (!reading.recipe)
             return usage(terminalText(QStringView(parser.value(recipe))) + QStringLiteral(": ")

@@ -154,6 +154,13 @@ void TestCommandMode::shortFormsRename_data()
                                     << QStringList {"a.txt <- a_b.txt", "c.txt <- c d.txt"};
     QTest::addRow("upper case") << QStringList {"--case", "upper"}
                                 << QStringList {"A_B.txt <- a_b.txt", "C D.txt <- c d.txt"};
+    QTest::addRow("insert a field") << QStringList {"--insert", "{folder} ", "--prefix", "--fields"}
+                                    << QStringList {"trip a_b.txt <- a_b.txt", "trip c d.txt <- c d.txt"};
+    QTest::addRow("insert braces without fields")
+        << QStringList {"--insert", "{folder}", "--prefix"}
+        << QStringList {"{folder}a_b.txt <- a_b.txt", "{folder}c d.txt <- c d.txt"};
+    QTest::addRow("replace by a field") << QStringList {"--replace", "_", "{{{ext}}}", "--fields"}
+                                        << QStringList {"a{txt}b.txt <- a_b.txt", "c d.txt <- c d.txt"};
     QTest::addRow("numbers, three digits") << QStringList {"--number", "7", "5", "--suffix", "--digits", "3"}
                                            << QStringList {"a_b007.txt <- a_b.txt", "c d012.txt <- c d.txt"};
 }
@@ -164,10 +171,13 @@ void TestCommandMode::shortFormsRename()
     QFETCH(QStringList, contents);
     Home home;
     QTemporaryDir folder;
-    testsupport::createFiles(folder.path(), {"a_b.txt", "c d.txt"});
-    const Finished run = home.run(QStringList {"rename"} + options + QStringList {"--", folder.path()});
+    // The files' folder is named "trip", for the field that gives it.
+    const QString trip = folder.filePath(QStringLiteral("trip"));
+    QVERIFY(QDir().mkpath(trip));
+    testsupport::createFiles(trip, {"a_b.txt", "c d.txt"});
+    const Finished run = home.run(QStringList {"rename"} + options + QStringList {"--", trip});
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
-    QCOMPARE(testsupport::folderContents(folder.path()), testsupport::sorted(contents));
+    QCOMPARE(testsupport::folderContents(trip), testsupport::sorted(contents));
     // A line for each file that changed, and the summary.
     const QStringList printed = lines(run.output);
     QVERIFY2(printed.last().startsWith(QLatin1String("Renamed ")), qPrintable(run.output));
@@ -304,6 +314,10 @@ void TestCommandMode::badUsageTouchesNothing_data()
     QTest::addRow("a missing recipe") << QStringList {"rename", "--recipe", "/nonexistent/recipe.json"}
                                       << "recipe.json";
     QTest::addRow("a recipe of a newer version") << QStringList {"rename", "--recipe", "NEWER"} << "recipe.json";
+    QTest::addRow("fields with an operation that takes no text")
+        << QStringList {"rename", "--case", "upper", "--fields"} << "--fields goes with --insert or --replace";
+    QTest::addRow("an unknown field") << QStringList {"rename", "--insert", "{colour}", "--prefix", "--fields"}
+                                      << "\"colour\"";
     QTest::addRow("redo with a file") << QStringList {"redo", "a.txt"} << "takes no files";
     QTest::addRow("recover asked nothing") << QStringList {"recover"} << "give one of --list";
 }

@@ -1595,5 +1595,9 @@ recipe (nothing touched), 3 interrupted, 4 a rename cut short waits to be settle
         <source>Another program took the old name of a file while it was under a hidden temporary name: it stays there, and &quot;talvero recover&quot; settles the rename.</source>
         <translation>Други програм је заузео старо име датотеке док је она била под скривеним привременим именом: она остаје ту, а „talvero recover“ среди преименовање.</translation>
     </message>
+    <message>
+        <source>--fields goes with --insert or --replace, whose text takes the fields</source>
+        <translation>--fields иде уз --insert или --replace, чији текст прима поља</translation>
+    </message>
 </context>
 </TS>

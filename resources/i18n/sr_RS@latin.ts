@@ -1595,5 +1595,9 @@ preimenovanje čeka da se sredi.
         <source>Another program took the old name of a file while it was under a hidden temporary name: it stays there, and &quot;talvero recover&quot; settles the rename.</source>
         <translation>Drugi program je zauzeo staro ime datoteke dok je ona bila pod skrivenim privremenim imenom: ona ostaje tu, a „talvero recover“ sredi preimenovanje.</translation>
     </message>
+    <message>
+        <source>--fields goes with --insert or --replace, whose text takes the fields</source>
+        <translation>--fields ide uz --insert ili --replace, čiji tekst prima polja</translation>
+    </message>
 </context>
 </TS>
