@@ -927,7 +927,8 @@ int main(int argc, char* argv[])
          QStringLiteral("n"),
          QStringLiteral("5")},
         {QStringLiteral("works"),
-         QStringLiteral("What to measure, comma separated: list, refused, delete, pattern, recipe, fields, command, startup."),
+         QStringLiteral(
+             "What to measure, comma separated: list, refused, delete, pattern, recipe, fields, command, startup."),
          QStringLiteral("list"),
          QStringLiteral("list,refused,delete,pattern,recipe,fields,command,startup")},
         {QStringLiteral("memory"),
