@@ -1378,9 +1378,9 @@ recipe (nothing touched), 3 interrupted, 4 a rename cut short waits to be settle
 Опције наредбе rename:
   --recipe ДАТОТЕКА                  кораци датотеке рецепта (како је прозор извози)
   --insert ТЕКСТ --prefix|--suffix|--at N
-  --replace НАЂИ ЗАМЕНИ [--regex]     --regex чита НАЂИ као регуларни израз
+  --replace НАЂИ ЗАМЕНИ [--regex]    --regex чита НАЂИ као регуларни израз
   --delete ТЕКСТ
-  --delete-range ОД БРОЈ|end          знакови од позиције ОД (бројано од 0)
+  --delete-range ОД БРОЈ|end         знакови од позиције ОД (бројано од 0)
   --case upper|lower|capitalize|invert
   --number ПОЧЕТАК КОРАК --prefix|--suffix|--at N [--digits N|auto] [--per-folder]
   --fields                           читај {поље} у тексту опције --insert или --replace као оно

@@ -1378,9 +1378,9 @@ Naredbe:
 Opcije naredbe rename:
   --recipe DATOTEKA                  koraci datoteke recepta (kako je prozor izvozi)
   --insert TEKST --prefix|--suffix|--at N
-  --replace NAĐI ZAMENI [--regex]     --regex čita NAĐI kao regularni izraz
+  --replace NAĐI ZAMENI [--regex]    --regex čita NAĐI kao regularni izraz
   --delete TEKST
-  --delete-range OD BROJ|end          znakovi od pozicije OD (brojano od 0)
+  --delete-range OD BROJ|end         znakovi od pozicije OD (brojano od 0)
   --case upper|lower|capitalize|invert
   --number POČETAK KORAK --prefix|--suffix|--at N [--digits N|auto] [--per-folder]
   --fields                           čitaj {polje} u tekstu opcije --insert ili --replace kao ono
