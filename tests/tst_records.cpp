@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -133,6 +134,8 @@ private slots:
     void recoveryCutShortIsOfferedWithItsBatch();
     void recoveryShowsItsProgressAndCanBeCancelled();
     void unusableRecordsFolderRefusesOnlyWhatNeedsIt();
+    void everyUnusableRecordsFolderIsKnown_data();
+    void everyUnusableRecordsFolderIsKnown();
 };
 
 void TestRecords::initTestCase()
@@ -625,4 +628,45 @@ void TestRecords::unusableRecordsFolderRefusesOnlyWhatNeedsIt()
 }
 
 QTEST_MAIN(TestRecords)
+// However the records folder is unusable, the store knows it, so that a batch that needs
+// temporary names is never run unrecorded.
+void TestRecords::everyUnusableRecordsFolderIsKnown_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a file in its path") << "file in path";
+    QTest::newRow("a file in its place") << "file";
+    QTest::newRow("a dangling link") << "dangling link";
+    QTest::newRow("a link to a file") << "link to file";
+    QTest::newRow("a read-only folder") << "read-only";
+}
+
+void TestRecords::everyUnusableRecordsFolderIsKnown()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir scratch;
+    testsupport::createFiles(scratch.path(), {"file"});
+    QString records = scratch.filePath(QStringLiteral("records"));
+    if (kind == QLatin1String("file in path")) {
+        records = scratch.filePath(QStringLiteral("file/records"));
+    } else if (kind == QLatin1String("file")) {
+        records = scratch.filePath(QStringLiteral("file"));
+    } else if (kind == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(scratch.filePath(QStringLiteral("nowhere")), records));
+    } else if (kind == QLatin1String("link to file")) {
+        QVERIFY(QFile::link(scratch.filePath(QStringLiteral("file")), records));
+    } else {
+        QVERIFY(QDir().mkpath(records));
+        QVERIFY(QFile::setPermissions(records, QFile::ReadOwner | QFile::ExeOwner));
+        QFile probe(records + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QFile::setPermissions(records, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("this user writes into read-only folders (root): a read-only folder cannot be made here");
+        }
+    }
+    talvero::RecordStore store(records);
+    QVERIFY(!store.isOpen());
+    QFile::setPermissions(records, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 #include "tst_records.moc"
