@@ -125,6 +125,7 @@ private slots:
     void pathGivenTwiceIsRenamedOnce();
     void undoAndRedoShareTheWindowsHistory();
     void windowUndoesACommandsRename();
+    void interruptedBatchStopsBetweenFiles_data();
     void interruptedBatchStopsBetweenFiles();
     void killedBatchIsTakenBack();
     void unfinishedBatchWaits();
@@ -469,19 +470,35 @@ void TestCommandMode::windowUndoesACommandsRename()
 }
 
 // SIGINT stops a batch between two files: every file has its old name or its new one, none is
-// under a temporary name, and what was renamed is a step to undo.
+// under a temporary name, a swap is made whole or not at all even when the signal comes twice,
+// and what was renamed is a step to undo.
+void TestCommandMode::interruptedBatchStopsBetweenFiles_data()
+{
+    QTest::addColumn<bool>("swaps");
+    QTest::newRow("a prefix") << false;
+    QTest::newRow("swaps of letter case") << true;
+}
+
 void TestCommandMode::interruptedBatchStopsBetweenFiles()
 {
 #ifdef Q_OS_UNIX
+    QFETCH(bool, swaps);
     Home home;
     QTemporaryDir folder;
     QStringList names;
-    for (int i = 0; i < 20000; ++i)
-        names.append(QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')));
+    for (int i = 0; i < (swaps ? 10000 : 20000); ++i) {
+        const QString name = QStringLiteral("f%1").arg(i, 5, 10, QLatin1Char('0'));
+        names.append(name);
+        // Inverting the letter case of each of the two names gives the other's: a cycle each.
+        if (swaps)
+            names.append(name.toUpper());
+    }
+    names.sort();
     testsupport::createFiles(folder.path(), names);
     QProcess program;
-    home.start(program, {"rename", "--insert", "x", "--prefix", folder.path()});
-    // Once the first file is renamed, the program is asked to stop, twice.
+    const QStringList operation = swaps ? QStringList {"--case", "invert"} : QStringList {"--insert", "x", "--prefix"};
+    home.start(program, QStringList {"rename"} + operation + QStringList {folder.path()});
+    // Once the first files are renamed, the program is asked to stop, twice.
     QVERIFY(program.waitForReadyRead(60000));
     ::kill(pid_t(program.processId()), SIGINT);
     ::kill(pid_t(program.processId()), SIGINT);
@@ -490,22 +507,35 @@ void TestCommandMode::interruptedBatchStopsBetweenFiles()
     QCOMPARE(program.exitCode(), 3);
     const QStringList contents = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(contents.size(), names.size());
-    qsizetype renamed = 0;
-    for (const QString& name : contents) {
+    for (const QString& name : contents)
         QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
-        renamed += name.startsWith(QLatin1Char('x'));
+    // What each name holds now: the name the file had before.
+    const QMap<QString, QByteArray> held = testsupport::snapshot(folder.path());
+    qsizetype renamed = 0;
+    for (auto file = held.cbegin(); file != held.cend(); ++file) {
+        const QString before = QString::fromUtf8(file.value());
+        if (before == file.key())
+            continue;
+        ++renamed;
+        if (swaps) {
+            // The other file of the pair holds this one's old name: the swap was made whole.
+            QCOMPARE(QString::fromUtf8(held.value(before)), file.key());
+        } else {
+            QCOMPARE(file.key(), QStringLiteral("x") + before);
+        }
     }
     QVERIFY(renamed > 0 && renamed < names.size());
     QCOMPARE(home.run({"recover", "--list"}).errors, QStringLiteral("No rename waits to be finished or taken back.\n"));
     QCOMPARE(home.run({"undo"}).exitCode, 0);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), names);
+    QStringList unchanged;
+    for (const QString& name : std::as_const(names))
+        unchanged.append(name + QStringLiteral(" <- ") + name);
+    QCOMPARE(testsupport::folderContents(folder.path()), testsupport::sorted(unchanged));
 #else
     QSKIP("signals are sent on Unix");
 #endif
 }
 
-// Killed outright in the middle of a batch of swaps, the program leaves its record: the next
-// command waits for it to be settled, and recover takes the batch back.
 void TestCommandMode::killedBatchIsTakenBack()
 {
 #ifdef Q_OS_UNIX
