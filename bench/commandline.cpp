@@ -1,5 +1,6 @@
 #include "bench/commandline.h"
 
+#include "bench/barework.h"
 #include "recipe/recipe.h"
 #include "recipe/recipefile.h"
 
@@ -27,14 +28,14 @@ QString fileName(int index)
     return QStringLiteral("img%1.jpg").arg(index, 7, 10, QLatin1Char('0'));
 }
 
-void createFiles(const QString& folder, int count)
+// The names of count files, and the names the one-step recipe gives them.
+QStringList fileNames(int count, const QString& prefix = QString())
 {
-    QDir().mkpath(folder);
-    for (int i = 0; i < count; ++i) {
-        QFile file(folder + QLatin1Char('/') + fileName(i));
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot create a file in %s", qPrintable(folder));
-    }
+    QStringList names;
+    names.reserve(count);
+    for (int i = 0; i < count; ++i)
+        names.append(prefix + fileName(i));
+    return names;
 }
 
 struct Finished
@@ -116,33 +117,6 @@ QString writeRecipe(const QString& base)
     return path;
 }
 
-// The renames a loop of the bare system call makes, as the command line's names.
-double bareLoop(const QString& folder, int count)
-{
-    std::vector<QByteArray> from;
-    std::vector<QByteArray> to;
-    for (int i = 0; i < count; ++i) {
-        from.push_back(QFile::encodeName(folder + QLatin1Char('/') + fileName(i)));
-        to.push_back(QFile::encodeName(folder + QStringLiteral("/x") + fileName(i)));
-    }
-    return timed([&] {
-        for (size_t i = 0; i < from.size(); ++i) {
-            if (::renameat2(AT_FDCWD, from[i].constData(), AT_FDCWD, to[i].constData(), RENAME_NOREPLACE) != 0)
-                qFatal("bare rename failed");
-        }
-    });
-}
-
-// The names of a folder read as a walk reads them, without a look at any file.
-double bareWalk(const QString& folder)
-{
-    return timed([&] {
-        QDir dir(folder);
-        if (dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted).isEmpty())
-            qFatal("nothing to walk");
-    });
-}
-
 void expectRenamed(const QString& folder, int count)
 {
     if (!QFile::exists(folder + QStringLiteral("/x") + fileName(count - 1)))
@@ -168,11 +142,12 @@ void measureCommandLine(int count, int run, const QString& base, Figures& figure
     const QByteArray dataHome = QFile::encodeName(base + QStringLiteral("/data"));
     const QString recipe = writeRecipe((QDir().mkpath(base), base));
     const QString names = nameList(base, count);
+    const QStringList oldNames = fileNames(count);
     const QString baseline = base + QStringLiteral("/bare");
-    createFiles(baseline, count);
+    createFiles(baseline, oldNames);
 
     const QString byTalvero = base + QStringLiteral("/talvero");
-    createFiles(byTalvero, count);
+    createFiles(byTalvero, oldNames);
     figures.measurePair(
         QStringLiteral("command dry run"),
         run,
@@ -183,21 +158,21 @@ void measureCommandLine(int count, int run, const QString& base, Figures& figure
     const double talvero
         = runProgram({talveroProgram(), "rename", "--recipe", recipe, byTalvero}, byTalvero, dataHome).seconds;
     expectRenamed(byTalvero, count);
-    const double bare = bareLoop(baseline, count);
+    const double bare = bareRenameLoop(baseline, oldNames, fileNames(count, QStringLiteral("x")));
     expectRenamed(baseline, count);
     figures.add(QStringLiteral("command"), talvero, bare);
 
     // The peers, each on files of its own, against the same loop's time.
     if (installed("mmv")) {
         const QString byMmv = base + QStringLiteral("/mmv");
-        createFiles(byMmv, count);
+        createFiles(byMmv, oldNames);
         figures.add(
             QStringLiteral("command mmv"), runProgram({"mmv", "-r", "*", "x#1"}, byMmv, dataHome).seconds, bare);
         expectRenamed(byMmv, count);
     }
     if (installed("file-rename")) {
         const QString byPerl = base + QStringLiteral("/file-rename");
-        createFiles(byPerl, count);
+        createFiles(byPerl, oldNames);
         figures.add(QStringLiteral("command file-rename"),
                     runProgram({"file-rename", "-0", "s/^/x/"}, byPerl, dataHome, names).seconds,
                     bare);
@@ -208,7 +183,7 @@ void measureCommandLine(int count, int run, const QString& base, Figures& figure
 long commandLinePeakKilobytes(int count, const QString& base)
 {
     const QString folder = base + QStringLiteral("/memory");
-    createFiles(folder, count);
+    createFiles(folder, fileNames(count));
     const QString recipe = writeRecipe(base);
     const long kilobytes = runProgram({talveroProgram(), "rename", "--recipe", recipe, folder},
                                       folder,

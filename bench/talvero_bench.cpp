@@ -3,6 +3,7 @@
 // toolkit can do at best. Run it through scripts/bench.sh.
 
 #include "app/startup.h"
+#include "bench/barework.h"
 #include "bench/commandline.h"
 #include "bench/measure.h"
 #include "engine/operations.h"
@@ -56,6 +57,9 @@
 #include <unistd.h>
 #include <vector>
 
+using bench::bareRenameLoop;
+using bench::bareWalk;
+using bench::createFiles;
 using bench::Figures;
 
 namespace {
@@ -74,16 +78,6 @@ QStringList fileNames(int count, const QString& prefix = QString())
     return names;
 }
 
-void createFiles(const QString& folder, const QStringList& names)
-{
-    QDir().mkpath(folder);
-    for (const QString& name : names) {
-        QFile file(folder + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot create %s", qPrintable(file.fileName()));
-    }
-}
-
 QStringList paths(const QString& folder, const QStringList& names)
 {
     QStringList result;
@@ -91,36 +85,6 @@ QStringList paths(const QString& folder, const QStringList& names)
     for (const QString& name : names)
         result.append(folder + QLatin1Char('/') + name);
     return result;
-}
-
-// The renames a loop of the bare system call makes, on full paths: the same names as the program's.
-double bareRenameLoop(const QString& folder, const QStringList& oldNames, const QStringList& newNames)
-{
-    std::vector<QByteArray> from;
-    std::vector<QByteArray> to;
-    for (qsizetype i = 0; i < oldNames.size(); ++i) {
-        from.push_back(QFile::encodeName(folder + QLatin1Char('/') + oldNames.at(i)));
-        to.push_back(QFile::encodeName(folder + QLatin1Char('/') + newNames.at(i)));
-    }
-    return bench::timed([&] {
-        for (size_t i = 0; i < from.size(); ++i) {
-            if (::renameat2(AT_FDCWD, from[i].constData(), AT_FDCWD, to[i].constData(), RENAME_NOREPLACE) != 0)
-                qFatal("bare rename failed");
-        }
-    });
-}
-
-double bareWalk(const QString& folder)
-{
-    return bench::timed([&] {
-        QStringList found;
-        QDirIterator walk(folder, QDirIterator::Subdirectories);
-        while (walk.hasNext()) {
-            walk.next();
-            if (!walk.fileInfo().isDir())
-                found.append(walk.filePath());
-        }
-    });
 }
 
 double bareSort(const QStringList& names)

@@ -1,4 +1,5 @@
 #include "mainwindow/frmmainwindow.h"
+#include "mainwindow/paneltabs.h"
 #include "metadata/field.h"
 #include "names/patternreplace.h"
 #include "table/tabela.h"
@@ -17,14 +18,6 @@
 #include <functional>
 
 namespace {
-
-enum Tab {
-    InsertTab,
-    ReplaceTab,
-    DeleteTab,
-    CaseTab,
-    SerializationTab,
-};
 
 const QString insertFieldsSettingKey = QStringLiteral("insertFields");
 const QString replaceFieldsSettingKey = QStringLiteral("replaceFields");

@@ -1,4 +1,5 @@
 #include "mainwindow/frmmainwindow.h"
+#include "mainwindow/paneltabs.h"
 #include "mainwindow/recipelist.h"
 #include "names/forbiddencharacters.h"
 #include "recipe/recipetexts.h"
@@ -16,14 +17,6 @@
 #include <QSpinBox>
 
 namespace {
-
-enum Tab {
-    InsertTab,
-    ReplaceTab,
-    DeleteTab,
-    CaseTab,
-    SerializationTab,
-};
 
 // The number a spin box shows as typed so far, held to the box's range as the box itself will
 // hold it once the number is committed.

@@ -4,6 +4,7 @@
 
 #include "history/recordstore.h"
 #include "mainwindow/frmmainwindow.h"
+#include "mainwindow/paneltabs.h"
 #include "names/nameparts.h"
 #include "recipe/recipefile.h"
 #include "recipe/recipefolder.h"
@@ -40,14 +41,6 @@
 #include <memory>
 
 namespace {
-
-enum Tab {
-    InsertTab,
-    ReplaceTab,
-    DeleteTab,
-    CaseTab,
-    SerializationTab,
-};
 
 // Files in two folders, a and b, as the scans of the users come.
 QStringList twoFolders(int perFolder)
