@@ -50,6 +50,21 @@ int largestNumber(int start, int increment, int count)
     return count == 0 ? start : std::max(start, runningNumber(start, increment, count - 1));
 }
 
+// The new name a pattern's replacement gives: its name where it matched, none where it did not,
+// and a refusal where the matcher gave up.
+NewName patternNewName(const PatternReplacement& replaced)
+{
+    switch (replaced.result) {
+    case PatternResult::Replaced:
+        return NewName(replaced.fileName);
+    case PatternResult::GaveUp:
+        return NewName::refused(Refusal::Undecided);
+    case PatternResult::NoMatch:
+        break;
+    }
+    return NewName();
+}
+
 } // namespace
 
 BatchRule refusingBareExtensions(BatchRule ruleFor)
@@ -124,20 +139,13 @@ std::optional<Operation> patternReplaceOperation(const QString& pattern, const Q
                            if (position == 0)
                                replacer.startBatch();
                            const PatternReplacement replaced = replacer.replaced(fileName);
-                           switch (replaced.result) {
-                           case PatternResult::Replaced:
-                               // The replacement may hold the backslash of a group reference that
-                               // matched no group, which no name may hold on every system. A name
-                               // that stays as it is stays so, whatever it holds.
-                               if (replaced.fileName != fileName && containsForbiddenCharacter(replaced.fileName))
-                                   return NewName::refused(Refusal::InvalidName, replaced.fileName);
-                               return NewName(replaced.fileName);
-                           case PatternResult::GaveUp:
-                               return NewName::refused(Refusal::Undecided);
-                           case PatternResult::NoMatch:
-                               break;
-                           }
-                           return NewName();
+                           // The replacement may hold the backslash of a group reference that
+                           // matched no group, which no name may hold on every system. A name
+                           // that stays as it is stays so, whatever it holds.
+                           if (replaced.result == PatternResult::Replaced && replaced.fileName != fileName
+                               && containsForbiddenCharacter(replaced.fileName))
+                               return NewName::refused(Refusal::InvalidName, replaced.fileName);
+                           return patternNewName(replaced);
                        }));
 }
 
@@ -277,16 +285,7 @@ std::optional<Operation> patternReplaceFieldsOperation(const QString& pattern,
                       [replacer](const QString& fileName, int position, const QString& expanded) mutable {
                           if (position == 0)
                               replacer.startBatch();
-                          const PatternReplacement replaced = replacer.replaced(fileName, expanded);
-                          switch (replaced.result) {
-                          case PatternResult::Replaced:
-                              return NewName(replaced.fileName);
-                          case PatternResult::GaveUp:
-                              return NewName::refused(Refusal::Undecided);
-                          case PatternResult::NoMatch:
-                              break;
-                          }
-                          return NewName();
+                          return patternNewName(replacer.replaced(fileName, expanded));
                       });
 }
 
