@@ -259,8 +259,28 @@ void measureListWork(const Scenario& at)
     createFiles(bare, names);
 
     Window window;
-    at.figures.measurePair(
-        QStringLiteral("drop"), at.run, [&] { dropFolder(*window.table, listed); }, [&] { return bareWalk(listed); });
+    // The list is usable once its rows are shown; the files' identities are noted afterwards on
+    // the second core, and the baseline waits for them.
+    const auto dropAndNote = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        dropFolder(*window.table, listed);
+        const double shown = bench::seconds(timer);
+        while (window.table->notesListedIdentities())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return std::pair {shown, bench::seconds(timer)};
+    };
+    double walked = 0;
+    std::pair<double, double> dropped;
+    if (at.run % 2) {
+        walked = bareWalk(listed);
+        dropped = dropAndNote();
+    } else {
+        dropped = dropAndNote();
+        walked = bareWalk(listed);
+    }
+    at.figures.add(QStringLiteral("drop"), dropped.first, walked);
+    at.figures.add(QStringLiteral("drop noted"), dropped.second, walked);
     if (window.table->rowCount() != at.count)
         qFatal("the drop listed %d of %d files", window.table->rowCount(), at.count);
 
@@ -959,6 +979,7 @@ int main(int argc, char* argv[])
 
     const std::vector<std::pair<QString, QString>> titles {
         {QStringLiteral("drop"), QStringLiteral("drop the folder on the list")},
+        {QStringLiteral("drop noted"), QStringLiteral("the same, until every file's identity is noted")},
         {QStringLiteral("insert"), QStringLiteral("select all, Rename with Insert prefix")},
         {QStringLiteral("number"), QStringLiteral("select all, Rename with Serialization")},
         {QStringLiteral("rename gap"), QStringLiteral("longest unanswered time during the Insert")},

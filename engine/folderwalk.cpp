@@ -226,7 +226,9 @@ bool FolderWalk::walkFolder(const QByteArray& top)
         // where the system's own calls serve two threads, a second one asks about the later
         // half of the entries while this one goes through the first.
         const qsizetype count = entries.size();
-        const qsizetype askedAhead = worthASecondThread(calls, count) ? count / 2 : count;
+        const qsizetype toAsk = std::count_if(
+            entries.cbegin(), entries.cend(), [this](const FolderEntry& entry) { return needsAsking(entry); });
+        const qsizetype askedAhead = worthASecondThread(calls, toAsk) ? count / 2 : count;
         QList<std::optional<EntryStatus>> statuses;
         std::thread asking;
         if (askedAhead < count) {
@@ -235,7 +237,8 @@ bool FolderWalk::walkFolder(const QByteArray& top)
                 for (qsizetype i = askedAhead; i < count && !(i % 256 == 0 && cancelled()); ++i) {
                     const QByteArray& name = entries.at(i).name;
                     EntryStatus status;
-                    if (!name.startsWith('.') && calls.entryStatus(folder.handle, name, &status) == 0)
+                    if (!name.startsWith('.') && needsAsking(entries.at(i))
+                        && calls.entryStatus(folder.handle, name, &status) == 0)
                         statuses[i - askedAhead] = status;
                 }
             });
@@ -256,7 +259,9 @@ bool FolderWalk::walkFolder(const QByteArray& top)
             if (name.startsWith('.'))
                 continue;
             EntryStatus status;
-            if (i >= askedAhead) {
+            if (!needsAsking(entries.at(i))) {
+                status.kind = EntryKind::File;
+            } else if (i >= askedAhead) {
                 if (!statuses.at(i - askedAhead))
                     continue;
                 status = *statuses.at(i - askedAhead);

@@ -54,6 +54,10 @@ public:
 
     // Stops the walk at the next entry once set.
     void setCancelFlag(const std::atomic_bool* flag) { cancel = flag; }
+    // Files a folder's listing itself shows as regular files are found from the listing alone,
+    // their identity left unknown for the caller to note once they are shown (IdentityNoting):
+    // asking the disk about every file is most of a large folder's walk.
+    void setFileIdentitiesLater() { identitiesLater = true; }
     // Told the number of files found so far, every so many entries.
     void setProgress(std::function<void(qsizetype found)> progress) { reportProgress = std::move(progress); }
     // Handed the files found, a batch at a time as they are found, instead of keeping them
@@ -78,6 +82,7 @@ public:
 
 private:
     bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
+    bool needsAsking(const FolderEntry& entry) const { return !(identitiesLater && entry.plainFile); }
     QByteArray absolute(const QByteArray& path);
     void
     addFile(const QByteArray& folderPath, const FileIdentity& folder, const QByteArray& name, const FileIdentity& file);
@@ -90,6 +95,7 @@ private:
 
     SystemCalls& calls;
     const std::atomic_bool* cancel = nullptr;
+    bool identitiesLater = false;
     std::function<void(qsizetype)> reportProgress;
     std::function<void(QList<FoundFile>&&)> deliver;
     LeftOutNote noteLeftOut;

@@ -55,6 +55,9 @@ struct FolderEntry
 {
     QByteArray name;
     EntryKind kind = EntryKind::Other;
+    // The listing itself says the entry is a regular file, not a link to one: nothing needs
+    // asking of the disk to list it as a file.
+    bool plainFile = false;
 };
 
 } // namespace talvero

@@ -157,6 +157,7 @@ public:
             if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
                 continue;
             EntryKind kind = EntryKind::Other;
+            const bool plainFile = entry->d_type == DT_REG;
             switch (entry->d_type) {
             case DT_REG:
                 kind = EntryKind::File;
@@ -171,7 +172,7 @@ public:
             default:
                 break;
             }
-            entries->append(FolderEntry {QByteArray(name), kind});
+            entries->append(FolderEntry {QByteArray(name), kind, plainFile});
         }
         ::closedir(listing);
         return error;

@@ -101,6 +101,7 @@ void Tabela::stretchColumns()
 
 Tabela::~Tabela()
 {
+    identityNoting.reset();
     stopPreview();
 }
 
@@ -184,6 +185,7 @@ bool Tabela::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     if (isBusy() || index.column() != 0)
         return false;
+    settleListedIdentities();
     const bool editorOpened = QTableWidget::edit(index, trigger, event);
     if (editorOpened)
         editMarker = armedMarker();

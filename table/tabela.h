@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/folderwalk.h"
+#include "engine/identitynoting.h"
 #include "engine/listedentries.h"
 #include "engine/operations.h"
 #include "engine/renameengine.h"
@@ -53,6 +54,9 @@ public:
     // Asks the work under way to stop after the file it is handling.
     void cancelWork();
     int listedCount() const { return fileCount; }
+    // Whether the identities of files a walk listed are still being noted, after their rows
+    // were shown.
+    bool notesListedIdentities() const { return identityNoting != nullptr; }
     bool isEditArmed() const { return editMarker == armedMarker(); }
 
     // Adds the files chosen in the Open Files dialog, each as given (relative paths taken
@@ -179,7 +183,14 @@ private:
     // Rows and paths, always changed together
     void appendFiles(const talvero::FoundFile* first, const talvero::FoundFile* last, bool withToolTips);
     // Finds files off the GUI thread and lists them, or none when cancelled.
-    void listFound(const QString& title, bool withToolTips, const std::function<bool(talvero::FolderWalk&)>& find);
+    // A walk of folders lists files from the folders' listings, their identities noted after
+    // the rows are shown; chosen files are each asked about as they are listed.
+    enum class Found { Chosen, Walked };
+    void listFound(const QString& title, Found found, const std::function<bool(talvero::FolderWalk&)>& find);
+    void noteIdentitiesFrom(int firstRow);
+    // Waits for the identities of walked files to be noted (with the wait cursor), and gives
+    // them to their rows.
+    void settleListedIdentities();
 
     // Preview
     void setUpPreview();
@@ -313,6 +324,10 @@ private:
     // batches', so that clearing the column never waits for a batch to be freed.
     LateRelease releasedCells;
     int pendingDrops = 0;
+    // The identities of the files a walk listed, noted after the rows are shown, and the rows
+    // they are for; every command that reads or changes the rows settles them first.
+    std::unique_ptr<talvero::IdentityNoting> identityNoting;
+    QList<int> notingRows;
     QUndoStack* history = nullptr;
     std::shared_ptr<talvero::RecordStore> records;
     // Whether the user was told that renames go unrecorded, once for the window.

@@ -49,17 +49,19 @@ void Tabela::reportLeftOut(const talvero::LeftOut& leftOut)
 
 void Tabela::addFiles(const QStringList& paths)
 {
-    listFound(tr("Adding files"), false, [paths](talvero::FolderWalk& walk) {
+    listFound(tr("Adding files"), Found::Chosen, [paths](talvero::FolderWalk& walk) {
         walk.addChosenFiles(paths);
         return true;
     });
 }
 
-void Tabela::listFound(const QString& title, bool withToolTips, const std::function<bool(talvero::FolderWalk&)>& find)
+void Tabela::listFound(const QString& title, Found how, const std::function<bool(talvero::FolderWalk&)>& find)
 {
     if (isBusy())
         return;
     commitOpenEditor();
+    settleListedIdentities();
+    const bool withToolTips = how == Found::Walked;
     const auto found = std::make_shared<talvero::ResultQueue<talvero::FoundFile>>();
     const auto leftOut = std::make_shared<talvero::LeftOut>();
     const int rowsBefore = rowCount();
@@ -71,27 +73,30 @@ void Tabela::listFound(const QString& title, bool withToolTips, const std::funct
 
     BackgroundWork::Task task;
     task.title = title;
-    task.work = [find, found, leftOut, listed](const std::atomic_bool& cancel, BackgroundWork::Progress& progress) {
-        const auto handOn = [found, listed](QList<talvero::FoundFile>&& files) {
-            QList<talvero::FoundFile> notListed;
-            notListed.reserve(files.size());
-            for (talvero::FoundFile& file : files) {
-                const qsizetype listedBefore = listed->size();
-                listed->insert(talvero::EntryKey::of(file.folder, file.path));
-                if (listed->size() != listedBefore)
-                    notListed.append(std::move(file));
-            }
-            found->pushAll(std::move(notListed));
-        };
-        talvero::FolderWalk walk(talvero::systemCalls());
-        walk.setCancelFlag(&cancel);
-        walk.setProgress([&progress](qsizetype count) { progress.done = count; });
-        walk.setDelivery(handOn);
-        const bool completed = find(walk) && !cancel;
-        handOn(std::move(walk.files));
-        *leftOut = walk.leftOut;
-        return completed;
-    };
+    task.work
+        = [find, how, found, leftOut, listed](const std::atomic_bool& cancel, BackgroundWork::Progress& progress) {
+              const auto handOn = [found, listed](QList<talvero::FoundFile>&& files) {
+                  QList<talvero::FoundFile> notListed;
+                  notListed.reserve(files.size());
+                  for (talvero::FoundFile& file : files) {
+                      const qsizetype listedBefore = listed->size();
+                      listed->insert(talvero::EntryKey::of(file.folder, file.path));
+                      if (listed->size() != listedBefore)
+                          notListed.append(std::move(file));
+                  }
+                  found->pushAll(std::move(notListed));
+              };
+              talvero::FolderWalk walk(talvero::systemCalls());
+              walk.setCancelFlag(&cancel);
+              walk.setProgress([&progress](qsizetype count) { progress.done = count; });
+              walk.setDelivery(handOn);
+              if (how == Found::Walked)
+                  walk.setFileIdentitiesLater();
+              const bool completed = find(walk) && !cancel;
+              handOn(std::move(walk.files));
+              *leftOut = walk.leftOut;
+              return completed;
+          };
     // The rows come as the files are found, a batch at a time; a cancelled walk takes them
     // all back, so that it adds none.
     task.show = [this, withToolTips, results = ResultsInTurns<talvero::FoundFile>(found)](
@@ -104,9 +109,11 @@ void Tabela::listFound(const QString& title, bool withToolTips, const std::funct
             appendFiles(first, last, withToolTips);
         });
     };
-    task.finish = [this, leftOut, listed, rowsBefore](bool completed) {
+    task.finish = [this, how, leftOut, listed, rowsBefore](bool completed) {
         if (completed) {
             listedEntries = std::move(*listed);
+            if (how == Found::Walked)
+                noteIdentitiesFrom(rowsBefore);
             reportLeftOut(*leftOut);
             return;
         }
@@ -144,5 +151,6 @@ void Tabela::listLocalPaths(const QList<QByteArray>& localPaths)
     // Nothing to walk: a start without files to list shows its window at once.
     if (localPaths.isEmpty())
         return;
-    listFound(tr("Listing files"), true, [localPaths](talvero::FolderWalk& walk) { return walk.walk(localPaths); });
+    listFound(
+        tr("Listing files"), Found::Walked, [localPaths](talvero::FolderWalk& walk) { return walk.walk(localPaths); });
 }

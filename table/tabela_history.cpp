@@ -107,6 +107,7 @@ void Tabela::undoRename()
     if (isBusy() || !history->canUndo())
         return;
     commitOpenEditor();
+    settleListedIdentities();
     replayHistoryStep(history->index() - 1, talvero::Replay::TakeBack);
 }
 
@@ -115,6 +116,7 @@ void Tabela::redoRename()
     if (isBusy() || !history->canRedo())
         return;
     commitOpenEditor();
+    settleListedIdentities();
     replayHistoryStep(history->index(), talvero::Replay::Repeat);
 }
 

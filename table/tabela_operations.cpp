@@ -175,6 +175,7 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
     if (isBusy())
         return;
     commitOpenEditor();
+    settleListedIdentities();
     if (operation.renamesNothing()) {
         QMessageBox box(QMessageBox::Warning,
                         tr("Message Talvero"),

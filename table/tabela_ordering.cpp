@@ -29,6 +29,7 @@ void Tabela::sortRows(bool descending)
     if (isBusy())
         return;
     commitOpenEditor();
+    settleListedIdentities();
     const talvero::FileNameSortKeys keys(filePaths);
 
     const QList<int> order = keys.stableOrder(descending);
@@ -54,6 +55,7 @@ void Tabela::sortByDates(talvero::metadata::FieldSet fields)
     if (isBusy())
         return;
     commitOpenEditor();
+    settleListedIdentities();
     const auto listed = rowsNow();
     const auto keys = std::make_shared<QList<qint64>>();
     BackgroundWork::Task task;
@@ -260,6 +262,7 @@ void Tabela::moveRowsUp()
     if (isBusy())
         return;
     commitOpenEditor();
+    settleListedIdentities();
     QList<int> movedTo;
     for (int row : selectedRowsAscending()) {
         if (row == 0)
@@ -281,6 +284,7 @@ void Tabela::moveRowsDown()
     if (isBusy())
         return;
     commitOpenEditor();
+    settleListedIdentities();
     QList<int> movedTo;
     for (int row : selectedRowsDescending()) {
         if (row >= rowCount() - 1)
@@ -346,6 +350,7 @@ void Tabela::removeSelectedRows()
     if (isBusy())
         return;
     commitOpenEditor();
+    settleListedIdentities();
     removeRowsDescending(selectedRowsDescending());
 }
 
@@ -354,6 +359,8 @@ void Tabela::removeAllRows()
     if (isBusy())
         return;
     commitOpenEditor();
+    identityNoting.reset();
+    notingRows.clear();
     filePaths.clear();
     fileIdentities.clear();
     listedEntries.clear();
@@ -367,6 +374,7 @@ void Tabela::deleteSelectedFromDisk()
     if (isBusy() || !hasSelectedRows())
         return;
     commitOpenEditor();
+    settleListedIdentities();
     QMessageBox question(QMessageBox::Warning,
                          tr("Message Talvero"),
                          tr("Selected files will be deleted. Continue?"),

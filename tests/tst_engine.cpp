@@ -4,6 +4,7 @@
 #include "engine/batchrun.h"
 #include "engine/deletion.h"
 #include "engine/folderwalk.h"
+#include "engine/identitynoting.h"
 #include "engine/lettercase.h"
 #include "engine/renameengine.h"
 #include "engine/renameplan.h"
@@ -170,6 +171,7 @@ private slots:
     void cleanPath();
     void folderWalkListsWhatADropLists();
     void folderWalkOfALargeFolder();
+    void folderWalkLeavesIdentitiesForLater();
     void folderWalkCountsUndecodableNames();
     void folderWalkLeavesTheSystemsFileSystemsOut();
     void folderWalkLeavesFilesOfTheSystemsFileSystemsOut();
@@ -1160,6 +1162,66 @@ void TestEngine::folderWalkOfALargeFolder()
     names.removeOne(QStringLiteral(".hidden.txt"));
     QCOMPARE(testsupport::sorted(found), testsupport::sorted(names));
     QVERIFY(!walk.leftOut.any());
+}
+
+// Left for later, the identities of the files the folders' listings show as plain files are not
+// asked of the disk during the walk: only folders, links and the like are. Noted afterwards, each
+// is the file's own, and a path that no longer leads to a file is noted as not there.
+void TestEngine::folderWalkLeavesIdentitiesForLater()
+{
+    QTemporaryDir root;
+    testsupport::createFiles(root.path(),
+                             {QStringLiteral("a.txt"),
+                              QStringLiteral(".hidden.txt"),
+                              QStringLiteral("sub/b.txt"),
+                              QStringLiteral("sub/c.txt"),
+                              QStringLiteral("elsewhere/e.txt")});
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("elsewhere")), root.filePath(QStringLiteral("folder link"))));
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("a.txt")), root.filePath(QStringLiteral("file link"))));
+
+    talvero::FolderWalk askingEach(talvero::systemCalls());
+    QVERIFY(askingEach.walk({QFile::encodeName(root.path())}));
+    QHash<QString, talvero::FileIdentity> asked;
+    for (const talvero::FoundFile& file : std::as_const(askingEach.files))
+        asked.insert(file.path, file.file);
+
+    testsupport::RecordingSystemCalls calls;
+    talvero::FolderWalk walk(calls);
+    walk.setFileIdentitiesLater();
+    QVERIFY(walk.walk({QFile::encodeName(root.path())}));
+    QStringList found;
+    QStringList paths;
+    for (const talvero::FoundFile& file : std::as_const(walk.files)) {
+        const QString name = QDir(root.path()).relativeFilePath(file.path);
+        found.append(name);
+        paths.append(file.path);
+        QVERIFY(file.folder.known);
+        QVERIFY2(file.file.known == (name == QLatin1String("file link")), qPrintable(name));
+    }
+    QCOMPARE(testsupport::sorted(found),
+             (QStringList {QStringLiteral("a.txt"),
+                           QStringLiteral("elsewhere/e.txt"),
+                           QStringLiteral("file link"),
+                           QStringLiteral("sub/b.txt"),
+                           QStringLiteral("sub/c.txt")}));
+    QCOMPARE(testsupport::sorted(found),
+             testsupport::sorted(asked.keys()).replaceInStrings(root.path() + '/', QString()));
+    // "sub", "elsewhere", "folder link" and "file link".
+    QCOMPARE(calls.count(QStringLiteral("entryStatus")), 4);
+
+    QVERIFY(QFile::remove(root.filePath(QStringLiteral("sub/b.txt"))));
+    QVERIFY(QFile::remove(root.filePath(QStringLiteral("sub/c.txt"))));
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("sub/c.txt")));
+    talvero::IdentityNoting noting(talvero::systemCalls(), paths);
+    const QList<talvero::FileIdentity>& noted = noting.wait();
+    QCOMPARE(noted.size(), paths.size());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (found.at(i).startsWith(QLatin1String("sub/"))) {
+            QVERIFY2(noted.at(i) == talvero::IdentityNoting::notThere, qPrintable(found.at(i)));
+            continue;
+        }
+        QVERIFY2(noted.at(i) == asked.value(paths.at(i)) && noted.at(i).known, qPrintable(found.at(i)));
+    }
 }
 
 void TestEngine::folderWalkCountsUndecodableNames()

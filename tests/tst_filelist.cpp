@@ -1,6 +1,7 @@
 #include "names/nameparts.h"
 #include "table/tabela.h"
 #include "tests/support/modal.h"
+#include "tests/support/recordingsystemcalls.h"
 #include "tests/support/widgets.h"
 
 #include <QAction>
@@ -24,6 +25,9 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <atomic>
+#include <future>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -182,6 +186,9 @@ private slots:
     void deleteFromDiskAnsweredNo();
     void deleteFromDiskAnsweredYes_data();
     void deleteFromDiskAnsweredYes();
+    void droppedFilesAreDeletedOnlyAsNoted_data();
+    void droppedFilesAreDeletedOnlyAsNoted();
+    void deleteFromDiskWaitsForTheNotedIdentities();
 
 private:
     QStringList createListed(Tabela& table, const QString& root, const QStringList& relative);
@@ -1274,6 +1281,113 @@ void TestFileList::deleteFromDiskAnsweredYes()
     for (int shape : std::as_const(cursorsWhileRemoving))
         QCOMPARE(shape, int(Qt::WaitCursor));
     QVERIFY(!QApplication::overrideCursor());
+}
+
+enum class AfterDrop { NotedThenReplaced, GoneWhileNoted, DeletedAtOnce };
+Q_DECLARE_METATYPE(AfterDrop)
+
+void TestFileList::droppedFilesAreDeletedOnlyAsNoted_data()
+{
+    QTest::addColumn<AfterDrop>("after");
+    QTest::addRow("a file replaced once its row was noted") << AfterDrop::NotedThenReplaced;
+    QTest::addRow("a file gone while the rows were noted") << AfterDrop::GoneWhileNoted;
+    QTest::addRow("Delete From Disk at once") << AfterDrop::DeletedAtOnce;
+}
+
+// A drop lists files from their folders' listings and notes each file's identity after the rows
+// are shown. Delete From Disk waits for it, and then deletes only the very files noted: never
+// one that took a listed file's name, nor one that came where a listed file was gone.
+void TestFileList::droppedFilesAreDeletedOnlyAsNoted()
+{
+    QFETCH(AfterDrop, after);
+    QTemporaryDir dir;
+    const QStringList names = numberedNames(5000);
+    testsupport::createFiles(dir.path(), names);
+    const QString taken = dir.filePath(names.at(4321));
+
+    // Asked about one by one in order, the taken file seems gone; the others are as they are.
+    testsupport::RecordingSystemCalls goneWhileNoted;
+    goneWhileNoted.fault = [name = QFile::encodeName(names.at(4321))](const QString& call, const QByteArray& asked) {
+        return call == QLatin1String("entryStatus") && asked == name ? ENOENT : 0;
+    };
+    std::optional<testsupport::InstalledSystemCalls> installed;
+    if (after == AfterDrop::GoneWhileNoted)
+        installed.emplace(goneWhileNoted);
+
+    Tabela table;
+    QVERIFY(testsupport::dropLocalPaths(table, {QFile::encodeName(dir.path())}));
+    QCOMPARE(table.rowCount(), names.size());
+    installed.reset();
+    if (after == AfterDrop::NotedThenReplaced) {
+        QTRY_VERIFY(!table.notesListedIdentities());
+        QVERIFY(QFile::remove(taken));
+        testsupport::createFiles(dir.path(), {names.at(4321)});
+    }
+
+    table.selectAll();
+    const testsupport::MessageBoxAnswer question(QMessageBox::Yes);
+    table.deleteSelectedFromDisk();
+    QVERIFY(question.seen);
+    QVERIFY(!table.notesListedIdentities());
+
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    if (after == AfterDrop::DeletedAtOnce) {
+        QCOMPARE(left, QStringList());
+        QCOMPARE(table.rowCount(), 0);
+        return;
+    }
+    QCOMPARE(left, QStringList {names.at(4321)});
+    QCOMPARE(table.listedPaths(), QStringList {taken});
+    QCOMPARE(table.item(0, 0)->toolTip(),
+             testsupport::pathMarkup(taken)
+                 + QStringLiteral("<br><br>Another file or folder has taken the listed file's place"));
+}
+
+// The identities are noted on a thread of their own; here it is held at its first file until
+// Delete From Disk has had every chance to start without them.
+void TestFileList::deleteFromDiskWaitsForTheNotedIdentities()
+{
+    QTemporaryDir dir;
+    const QStringList names = numberedNames(500);
+    testsupport::createFiles(dir.path(), names);
+
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic_bool held {false};
+    std::atomic_bool notingLetGo {false};
+    std::atomic_int deletedBeforeNoted {0};
+    const auto guiThread = std::this_thread::get_id();
+    testsupport::RecordingSystemCalls calls;
+    calls.manyThreads = true;
+    calls.fault = [&, first = QFile::encodeName(names.first())](const QString& call, const QByteArray& name) {
+        if (call == QLatin1String("entryStatus") && name == first && std::this_thread::get_id() != guiThread
+            && !held.exchange(true)) {
+            released.wait_for(std::chrono::seconds(20));
+            notingLetGo = true;
+        }
+        if (call == QLatin1String("unlink") && !notingLetGo)
+            ++deletedBeforeNoted;
+        return 0;
+    };
+    const testsupport::InstalledSystemCalls installed(calls);
+
+    Tabela table;
+    QVERIFY(testsupport::dropLocalPaths(table, {QFile::encodeName(dir.path())}));
+    QCOMPARE(table.rowCount(), names.size());
+    QTRY_VERIFY(held);
+    std::thread letGo([&release] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        release.set_value();
+    });
+    table.selectAll();
+    const testsupport::MessageBoxAnswer question(QMessageBox::Yes);
+    table.deleteSelectedFromDisk();
+    letGo.join();
+
+    QVERIFY(question.seen);
+    QCOMPARE(deletedBeforeNoted.load(), 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(table.rowCount(), 0);
 }
 
 QTEST_MAIN(TestFileList)

@@ -382,9 +382,11 @@ void TestLongWork::cancelledDeletionKeepsListAndDiskInStep()
 void TestLongWork::cancelledDropAddsNothing()
 {
     QTemporaryDir dir;
+    // The files are listed from their folders' listings: the disk is asked a few things of
+    // each folder, so that it is many folders that make the walk long.
     QStringList names;
-    for (int folder = 0; folder < 10; ++folder) {
-        for (const QString& name : numberedNames(60))
+    for (int folder = 0; folder < 120; ++folder) {
+        for (const QString& name : numberedNames(5))
             names.append(QStringLiteral("folder %1/").arg(folder) + name);
     }
     testsupport::createFiles(dir.path(), names);

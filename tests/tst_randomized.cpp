@@ -44,6 +44,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -493,6 +494,10 @@ void Sequence::run()
     calls.fault = [this](const QString&, const QByteArray&) {
         if (crashAfter > 0 && --crashAfter == 0)
             throw testsupport::SimulatedCrash();
+        // The work being cancelled is counted in its own calls: a drop's identities, noted on the
+        // GUI thread after the walk when the calls serve one thread, are no part of it.
+        if (QThread::currentThread() == qApp->thread())
+            return 0;
         if (cancelAfter > 0 && --cancelAfter == 0) {
             cancelFired = true;
             table->cancelWork();

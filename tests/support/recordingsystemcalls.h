@@ -31,6 +31,8 @@ public:
     bool pretendFileSystem(const QString& folder, const QByteArray& type, qint64 longestName = 0);
     // How long every call takes at least: long work, to be cancelled halfway.
     std::chrono::microseconds delay {0};
+    // Whether the program may call from two threads at once, as it does the system's own calls.
+    bool manyThreads = false;
 
     int count(const QString& call) const;
     int total() const;
@@ -52,6 +54,7 @@ public:
     int currentFolder(QByteArray* path) override;
     int fileSystemName(talvero::FolderHandle folder, QByteArray* name) override;
     int longestName(talvero::FolderHandle folder, qint64* length) override;
+    bool servesManyThreads() const override { return manyThreads; }
 
 private:
     int injected(const char* call, const QByteArray& name = QByteArray());
