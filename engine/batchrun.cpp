@@ -1,5 +1,6 @@
 #include "engine/batchrun.h"
 
+#include "engine/folderofpaths.h"
 #include "engine/lettercase.h"
 #include "names/nameparts.h"
 
@@ -94,22 +95,12 @@ void BatchRun::noteShares()
 
 void BatchRun::noteIdentities(RenameRequest* requests, qsizetype from, qsizetype to)
 {
-    QStringView lastFolder;
-    FolderHandle folder = noFolder;
+    FolderOfPaths folders(disk);
     for (qsizetype index = from; index < to; ++index) {
         RenameRequest& request = requests[index];
         if (request.file.known)
             continue;
-        // The files of one folder usually follow each other.
-        const QStringView folderPath = directoryView(request.oldPath);
-        if (lastFolder.isNull() || folderPath != lastFolder) {
-            if (folder != noFolder)
-                disk.closeFolder(folder);
-            folder = noFolder;
-            lastFolder = folderPath;
-            if (disk.openFolder(encodedName(folderPath), &folder) != 0)
-                folder = noFolder;
-        }
+        const FolderHandle folder = folders.of(request.oldPath);
         EntryStatus status;
         if (folder != noFolder && disk.entryStatus(folder, encodedName(fileNameView(request.oldPath)), &status) == 0
             && status.kind == EntryKind::File) {
@@ -118,8 +109,6 @@ void BatchRun::noteIdentities(RenameRequest* requests, qsizetype from, qsizetype
             notedHere[size_t(index)] = true;
         }
     }
-    if (folder != noFolder)
-        disk.closeFolder(folder);
 }
 
 RenameOutcome BatchRun::renameFor(qsizetype request,

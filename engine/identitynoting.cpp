@@ -1,5 +1,6 @@
 #include "engine/identitynoting.h"
 
+#include "engine/folderofpaths.h"
 #include "names/nameparts.h"
 
 namespace talvero {
@@ -30,26 +31,14 @@ const QList<FileIdentity>& IdentityNoting::wait()
 
 void IdentityNoting::note()
 {
-    QStringView lastFolder;
-    FolderHandle folder = noFolder;
+    FolderOfPaths folders(calls);
     for (qsizetype i = 0; i < files.size() && !stop.load(std::memory_order_relaxed); ++i) {
-        // The files of one folder follow each other as the walk found them.
-        const QStringView folderPath = directoryView(files.at(i));
-        if (lastFolder.isNull() || folderPath != lastFolder) {
-            if (folder != noFolder)
-                calls.closeFolder(folder);
-            folder = noFolder;
-            lastFolder = folderPath;
-            if (calls.openFolder(encodedName(folderPath), &folder) != 0)
-                folder = noFolder;
-        }
+        const FolderHandle folder = folders.of(files.at(i));
         EntryStatus status;
         if (folder != noFolder && calls.entryStatus(folder, encodedName(fileNameView(files.at(i))), &status) == 0
             && status.kind == EntryKind::File)
             identities[i] = status.identity;
     }
-    if (folder != noFolder)
-        calls.closeFolder(folder);
     done.store(true, std::memory_order_release);
     if (ended)
         ended();

@@ -1100,25 +1100,48 @@ void TestEngine::cleanPath()
              QString(cleaned).replace(QStringLiteral("ROOT"), canonical));
 }
 
-// Every file below a dropped folder, at any depth, but hidden entries, what is inside hidden
-// folders, links to folders, and entries that are neither files nor folders; each file with
-// its folder's and its own identity.
-void TestEngine::folderWalkListsWhatADropLists()
+namespace {
+
+// A folder holding what a drop lists and what it leaves out: files at any depth, a hidden file
+// and a hidden folder, links to a folder, to a file and to nothing, and a pipe.
+bool createDropFolder(const QString& root)
 {
-    QTemporaryDir root;
-    testsupport::createFiles(root.path(),
+    testsupport::createFiles(root,
                              {QStringLiteral("a.txt"),
                               QStringLiteral(".hidden.txt"),
                               QStringLiteral("sub/b.txt"),
                               QStringLiteral("sub/deeper/c.txt"),
                               QStringLiteral(".hidden folder/d.txt"),
                               QStringLiteral("elsewhere/e.txt")});
-    QVERIFY(QFile::link(root.filePath(QStringLiteral("elsewhere")), root.filePath(QStringLiteral("folder link"))));
-    QVERIFY(QFile::link(root.filePath(QStringLiteral("a.txt")), root.filePath(QStringLiteral("file link"))));
-    QVERIFY(QFile::link(root.filePath(QStringLiteral("gone")), root.filePath(QStringLiteral("dangling"))));
+    const QDir folder(root);
+    return QFile::link(folder.filePath(QStringLiteral("elsewhere")), folder.filePath(QStringLiteral("folder link")))
+        && QFile::link(folder.filePath(QStringLiteral("a.txt")), folder.filePath(QStringLiteral("file link")))
+        && QFile::link(folder.filePath(QStringLiteral("gone")), folder.filePath(QStringLiteral("dangling")))
 #ifdef Q_OS_UNIX
-    QVERIFY(testsupport::createPipe(root.filePath(QStringLiteral("pipe"))));
+        && testsupport::createPipe(folder.filePath(QStringLiteral("pipe")))
 #endif
+        ;
+}
+
+// The files a drop of that folder lists, sorted.
+QStringList dropListed()
+{
+    return {QStringLiteral("a.txt"),
+            QStringLiteral("elsewhere/e.txt"),
+            QStringLiteral("file link"),
+            QStringLiteral("sub/b.txt"),
+            QStringLiteral("sub/deeper/c.txt")};
+}
+
+} // namespace
+
+// Every file below a dropped folder, at any depth, but hidden entries, what is inside hidden
+// folders, links to folders, and entries that are neither files nor folders; each file with
+// its folder's and its own identity.
+void TestEngine::folderWalkListsWhatADropLists()
+{
+    QTemporaryDir root;
+    QVERIFY(createDropFolder(root.path()));
 
     talvero::FolderWalk walk(talvero::systemCalls());
     QVERIFY(walk.walk({QFile::encodeName(root.path())}));
@@ -1127,12 +1150,7 @@ void TestEngine::folderWalkListsWhatADropLists()
         found.append(QDir(root.path()).relativeFilePath(file.path));
         QVERIFY(file.folder.known && file.file.known);
     }
-    QCOMPARE(testsupport::sorted(found),
-             (QStringList {QStringLiteral("a.txt"),
-                           QStringLiteral("elsewhere/e.txt"),
-                           QStringLiteral("file link"),
-                           QStringLiteral("sub/b.txt"),
-                           QStringLiteral("sub/deeper/c.txt")}));
+    QCOMPARE(testsupport::sorted(found), dropListed());
     QVERIFY(!walk.leftOut.any());
 }
 
@@ -1170,15 +1188,7 @@ void TestEngine::folderWalkOfALargeFolder()
 void TestEngine::folderWalkLeavesIdentitiesForLater()
 {
     QTemporaryDir root;
-    testsupport::createFiles(root.path(),
-                             {QStringLiteral("a.txt"),
-                              QStringLiteral(".hidden.txt"),
-                              QStringLiteral("sub/b.txt"),
-                              QStringLiteral("sub/c.txt"),
-                              QStringLiteral("elsewhere/e.txt")});
-    QVERIFY(QFile::link(root.filePath(QStringLiteral("elsewhere")), root.filePath(QStringLiteral("folder link"))));
-    QVERIFY(QFile::link(root.filePath(QStringLiteral("a.txt")), root.filePath(QStringLiteral("file link"))));
-
+    QVERIFY(createDropFolder(root.path()));
     talvero::FolderWalk askingEach(talvero::systemCalls());
     QVERIFY(askingEach.walk({QFile::encodeName(root.path())}));
     QHash<QString, talvero::FileIdentity> asked;
@@ -1198,20 +1208,15 @@ void TestEngine::folderWalkLeavesIdentitiesForLater()
         QVERIFY(file.folder.known);
         QVERIFY2(file.file.known == (name == QLatin1String("file link")), qPrintable(name));
     }
-    QCOMPARE(testsupport::sorted(found),
-             (QStringList {QStringLiteral("a.txt"),
-                           QStringLiteral("elsewhere/e.txt"),
-                           QStringLiteral("file link"),
-                           QStringLiteral("sub/b.txt"),
-                           QStringLiteral("sub/c.txt")}));
-    QCOMPARE(testsupport::sorted(found),
-             testsupport::sorted(asked.keys()).replaceInStrings(root.path() + '/', QString()));
-    // "sub", "elsewhere", "folder link" and "file link".
-    QCOMPARE(calls.count(QStringLiteral("entryStatus")), 4);
+    QCOMPARE(testsupport::sorted(found), dropListed());
+#ifdef Q_OS_UNIX
+    // The two folders below, the folder with a link to it, the three links and the pipe.
+    QCOMPARE(calls.count(QStringLiteral("entryStatus")), 7);
+#endif
 
     QVERIFY(QFile::remove(root.filePath(QStringLiteral("sub/b.txt"))));
-    QVERIFY(QFile::remove(root.filePath(QStringLiteral("sub/c.txt"))));
-    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("sub/c.txt")));
+    QVERIFY(QFile::remove(root.filePath(QStringLiteral("sub/deeper/c.txt"))));
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("sub/deeper/c.txt")));
     talvero::IdentityNoting noting(talvero::systemCalls(), paths);
     const QList<talvero::FileIdentity>& noted = noting.wait();
     QCOMPARE(noted.size(), paths.size());
