@@ -12,6 +12,15 @@
 
 namespace bench {
 
+QStringList numberedNames(int count, QString (*nameOf)(int), const QString& prefix)
+{
+    QStringList names;
+    names.reserve(count);
+    for (int i = 0; i < count; ++i)
+        names.append(prefix + nameOf(i));
+    return names;
+}
+
 void createFiles(const QString& folder, const QStringList& names)
 {
     QDir().mkpath(folder);

@@ -6,6 +6,9 @@
 // The files the benchmark measures on, and the bare work its figures stand beside.
 namespace bench {
 
+// The names a benchmark's files get: the name of each number from 0 to count - 1, after the prefix.
+QStringList numberedNames(int count, QString (*nameOf)(int), const QString& prefix = QString());
+
 // Empty files of these names in the folder, made with it.
 void createFiles(const QString& folder, const QStringList& names);
 

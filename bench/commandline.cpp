@@ -31,11 +31,7 @@ QString fileName(int index)
 // The names of count files, and the names the one-step recipe gives them.
 QStringList fileNames(int count, const QString& prefix = QString())
 {
-    QStringList names;
-    names.reserve(count);
-    for (int i = 0; i < count; ++i)
-        names.append(prefix + fileName(i));
-    return names;
+    return bench::numberedNames(count, fileName, prefix);
 }
 
 struct Finished

@@ -34,14 +34,22 @@ struct Figures
     {
         double workSeconds = 0;
         double baselineSeconds = 0;
-        if (run % 2) {
-            baselineSeconds = baselineWork();
-            workSeconds = timed(work);
-        } else {
-            workSeconds = timed(work);
-            baselineSeconds = baselineWork();
-        }
+        inTurn(
+            run, [&] { workSeconds = timed(work); }, [&] { baselineSeconds = baselineWork(); });
         add(key, workSeconds, baselineSeconds);
+    }
+
+    // Runs the work and its baseline one right after the other, the baseline first in odd runs.
+    template<typename Work, typename Baseline>
+    static void inTurn(int run, Work work, Baseline baselineWork)
+    {
+        if (run % 2) {
+            baselineWork();
+            work();
+        } else {
+            work();
+            baselineWork();
+        }
     }
 
     void add(const QString& key, double workSeconds, double baselineSeconds)

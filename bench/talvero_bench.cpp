@@ -71,11 +71,7 @@ QString fileName(int index)
 
 QStringList fileNames(int count, const QString& prefix = QString())
 {
-    QStringList names;
-    names.reserve(count);
-    for (int i = 0; i < count; ++i)
-        names.append(prefix + fileName(i));
-    return names;
+    return bench::numberedNames(count, fileName, prefix);
 }
 
 QStringList paths(const QString& folder, const QStringList& names)
@@ -272,13 +268,8 @@ void measureListWork(const Scenario& at)
     };
     double walked = 0;
     std::pair<double, double> dropped;
-    if (at.run % 2) {
-        walked = bareWalk(listed);
-        dropped = dropAndNote();
-    } else {
-        dropped = dropAndNote();
-        walked = bareWalk(listed);
-    }
+    Figures::inTurn(
+        at.run, [&] { dropped = dropAndNote(); }, [&] { walked = bareWalk(listed); });
     at.figures.add(QStringLiteral("drop"), dropped.first, walked);
     at.figures.add(QStringLiteral("drop noted"), dropped.second, walked);
     if (window.table->rowCount() != at.count)

@@ -239,8 +239,6 @@ bool RenameCommand::stepFromShortForm(RecipeStep* step)
         replacement.regularExpression = parser.isSet(regex);
         replacement.fields = parser.isSet(fields);
         step->settings = replacement;
-    } else if (parser.isSet(fields)) {
-        return usage(CommandTexts::tr("--fields goes with --insert or --replace, whose text takes the fields"));
     } else if (parser.isSet(deleteText)) {
         DeleteStep deletion;
         deletion.text = parser.value(deleteText);
@@ -307,10 +305,10 @@ bool RenameCommand::makeOperation()
         if (parser.values(option).size() > 1)
             return usage(CommandTexts::tr("--%1 is given more than once").arg(option.names().constFirst()));
     }
+    // Only the text of an Insert or a Replace takes fields; a recipe's steps say themselves.
+    if (parser.isSet(fields) && !parser.isSet(insert) && !parser.isSet(replace))
+        return usage(CommandTexts::tr("--fields goes with --insert or --replace, whose text takes the fields"));
     if (parser.isSet(recipe)) {
-        // A recipe's steps say themselves whether they take fields.
-        if (parser.isSet(fields))
-            return usage(CommandTexts::tr("--fields goes with --insert or --replace, whose text takes the fields"));
         const RecipeReading reading = readRecipeFile(parser.value(recipe));
         if (!reading.recipe)
             return usage(terminalText(QStringView(parser.value(recipe))) + QStringLiteral(": ")

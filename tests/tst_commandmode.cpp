@@ -536,6 +536,8 @@ void TestCommandMode::interruptedBatchStopsBetweenFiles()
 #endif
 }
 
+// Killed outright in the middle of a batch of swaps, the program leaves its record: the next
+// command waits for it to be settled, and recover takes the batch back.
 void TestCommandMode::killedBatchIsTakenBack()
 {
 #ifdef Q_OS_UNIX

@@ -627,7 +627,6 @@ void TestRecords::unusableRecordsFolderRefusesOnlyWhatNeedsIt()
     QVERIFY(run.table->item(0, 0)->toolTip().contains(QLatin1String("could not write down its plan first")));
 }
 
-QTEST_MAIN(TestRecords)
 // However the records folder is unusable, the store knows it, so that a batch that needs
 // temporary names is never run unrecorded.
 void TestRecords::everyUnusableRecordsFolderIsKnown_data()
@@ -669,4 +668,5 @@ void TestRecords::everyUnusableRecordsFolderIsKnown()
     QFile::setPermissions(records, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+QTEST_MAIN(TestRecords)
 #include "tst_records.moc"
