@@ -185,10 +185,13 @@ bool Tabela::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     if (isBusy() || index.column() != 0)
         return false;
-    settleListedIdentities();
+    // Asked on every click, whether or not it opens an editor: only an editor waits for the
+    // identities a drop is still noting.
     const bool editorOpened = QTableWidget::edit(index, trigger, event);
-    if (editorOpened)
+    if (editorOpened) {
         editMarker = armedMarker();
+        settleListedIdentities();
+    }
     return editorOpened;
 }
 
