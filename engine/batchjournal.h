@@ -26,19 +26,27 @@ enum class NameRole : quint8 {
 
 // What a batch tells the record kept of it while it runs, so that a batch cut short (the
 // program killed, the machine switched off) can still be finished or taken back: the whole
-// plan before the first name changes, then each move as it is made, and each name the batch
-// makes of its own accord before it is made.
+// plan before the first name changes, the identity of each file it noted itself before that
+// file moves, then each move as it is made, and each name the batch makes of its own accord
+// before it is made.
 class BatchJournal
 {
 public:
     virtual ~BatchJournal() = default;
 
-    // Every request of the batch, each with the identity of its file where the file was found;
-    // the hidden temporary names of the batch start with the prefix. Durable asks for the plan
-    // to be on the disk itself before it returns, as a file under a temporary name would
+    // Every request of the batch, each with the identity of its file where it was given; the
+    // hidden temporary names of the batch start with the prefix. Durable asks for the plan to
+    // be on the disk itself before it returns, as a file under a temporary name would
     // otherwise be lost to the user if the machine went off. False when the plan could not be
     // written: a batch that needs temporary names then moves nothing.
     virtual bool planned(const QList<RenameRequest>& requests, const QString& temporaryPrefix, bool durable) = 0;
+    // The identity (and size) of a request's file the batch noted after its plan was written.
+    // Told, and written through, before the file moves: a file the record has no identity for
+    // is one the batch never moved.
+    virtual void identified(qsizetype request, const FileIdentity& file, qint64 size) = 0;
+    // What was told so far reaches the system before this returns, and the disk itself when
+    // durable. False when it could not be written.
+    virtual bool writtenThrough(bool durable) = 0;
     virtual void moved(qsizetype request, BatchStep step, int temporaryNumber = 0) = 0;
     // Told before the name is made, and written through at once: only names the record knows the
     // batch made are ever removed after a crash.

@@ -55,42 +55,115 @@ NameFolding BatchRun::folderFolding(QStringView folderPath, const QList<RenameRe
     return folding;
 }
 
+namespace {
+
+// Files noted at a time by one thread, and whose identities reach the record in one write.
+constexpr qsizetype shareSize = 1024;
+
+} // namespace
+
 BatchRun::~BatchRun()
 {
-    if (notingAlongside.joinable())
-        notingAlongside.join();
+    stopNoting();
 }
 
-void BatchRun::startNotingIdentities(QList<RenameRequest>& requests)
+void BatchRun::startRecording(QList<RenameRequest>& requests)
 {
     notedHere.assign(size_t(requests.size()), false);
     toNote = requests.data();
     toNoteCount = requests.size();
-    nextToNote = 0;
-    // The system's own calls may be made from two threads: while the user waits, the second
-    // core reads ahead what the first moves would read of the folders, then notes files while
-    // this one orders the moves, and alongside it once they are ordered, each taking the next
-    // few files in turn. A stand-in for the system gets its calls one at a time, in order.
+    shareCount = (toNoteCount + shareSize - 1) / shareSize;
+    shares = std::make_unique<std::atomic<quint8>[]>(size_t(shareCount));
+    for (qsizetype share = 0; share < shareCount; ++share)
+        shares[share] = Waiting;
+    shareRecorded.assign(size_t(shareCount), false);
+    notingStopped = false;
+    planResult.reset();
+    // The system's own calls may be made from two threads: while this one orders the moves,
+    // the second core reads ahead what the first moves would read of the folders, writes the
+    // plan, then notes files ahead of the moves. A stand-in for the system gets its calls one
+    // at a time, in order.
     if (worthASecondThread(disk, toNoteCount)) {
-        notingAlongside = std::thread([this] {
+        notingAlongside = std::thread([this, prefix = temporaryPrefix()] {
             engine.readAhead(toNote, toNoteCount);
+            const bool written = journal->planned(*batch, prefix, false);
+            {
+                const std::lock_guard<std::mutex> lock(notingMutex);
+                planResult = written;
+            }
+            notingDone.notify_all();
             noteShares();
         });
     }
 }
 
-void BatchRun::finishNotingIdentities()
+bool BatchRun::planWritten()
+{
+    if (!notingAlongside.joinable())
+        return journal->planned(*batch, temporaryPrefix(), false);
+    std::unique_lock<std::mutex> lock(notingMutex);
+    notingDone.wait(lock, [this] { return planResult.has_value(); });
+    return *planResult;
+}
+
+bool BatchRun::recordEveryIdentity()
 {
     noteShares();
+    for (qsizetype share = 0; share < shareCount; ++share)
+        recordShare(share);
+    return journal->writtenThrough(true);
+}
+
+void BatchRun::recordShareOf(qsizetype request)
+{
+    const qsizetype share = request / shareSize;
+    if (shareRecorded[size_t(share)])
+        return;
+    recordShare(share);
+    journal->writtenThrough(false);
+}
+
+void BatchRun::recordShare(qsizetype share)
+{
+    if (shareRecorded[size_t(share)])
+        return;
+    shareRecorded[size_t(share)] = true;
+    noteShare(share);
+    {
+        std::unique_lock<std::mutex> lock(notingMutex);
+        notingDone.wait(lock, [&] { return shares[share] == Noted; });
+    }
+    const qsizetype end = std::min((share + 1) * shareSize, toNoteCount);
+    for (qsizetype index = share * shareSize; index < end; ++index) {
+        if (notedHere[size_t(index)])
+            journal->identified(index, toNote[index].file, toNote[index].size);
+    }
+}
+
+void BatchRun::stopNoting()
+{
+    notingStopped = true;
     if (notingAlongside.joinable())
         notingAlongside.join();
 }
 
 void BatchRun::noteShares()
 {
-    constexpr qsizetype share = 1024;
-    for (qsizetype from = nextToNote.fetch_add(share); from < toNoteCount; from = nextToNote.fetch_add(share))
-        noteIdentities(toNote, from, std::min(from + share, toNoteCount));
+    for (qsizetype share = 0; share < shareCount && !notingStopped; ++share)
+        noteShare(share);
+}
+
+void BatchRun::noteShare(qsizetype share)
+{
+    quint8 waiting = Waiting;
+    if (!shares[share].compare_exchange_strong(waiting, Noting))
+        return;
+    noteIdentities(toNote, share * shareSize, std::min((share + 1) * shareSize, toNoteCount));
+    {
+        const std::lock_guard<std::mutex> lock(notingMutex);
+        shares[share] = Noted;
+    }
+    notingDone.notify_all();
 }
 
 void BatchRun::noteIdentities(RenameRequest* requests, qsizetype from, qsizetype to)
@@ -188,25 +261,27 @@ bool BatchRun::runNotingInto(QList<RenameRequest>& requests, const std::function
 {
     batch = &requests;
     engine.tellMadeNames(this);
-    // With a journal, every move asks for the very file the plan recorded. Ordering the moves
-    // reads only the requests' paths: the identities may be noted meanwhile.
+    // With a journal, every move asks for the very file the record holds. Ordering the moves
+    // reads only the requests' paths: the plan may be written, and identities noted, meanwhile.
     if (journal)
-        startNotingIdentities(requests);
+        startRecording(requests);
     if (listedAlongsideWanted && engine.listedEntries() && worthASecondThread(disk, requests.size()))
         listedAlongside = std::make_unique<ListedAlongside>(engine, std::as_const(requests));
-    const QList<BatchMove> moves
-        = orderBatch(requests, [&](QStringView folderPath) { return folderFolding(folderPath, requests); });
+    const QList<BatchMove> moves = orderBatch(
+        std::as_const(requests), [&](QStringView folderPath) { return folderFolding(folderPath, requests); });
     if (beforeFirstMove)
         beforeFirstMove();
     if (journal) {
-        finishNotingIdentities();
         const bool usesTemporaryNames = std::any_of(
             moves.cbegin(), moves.cend(), [](const BatchMove& move) { return move.kind == BatchMove::ToTemporary; });
-        if (!journal->planned(requests, temporaryPrefix(), usesTemporaryNames)) {
-            // A file under a temporary name that no record names would be lost to the user if the
-            // program went off: a batch that needs one moves nothing unrecorded.
+        // A file under a temporary name that no record names would be lost to the user if the
+        // program went off: a batch that needs one moves nothing before its whole record is on
+        // the disk. Any other batch records each file just before it moves.
+        const bool recorded = planWritten() && (!usesTemporaryNames || recordEveryIdentity());
+        if (!recorded) {
             temporaryNamesAllowed = false;
             if (usesTemporaryNames) {
+                stopNoting();
                 listedAlongside.reset();
                 engine.tellMadeNames(nullptr);
                 for (qsizetype i = 0; i < requests.size(); ++i)
@@ -215,21 +290,22 @@ bool BatchRun::runNotingInto(QList<RenameRequest>& requests, const std::function
             }
         }
     }
-    if (!listedAlongside) {
-        const bool ended = makeMoves(requests, moves, stop, decided);
-        engine.tellMadeNames(nullptr);
-        return ended;
-    }
-    // The moves are made on a thread of their own, while this one keeps the listed names in
-    // step: memory this thread gave the listed names is where they grow again, rather than
-    // in another thread's part of the heap.
     bool ended = false;
-    std::thread mover([&] {
+    if (!listedAlongside) {
         ended = makeMoves(requests, moves, stop, decided);
-        listedAlongside->movesEnded();
-    });
-    listedAlongside->keepUp();
-    mover.join();
+    } else {
+        // The moves are made on a thread of their own, while this one keeps the listed names in
+        // step: memory this thread gave the listed names is where they grow again, rather than
+        // in another thread's part of the heap.
+        std::thread mover([&] {
+            ended = makeMoves(requests, moves, stop, decided);
+            listedAlongside->movesEnded();
+        });
+        listedAlongside->keepUp();
+        mover.join();
+    }
+    // Files a stopped batch never reached are not noted.
+    stopNoting();
     engine.tellMadeNames(nullptr);
     return ended;
 }
@@ -250,9 +326,11 @@ bool BatchRun::makeMoves(const QList<RenameRequest>& requests,
             return false;
         }
         const RenameRequest& request = requests.at(move.request);
+        if (journal && move.kind != BatchMove::FromTemporary)
+            recordShareOf(move.request);
         switch (move.kind) {
         case BatchMove::Direct: {
-            // The batch noted the file's identity itself moments ago, when none was given.
+            // The batch noted the file's identity itself before its move, when none was given.
             const bool noted = !notedHere.empty() && notedHere.at(size_t(move.request));
             const bool free = listedAlongside && !move.insideCycle && listedAlongside->isFree(move.request);
             if (listedAlongside && !free)

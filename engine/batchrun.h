@@ -9,8 +9,11 @@
 #include <QList>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -30,8 +33,9 @@ class BatchRun final : private MadeNames
 public:
     // The engine makes the moves; the disk is asked once per folder whether names there
     // differ only in letter case (a plan's engine works on a picture, which cannot tell).
-    // A journal, where given, is told the plan (with the identity of every file, asked of the
-    // disk first) before the first name changes, and every move after it is made.
+    // A journal, where given, is told the plan before the first name changes, the identity
+    // of each file (asked of the disk) before that file moves, and every move after it is
+    // made.
     BatchRun(RenameEngine& engine, SystemCalls& disk, BatchJournal* journal = nullptr)
         : engine(engine), disk(disk), journal(journal)
     { }
@@ -63,11 +67,17 @@ private:
                    const QList<BatchMove>& moves,
                    const std::function<bool()>& stop,
                    const Decided& decided);
-    // Notes the identities of the requests' files: where a second thread helps, it starts
-    // at once; the rest are noted, and the second thread waited for, when finishing.
-    void startNotingIdentities(QList<RenameRequest>& requests);
-    void finishNotingIdentities();
+    // Writes the plan and notes the identities of the requests' files a share at a time:
+    // where a second thread helps, it starts at once and goes on beside the moves; each move
+    // waits only for the share of its own file, and the share's identities to be recorded.
+    void startRecording(QList<RenameRequest>& requests);
+    bool planWritten();
+    bool recordEveryIdentity();
+    void recordShareOf(qsizetype request);
+    void recordShare(qsizetype share);
+    void stopNoting();
     void noteShares();
+    void noteShare(qsizetype share);
     void noteIdentities(RenameRequest* requests, qsizetype from, qsizetype to);
     QString temporaryPrefix();
     void tell(qsizetype request, BatchStep step, int temporaryNumber = 0);
@@ -90,13 +100,20 @@ private:
     std::function<void()> beforeFirstMove;
     bool listedAlongsideWanted = false;
     std::unique_ptr<ListedAlongside> listedAlongside;
-    // By request: the batch noted the file's identity itself, moments before its move. One
-    // byte each, as two threads may note files side by side.
+    // By request: the batch noted the file's identity itself, before its move. One byte
+    // each, as two threads may note files side by side.
     std::vector<char> notedHere;
-    // The requests whose files are being noted, a share at a time from the next one on.
+    // The requests whose files are noted, a share at a time, each share by one thread.
+    enum ShareState : quint8 { Waiting, Noting, Noted };
     RenameRequest* toNote = nullptr;
     qsizetype toNoteCount = 0;
-    std::atomic<qsizetype> nextToNote {0};
+    std::unique_ptr<std::atomic<quint8>[]> shares;
+    qsizetype shareCount = 0;
+    std::vector<char> shareRecorded; // by the thread that moves
+    std::atomic_bool notingStopped {false};
+    std::mutex notingMutex;
+    std::condition_variable notingDone; // a share noted, or the plan written
+    std::optional<bool> planResult;
     std::thread notingAlongside;
     // A name of the batch with a letter in each folder, to ask the disk about letter case.
     QHash<QString, QString> samples;

@@ -22,13 +22,20 @@ namespace {
 
 constexpr char magic[] = "TLVRREC1";
 constexpr qsizetype magicSize = 8;
-// Version 3 adds each file's size to the plan, and the names a batch makes to its moves.
-constexpr quint32 version = 3;
+// Version 3 adds each file's size to the plan, and the names a batch makes to its moves;
+// version 4 the identities a batch notes after its plan, among its moves.
+constexpr quint32 version = 4;
 constexpr quint32 oldestReadVersion = 2;
+constexpr quint32 firstVersionWithIdentities = 4;
 constexpr qsizetype headerSize = magicSize + 4 + 8;
 constexpr qsizetype moveSize = 16;
 constexpr quint32 endOfBatch = 0xffffffffu;
 constexpr quint8 endStep = 0xff;
+// An identity among the moves: the request, this step, the file's device, number and birth,
+// four bytes of nothing (so that its last sixteen bytes never read as the end of the batch),
+// its size, and the checksum of all before it.
+constexpr quint8 identityStep = 0xfe;
+constexpr qsizetype identitySize = 48;
 
 // CRC-32 (as zlib's), eight bytes a step: a plan of 100,000 files is checksummed as it is written.
 // Continues the checksum of the bytes before (0 for none) over the next ones.
@@ -240,6 +247,19 @@ void appendMove(QByteArray& bytes, quint32 request, quint8 step, quint32 number,
     bytes.append(move, moveSize);
 }
 
+void appendIdentity(QByteArray& bytes, quint32 request, const FileIdentity& file, qint64 size)
+{
+    char identity[identitySize] = {};
+    qToLittleEndian(request, identity);
+    identity[4] = char(identityStep);
+    qToLittleEndian(file.device, identity + 8);
+    qToLittleEndian(file.inode, identity + 16);
+    qToLittleEndian(file.born, identity + 24);
+    qToLittleEndian(size, identity + 36);
+    qToLittleEndian(crc32(identity, identitySize - 4), identity + identitySize - 4);
+    bytes.append(identity, identitySize);
+}
+
 bool readPlan(const QByteArray& plan, quint32 planVersion, RecordedBatch* batch)
 {
     QDataStream in(plan);
@@ -327,6 +347,26 @@ bool BatchRecordFile::planned(const QList<RenameRequest>& requests, const QStrin
     return written;
 }
 
+void BatchRecordFile::identified(qsizetype request, const FileIdentity& file, qint64 size)
+{
+    if (written && file.known)
+        appendIdentity(pending, quint32(request), file, size);
+}
+
+bool BatchRecordFile::writtenThrough(bool durable)
+{
+    flush();
+    if (written && durable)
+        written = makeDurable(file);
+    if (!written && !movesTold && file.isOpen()) {
+        // Nothing moved yet: as with a plan that could not be written, the batch runs
+        // unrecorded, if at all, and the record goes at once.
+        failureReason = file.errorString();
+        file.remove();
+    }
+    return written;
+}
+
 void BatchRecordFile::moved(qsizetype request, BatchStep step, int temporaryNumber)
 {
     append(quint32(request), quint8(step), quint32(temporaryNumber));
@@ -354,8 +394,10 @@ void BatchRecordFile::ended(bool stopped)
 
 void BatchRecordFile::append(quint32 request, quint8 step, quint32 number, quint8 role)
 {
-    if (written)
-        appendMove(pending, request, step, number, role);
+    if (!written)
+        return;
+    appendMove(pending, request, step, number, role);
+    movesTold = true;
 }
 
 void BatchRecordFile::flush()
@@ -414,12 +456,27 @@ std::optional<RecordedBatch> readBatchRecord(const QString& path)
     if (!readPlan(plan, recordVersion, &batch))
         return std::nullopt;
     // A move torn by a crash ends the moves read; the files are found by identity anyway.
+    // An identity is written before its file moves, so one torn loses no move.
     for (qsizetype at = movesStart; at + moveSize <= bytes.size() && !batch.ended; at += moveSize) {
         const char* move = bytes.constData() + at;
-        if (qFromLittleEndian<quint32>(move + 12) != crc32(move, 12))
-            break;
         const auto request = qFromLittleEndian<quint32>(move);
         const auto step = quint8(move[4]);
+        if (step == identityStep && recordVersion >= firstVersionWithIdentities) {
+            if (bytes.size() - at < identitySize
+                || qFromLittleEndian<quint32>(move + identitySize - 4) != crc32(move, identitySize - 4)
+                || request >= quint32(batch.requests.size()))
+                break;
+            RenameRequest& noted = batch.requests[request];
+            noted.file = FileIdentity {qFromLittleEndian<quint64>(move + 8),
+                                       qFromLittleEndian<quint64>(move + 16),
+                                       qFromLittleEndian<quint64>(move + 24),
+                                       true};
+            noted.size = qFromLittleEndian<qint64>(move + 36);
+            at += identitySize - moveSize;
+            continue;
+        }
+        if (qFromLittleEndian<quint32>(move + 12) != crc32(move, 12))
+            break;
         const auto role = quint8(move[5]);
         const auto number = qFromLittleEndian<quint32>(move + 8);
         if (request == endOfBatch && step == endStep) {

@@ -58,8 +58,9 @@ struct RecordedBatch
     RenameRecord renamed() const;
 };
 
-// The record of one batch, written to a file as the batch runs: the plan at once, the moves
-// as they are made, and at last that the batch is over. A record that was never ended is a
+// The record of one batch, written to a file as the batch runs: the plan at once, the
+// identities the batch noted and the moves as they are made, and at last that the batch is
+// over. A record that was never ended is a
 // batch cut short. Everything written is checksummed, so that a record torn by a crash is
 // read up to its last whole move, and one that cannot be read at all is known as such.
 class BatchRecordFile final : public BatchJournal
@@ -84,6 +85,8 @@ public:
     bool planned(const QList<RenameRequest>& requests, const QString& temporaryPrefix, bool durable) override;
     void moved(qsizetype request, BatchStep step, int temporaryNumber = 0) override;
     void making(qsizetype request, MadeNames::Kind kind, NameRole role, int temporaryNumber = 0) override;
+    void identified(qsizetype request, const FileIdentity& file, qint64 size) override;
+    bool writtenThrough(bool durable) override;
     void ended(bool stopped) override;
 
     // A step the history holds that no batch of this run recorded (a name typed into the list,
@@ -101,6 +104,7 @@ private:
     QByteArray pending;
     QString failureReason;
     bool written = false;
+    bool movesTold = false;
     bool endTold = false;
 };
 

@@ -266,8 +266,24 @@ void Recovery::findAll(const QList<RecordedBatch>& settlements)
                 }
             }
         }
+        if (!folder->isOpen())
+            continue;
+        // The batch records a file's identity before the file moves: one it has none for, and
+        // no step of, it never reached, and its file is the one under its old name.
+        if (!request.file.known && !stepTold.at(i) && made.at(i).isEmpty()) {
+            EntryStatus status;
+            if (folder->status(fileNameOf(request.oldPath), &status) && status.kind == EntryKind::File
+                && !status.isLink) {
+                Found& found = places[i];
+                found.folderPath = folder->path();
+                found.folder = folder->identity();
+                found.place = Place::OldName;
+                found.file = status.identity;
+            }
+            continue;
+        }
         const bool sizeKnown = bySize && request.size >= 0;
-        if (!folder->isOpen() || (!request.file.known && !sizeKnown))
+        if (!request.file.known && !sizeKnown)
             continue;
 
         Found& found = places[i];

@@ -408,7 +408,7 @@ void TestBatch::stopsBetweenCyclesOnly()
 
 namespace {
 
-// The plan a batch tells its record, kept in memory.
+// The plan a batch tells its record, with the identities it tells after it, kept in memory.
 class PlanKeeper final : public talvero::BatchJournal
 {
 public:
@@ -417,6 +417,12 @@ public:
         plan = requests;
         return true;
     }
+    void identified(qsizetype request, const talvero::FileIdentity& file, qint64 size) override
+    {
+        plan[request].file = file;
+        plan[request].size = size;
+    }
+    bool writtenThrough(bool) override { return true; }
     void moved(qsizetype, talvero::BatchStep, int) override { }
     void making(qsizetype, talvero::MadeNames::Kind, talvero::NameRole, int) override { }
     void ended(bool) override { }

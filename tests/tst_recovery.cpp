@@ -16,9 +16,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
@@ -186,6 +188,9 @@ private slots:
     void recoveryLeavesAloneWhatIsNoLongerTheFile();
     void recordReadBackAsWritten();
     void largeBatchIsRecordedWhole();
+    void identityNotedAfterThePlanIsReadBack();
+    void eachIdentityIsRecordedBeforeItsFileMoves_data();
+    void eachIdentityIsRecordedBeforeItsFileMoves();
     void unreadableRecordIsNeverActedOn_data();
     void unreadableRecordIsNeverActedOn();
     void unfinishedRecordsOfEndedRunsOnly();
@@ -462,6 +467,8 @@ class UnwritableRecord final : public talvero::BatchJournal
 {
 public:
     bool planned(const QList<talvero::RenameRequest>&, const QString&, bool) override { return false; }
+    void identified(qsizetype, const talvero::FileIdentity&, qint64) override { }
+    bool writtenThrough(bool) override { return false; }
     void moved(qsizetype, talvero::BatchStep, int) override { ++moves; }
     void making(qsizetype, talvero::MadeNames::Kind, talvero::NameRole, int) override { }
     void ended(bool) override { }
@@ -776,6 +783,132 @@ void TestRecovery::largeBatchIsRecordedWhole()
         QVERIFY2(request.file.known && request.file == now.identity, qPrintable(request.newPath));
     }
     QCOMPARE(batch->renamed().size(), count);
+}
+
+// An identity the batch noted after its plan reads back into its request; one torn by a crash
+// reads as never written, and so does the move told after it.
+void TestRecovery::identityNotedAfterThePlanIsReadBack()
+{
+    QTemporaryDir records;
+    const QString path = records.filePath(QStringLiteral("r.record"));
+    const talvero::FileIdentity given {1, 10, 11, true};
+    const talvero::FileIdentity noted {1, 12, 13, true};
+    qint64 beforeIdentity = 0;
+    {
+        talvero::BatchRecordFile record(path, talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
+        QVERIFY(record.planned({{"/a/1", "/a/2", {}, given}, {"/a/3", "/a/4", {}, {}}}, QStringLiteral(".t-"), false));
+        beforeIdentity = QFileInfo(path).size();
+        record.identified(1, noted, 77);
+        QVERIFY(record.writtenThrough(false));
+        record.moved(1, talvero::BatchStep::AtNewName);
+        QVERIFY(record.writtenThrough(false));
+        // Cut short: never ended.
+    }
+    const std::optional<talvero::RecordedBatch> whole = talvero::readBatchRecord(path);
+    QVERIFY(whole);
+    QVERIFY(whole->requests.at(0).file == given);
+    QVERIFY(whole->requests.at(1).file == noted);
+    QCOMPARE(whole->requests.at(1).size, qint64(77));
+    QCOMPARE(whole->moves.size(), 1);
+    QVERIFY(!talvero::batchRecordEnded(path));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(beforeIdentity + 47));
+    file.close();
+    const std::optional<talvero::RecordedBatch> torn = talvero::readBatchRecord(path);
+    QVERIFY(torn);
+    QVERIFY(torn->requests.at(0).file == given);
+    QVERIFY(!torn->requests.at(1).file.known);
+    QVERIFY(torn->moves.isEmpty());
+    QVERIFY(!talvero::batchRecordEnded(path));
+}
+
+void TestRecovery::eachIdentityIsRecordedBeforeItsFileMoves_data()
+{
+    QTest::addColumn<bool>("swap");
+    QTest::addColumn<bool>("twoThreads");
+    QTest::newRow("new names no file holds") << false << false;
+    QTest::newRow("new names no file holds, noted on two threads") << false << true;
+    QTest::newRow("a swap among them") << true << false;
+    QTest::newRow("a swap among them, noted on two threads") << true << true;
+}
+
+// A file the record has no identity for is one the batch never moved: each identity reaches the
+// record before its file moves. A batch that needs no temporary name starts moving once the first
+// few files are recorded; one that does records every file first.
+void TestRecovery::eachIdentityIsRecordedBeforeItsFileMoves()
+{
+    QFETCH(bool, swap);
+    QFETCH(bool, twoThreads);
+
+    QTemporaryDir folder;
+    QTemporaryDir records;
+    const int count = 2500;
+    QStringList names;
+    QStringList renames;
+    for (int i = 0; i < count; ++i) {
+        names.append(QStringLiteral("f%1").arg(i, 4, 10, QLatin1Char('0')));
+        renames.append(names.constLast() + QStringLiteral(">g") + names.constLast().mid(1));
+    }
+    if (swap) {
+        renames[count - 2] = names.at(count - 2) + QLatin1Char('>') + names.at(count - 1);
+        renames[count - 1] = names.at(count - 1) + QLatin1Char('>') + names.at(count - 2);
+    }
+    testsupport::createFiles(folder.path(), names);
+    QList<talvero::RenameRequest> requests;
+    for (const QString& rename : std::as_const(renames)) {
+        const QStringList parts = rename.split(QLatin1Char('>'));
+        requests.append({folder.filePath(parts.at(0)), folder.filePath(parts.at(1)), {}});
+    }
+
+    const QString path = records.filePath(QStringLiteral("batch.record"));
+    testsupport::RecordingSystemCalls calls;
+    calls.manyThreads = twoThreads;
+    int moves = 0;
+    qsizetype recordedAtFirstMove = -1;
+    QStringList movedUnrecorded;
+    calls.fault = [&](const QString& call, const QByteArray& name) {
+        if (call != QLatin1String("renameNoReplace"))
+            return 0;
+        // A move from a temporary name is of a file that moved already.
+        const int request = names.indexOf(QString::fromUtf8(name));
+        if (request < 0)
+            return 0;
+        // Every move is looked at near the shares' edges, one in fifty elsewhere.
+        if (++moves > 1 && request % 1024 > 2 && request % 1024 < 1021 && moves % 50 != 0)
+            return 0;
+        const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(path);
+        if (!batch || !batch->requests.at(request).file.known)
+            movedUnrecorded.append(QString::fromUtf8(name));
+        if (batch && moves == 1) {
+            recordedAtFirstMove = std::count_if(batch->requests.cbegin(),
+                                                batch->requests.cend(),
+                                                [](const talvero::RenameRequest& r) { return r.file.known; });
+        }
+        return 0;
+    };
+    {
+        talvero::BatchRecordFile record(path, talvero::RecordPurpose::NewStep, talvero::OperationKind::Insert);
+        talvero::RenameEngine engine(calls);
+        int renamed = 0;
+        QVERIFY(talvero::BatchRun(engine, calls, &record)
+                    .run(
+                        requests,
+                        [] { return false; },
+                        [&](qsizetype, const talvero::RenameOutcome& outcome) { renamed += outcome.renamed(); }));
+        QCOMPARE(renamed, count);
+    }
+    QCOMPARE(movedUnrecorded, QStringList());
+    QCOMPARE(recordedAtFirstMove, swap ? qsizetype(count) : qsizetype(1024));
+
+    const std::optional<talvero::RecordedBatch> batch = talvero::readBatchRecord(path);
+    QVERIFY(batch && batch->ended);
+    for (const talvero::RenameRequest& request : std::as_const(batch->requests)) {
+        talvero::EntryStatus now;
+        QCOMPARE(talvero::systemCalls().pathStatus(talvero::encodedName(request.newPath), &now), 0);
+        QVERIFY2(request.file == now.identity, qPrintable(request.newPath));
+    }
 }
 
 void TestRecovery::unreadableRecordIsNeverActedOn_data()

@@ -20,6 +20,11 @@ public:
     {
         return record.planned(requests, prefix, durable);
     }
+    void identified(qsizetype request, const talvero::FileIdentity& file, qint64 size) override
+    {
+        record.identified(request, file, size);
+    }
+    bool writtenThrough(bool durable) override { return record.writtenThrough(durable); }
     void moved(qsizetype request, talvero::BatchStep step, int number) override
     {
         if (movesLeft-- == 0)
