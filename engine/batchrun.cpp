@@ -78,20 +78,22 @@ void BatchRun::startRecording(QList<RenameRequest>& requests)
         shares[share] = Waiting;
     shareRecorded.assign(size_t(shareCount), false);
     notingStopped = false;
-    planResult.reset();
-    // The system's own calls may be made from two threads: while this one orders the moves,
-    // the second core reads ahead what the first moves would read of the folders, writes the
-    // plan, then notes files ahead of the moves. A stand-in for the system gets its calls one
-    // at a time, in order.
+    readAheadDone = false;
+    planDone = false;
+    // The system's own calls may be made from two threads: while this one orders the moves
+    // and writes the plan, the second core reads ahead what the first moves would read of the
+    // folders, then notes files ahead of the moves. A stand-in for the system gets its calls
+    // one at a time, in order.
     if (worthASecondThread(disk, toNoteCount)) {
-        notingAlongside = std::thread([this, prefix = temporaryPrefix()] {
+        notingAlongside = std::thread([this] {
             engine.readAhead(toNote, toNoteCount);
-            const bool written = journal->planned(*batch, prefix, false);
             {
-                const std::lock_guard<std::mutex> lock(notingMutex);
-                planResult = written;
+                std::unique_lock<std::mutex> lock(notingMutex);
+                readAheadDone = true;
+                notingDone.notify_all();
+                // The plan holds only the identities the batch was given.
+                notingDone.wait(lock, [this] { return planDone || notingStopped; });
             }
-            notingDone.notify_all();
             noteShares();
         });
     }
@@ -99,11 +101,15 @@ void BatchRun::startRecording(QList<RenameRequest>& requests)
 
 bool BatchRun::planWritten()
 {
-    if (!notingAlongside.joinable())
-        return journal->planned(*batch, temporaryPrefix(), false);
-    std::unique_lock<std::mutex> lock(notingMutex);
-    notingDone.wait(lock, [this] { return planResult.has_value(); });
-    return *planResult;
+    const bool written = journal->planned(*batch, temporaryPrefix(), false);
+    if (notingAlongside.joinable()) {
+        std::unique_lock<std::mutex> lock(notingMutex);
+        planDone = true;
+        notingDone.notify_all();
+        // The engine is the moves' alone from here on.
+        notingDone.wait(lock, [this] { return readAheadDone; });
+    }
+    return written;
 }
 
 bool BatchRun::recordEveryIdentity()
@@ -142,7 +148,11 @@ void BatchRun::recordShare(qsizetype share)
 
 void BatchRun::stopNoting()
 {
-    notingStopped = true;
+    {
+        const std::lock_guard<std::mutex> lock(notingMutex);
+        notingStopped = true;
+    }
+    notingDone.notify_all();
     if (notingAlongside.joinable())
         notingAlongside.join();
 }

@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -67,9 +66,10 @@ private:
                    const QList<BatchMove>& moves,
                    const std::function<bool()>& stop,
                    const Decided& decided);
-    // Writes the plan and notes the identities of the requests' files a share at a time:
-    // where a second thread helps, it starts at once and goes on beside the moves; each move
-    // waits only for the share of its own file, and the share's identities to be recorded.
+    // Notes the identities of the requests' files a share at a time: where a second thread
+    // helps, it starts at once and goes on beside the moves; each move waits only for the
+    // share of its own file, and the share's identities to be recorded. The plan is written
+    // once the moves are ordered.
     void startRecording(QList<RenameRequest>& requests);
     bool planWritten();
     bool recordEveryIdentity();
@@ -112,8 +112,10 @@ private:
     std::vector<char> shareRecorded; // by the thread that moves
     std::atomic_bool notingStopped {false};
     std::mutex notingMutex;
-    std::condition_variable notingDone; // a share noted, or the plan written
-    std::optional<bool> planResult;
+    // A share noted, the folders read ahead, the plan written, or the noting stopped.
+    std::condition_variable notingDone;
+    bool readAheadDone = false;
+    bool planDone = false;
     std::thread notingAlongside;
     // A name of the batch with a letter in each folder, to ask the disk about letter case.
     QHash<QString, QString> samples;
