@@ -80,11 +80,18 @@ void BatchRun::startRecording(QList<RenameRequest>& requests)
     notingStopped = false;
     readAheadDone = false;
     planDone = false;
-    // The system's own calls may be made from two threads: while this one orders the moves
-    // and writes the plan, the second core reads ahead what the first moves would read of the
-    // folders, then notes files ahead of the moves. A stand-in for the system gets its calls
-    // one at a time, in order.
+    // The system's own calls may be made from two threads: while this one orders the moves,
+    // the plan is written beside it, and the second core reads ahead what the first moves would
+    // read of the folders, then notes files ahead of the moves. A stand-in for the system gets
+    // its calls one at a time, in order.
     if (worthASecondThread(disk, toNoteCount)) {
+        planWriting = std::thread([this, prefix = temporaryPrefix()] {
+            const bool written = journal->planned(*batch, prefix, false);
+            const std::lock_guard<std::mutex> lock(notingMutex);
+            planResult = written;
+            planDone = true;
+            notingDone.notify_all();
+        });
         notingAlongside = std::thread([this] {
             engine.readAhead(toNote, toNoteCount);
             {
@@ -101,15 +108,13 @@ void BatchRun::startRecording(QList<RenameRequest>& requests)
 
 bool BatchRun::planWritten()
 {
-    const bool written = journal->planned(*batch, temporaryPrefix(), false);
-    if (notingAlongside.joinable()) {
-        std::unique_lock<std::mutex> lock(notingMutex);
-        planDone = true;
-        notingDone.notify_all();
-        // The engine is the moves' alone from here on.
-        notingDone.wait(lock, [this] { return readAheadDone; });
-    }
-    return written;
+    if (!planWriting.joinable())
+        return journal->planned(*batch, temporaryPrefix(), false);
+    planWriting.join();
+    // The engine is the moves' alone from here on.
+    std::unique_lock<std::mutex> lock(notingMutex);
+    notingDone.wait(lock, [this] { return readAheadDone; });
+    return planResult;
 }
 
 bool BatchRun::recordEveryIdentity()
@@ -153,6 +158,8 @@ void BatchRun::stopNoting()
         notingStopped = true;
     }
     notingDone.notify_all();
+    if (planWriting.joinable())
+        planWriting.join();
     if (notingAlongside.joinable())
         notingAlongside.join();
 }

@@ -69,7 +69,7 @@ private:
     // Notes the identities of the requests' files a share at a time: where a second thread
     // helps, it starts at once and goes on beside the moves; each move waits only for the
     // share of its own file, and the share's identities to be recorded. The plan is written
-    // once the moves are ordered.
+    // while the moves are ordered.
     void startRecording(QList<RenameRequest>& requests);
     bool planWritten();
     bool recordEveryIdentity();
@@ -116,6 +116,8 @@ private:
     std::condition_variable notingDone;
     bool readAheadDone = false;
     bool planDone = false;
+    bool planResult = false;
+    std::thread planWriting;
     std::thread notingAlongside;
     // A name of the batch with a letter in each folder, to ask the disk about letter case.
     QHash<QString, QString> samples;
