@@ -127,17 +127,14 @@ bool BatchRun::recordEveryIdentity()
 
 void BatchRun::recordShareOf(qsizetype request)
 {
-    const qsizetype share = request / shareSize;
-    if (shareRecorded[size_t(share)])
-        return;
-    recordShare(share);
-    journal->writtenThrough(false);
+    if (recordShare(request / shareSize))
+        journal->writtenThrough(false);
 }
 
-void BatchRun::recordShare(qsizetype share)
+bool BatchRun::recordShare(qsizetype share)
 {
     if (shareRecorded[size_t(share)])
-        return;
+        return false;
     shareRecorded[size_t(share)] = true;
     noteShare(share);
     {
@@ -149,6 +146,7 @@ void BatchRun::recordShare(qsizetype share)
         if (notedHere[size_t(index)])
             journal->identified(index, toNote[index].file, toNote[index].size);
     }
+    return true;
 }
 
 void BatchRun::stopNoting()

@@ -74,7 +74,8 @@ private:
     bool planWritten();
     bool recordEveryIdentity();
     void recordShareOf(qsizetype request);
-    void recordShare(qsizetype share);
+    // Records the share's identities, unless it was recorded before; true when it is now.
+    bool recordShare(qsizetype share);
     void stopNoting();
     void noteShares();
     void noteShare(qsizetype share);

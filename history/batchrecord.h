@@ -60,9 +60,9 @@ struct RecordedBatch
 
 // The record of one batch, written to a file as the batch runs: the plan at once, the
 // identities the batch noted and the moves as they are made, and at last that the batch is
-// over. A record that was never ended is a
-// batch cut short. Everything written is checksummed, so that a record torn by a crash is
-// read up to its last whole move, and one that cannot be read at all is known as such.
+// over. A record that was never ended is a batch cut short. Everything written is
+// checksummed, so that a record torn by a crash is read up to its last whole move, and one
+// that cannot be read at all is known as such.
 class BatchRecordFile final : public BatchJournal
 {
 public:

@@ -846,21 +846,18 @@ void TestRecovery::eachIdentityIsRecordedBeforeItsFileMoves()
     QTemporaryDir records;
     const int count = 2500;
     QStringList names;
-    QStringList renames;
+    QList<talvero::RenameRequest> requests;
     for (int i = 0; i < count; ++i) {
         names.append(QStringLiteral("f%1").arg(i, 4, 10, QLatin1Char('0')));
-        renames.append(names.constLast() + QStringLiteral(">g") + names.constLast().mid(1));
+        requests.append(
+            {folder.filePath(names.constLast()), folder.filePath(QLatin1Char('g') + names.constLast()), {}});
     }
     if (swap) {
-        renames[count - 2] = names.at(count - 2) + QLatin1Char('>') + names.at(count - 1);
-        renames[count - 1] = names.at(count - 1) + QLatin1Char('>') + names.at(count - 2);
+        // The last two take each other's names.
+        requests[count - 2].newPath = requests[count - 1].oldPath;
+        requests[count - 1].newPath = requests[count - 2].oldPath;
     }
     testsupport::createFiles(folder.path(), names);
-    QList<talvero::RenameRequest> requests;
-    for (const QString& rename : std::as_const(renames)) {
-        const QStringList parts = rename.split(QLatin1Char('>'));
-        requests.append({folder.filePath(parts.at(0)), folder.filePath(parts.at(1)), {}});
-    }
 
     const QString path = records.filePath(QStringLiteral("batch.record"));
     testsupport::RecordingSystemCalls calls;
