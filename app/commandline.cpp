@@ -1,8 +1,9 @@
 #include "app/commandline.h"
 
+#include "engine/systemcalls.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -47,7 +48,7 @@ QList<QByteArray> commandLineArguments(int argc, const char* const* argv)
     Q_UNUSED(argv);
     const QStringList decoded = QCoreApplication::arguments();
     for (const QString& argument : decoded)
-        arguments.append(QFile::encodeName(argument));
+        arguments.append(talvero::encodedName(argument));
 #endif
     return arguments;
 }
@@ -78,7 +79,7 @@ CommandLine parseCommandLine(const QList<QByteArray>& arguments)
     QStringList decoded;
     decoded.reserve(arguments.size());
     for (const QByteArray& argument : arguments)
-        decoded.append(QFile::decodeName(argument));
+        decoded.append(talvero::decodedName(argument));
     const bool understood = parser.parse(decoded);
 
     // Help and version are answered even beside an option the parser does not know: before the
