@@ -5,7 +5,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QString>
-
 #include <qt_windows.h>
 
 #include <cerrno>

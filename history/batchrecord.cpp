@@ -16,8 +16,9 @@
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
-#include <io.h>
 #include <qt_windows.h>
+
+#include <io.h>
 #endif
 
 namespace talvero {

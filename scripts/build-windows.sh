@@ -71,3 +71,69 @@ if [ ! -e "$qt_prefix/BUILD-TIME" ]; then
 else
     echo "== Qt for Windows: $qt_prefix ($(cat "$qt_prefix/BUILD-TIME"))"
 fi
+
+echo "== Talvero for Windows in $build_dir"
+# Tests built here run under Wine (scripts/test-windows.sh): ctest starts each through it.
+cmake -S "$root" -B "$build_dir" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_FIND_ROOT_PATH="$qt_prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh" \
+    "$@"
+nice -n 5 cmake --build "$build_dir"
+
+# The package: the program, the Qt libraries and plugins it loads, and the MinGW runtime, each
+# found by following the DLLs the files name, from the program on; the catalogues and images
+# are inside the program.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+name=Talvero-$version-windows-x64
+stage=$build_dir/package/$name
+rm -rf "$build_dir/package"
+mkdir -p "$stage/platforms" "$stage/styles"
+cp "$build_dir/talvero.exe" "$stage/"
+cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+
+runtime_dirs=("$qt_prefix/bin")
+for library in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    runtime_dirs+=("$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name="$library")")")
+done
+runtime_dirs+=(/usr/x86_64-w64-mingw32/lib)
+
+find_library()
+{
+    local dir
+    for dir in "${runtime_dirs[@]}"; do
+        if [ -e "$dir/$1" ]; then
+            echo "$dir/$1"
+            return
+        fi
+    done
+}
+
+pending=("$stage/talvero.exe" "$stage/platforms/qwindows.dll" "$stage/styles/qwindowsvistastyle.dll")
+while [ ${#pending[@]} -gt 0 ]; do
+    file=${pending[0]}
+    pending=("${pending[@]:1}")
+    while read -r dll; do
+        [ -e "$stage/$dll" ] && continue
+        found=$(find_library "$dll")
+        # What is not found here is Windows' own (kernel32.dll, user32.dll, ...).
+        [ -n "$found" ] || continue
+        cp "$found" "$stage/$dll"
+        pending+=("$stage/$dll")
+    done < <(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p')
+done
+cp "$root/README.md" "$stage/README.md"
+
+(cd "$build_dir/package" && rm -f "../$name.zip" && zip -qr "../$name.zip" "$name")
+echo "Package: $build_dir/$name.zip"
+ls "$stage" "$stage/platforms" "$stage/styles"
+
+if command -v makensis >/dev/null 2>&1; then
+    files=$build_dir/package/uninstall-files.nsh
+    (cd "$stage" && find . -type f | sed -e 's|^\./||' -e 's|/|\\|g' -e 's|.*|    Delete "$INSTDIR\\&"|') >"$files"
+    makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" -DOUTFILE="$build_dir/$name-setup.exe" \
+        -DICON="$root/resources/talvero.ico" "$root/scripts/talvero-installer.nsi"
+    echo "Installer: $build_dir/$name-setup.exe"
+fi
