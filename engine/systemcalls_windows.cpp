@@ -146,6 +146,13 @@ private:
     HANDLE handle;
 };
 
+// Every file system Windows mounts takes names of 255 UTF-16 units at most. Told before the call,
+// since what the system answers for a longer name differs from drive to drive.
+bool tooLong(const QByteArray& name)
+{
+    return QString::fromUtf8(name).size() > 255;
+}
+
 constexpr DWORD shareEverything = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // Opens an entry only to ask about it, in the way that disturbs no other program: no access to
@@ -358,6 +365,8 @@ public:
 
     int createExclusive(FolderHandle folder, const QByteArray& name, FileIdentity* made) override
     {
+        if (tooLong(name))
+            return ENAMETOOLONG;
         const std::wstring path = pathIn(folder, name);
         const Handle created(
             ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -449,6 +458,8 @@ private:
 
     int move(FolderHandle folder, const QByteArray& from, const QByteArray& to, DWORD flags)
     {
+        if (tooLong(to))
+            return ENAMETOOLONG;
         const std::wstring source = pathIn(folder, from);
         const std::wstring target = pathIn(folder, to);
         return ::MoveFileExW(source.c_str(), target.c_str(), flags) ? 0 : lastError();

@@ -1,5 +1,7 @@
 #include "tests/support/files.h"
 
+#include "engine/systemcalls.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -145,6 +147,31 @@ QString refusedText(const QString& oldPath, const QString& newPath, const QStrin
         text += QStringLiteral("\n\n") + reason;
     return text;
 }
+
+#ifdef Q_OS_WIN
+// Every name on Windows is text: Qt's own walks see them all as they are.
+QMap<QByteArray, QByteArray> rawSnapshot(const QByteArray& root)
+{
+    QMap<QByteArray, QByteArray> files;
+    const QMap<QString, QByteArray> found = snapshot(talvero::decodedName(root));
+    for (auto file = found.cbegin(); file != found.cend(); ++file)
+        files.insert(talvero::encodedName(file.key()), *file);
+    return files;
+}
+
+void removeRawContents(const QByteArray& root)
+{
+    const QDir folder(talvero::decodedName(root));
+    const QFileInfoList entries
+        = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir() && !entry.isSymbolicLink() && !entry.isJunction())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+}
+#endif
 
 #ifdef Q_OS_UNIX
 bool createRawFolder(const QByteArray& path)

@@ -57,21 +57,28 @@ inline const QString impossibleName = QStringLiteral(
     "A file name cannot be empty, and cannot hold a folder separator or a character the system forbids");
 inline const QString listedElsewhere = QStringLiteral("Another row of the list holds this name");
 inline const QString fileReplaced = QStringLiteral("Another file or folder has taken the listed file's place");
+inline const QString caseClash
+    = QStringLiteral("The drive does not tell capital and small letters apart, and another entry has this name");
+inline const QString deviceName = QStringLiteral(
+    "Windows keeps this name for a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9), whatever extension "
+    "follows it");
+inline const QString endsInDotOrBlank
+    = QStringLiteral("Windows does not take a file name that ends in a dot or a blank");
 } // namespace reasons
 
-#ifdef Q_OS_UNIX
-// Files and folders under names of raw bytes, which need not be valid text.
-bool createRawFolder(const QByteArray& path);
-bool createRawFile(const QByteArray& path, const QByteArray& content);
-
 // Every file below root, hidden ones included, links not followed, by its path relative to
-// root in raw bytes, with its content: unlike snapshot(), two names that read the same as
-// text but differ on the disk stay two.
+// root in raw bytes (as the system's calls take names), with its content: unlike snapshot(),
+// two names that read the same as text but differ on the disk stay two.
 QMap<QByteArray, QByteArray> rawSnapshot(const QByteArray& root);
 
 // Removes everything below root by raw names, links not followed. QDir cannot: it reads a
 // name that is not valid text as another name.
 void removeRawContents(const QByteArray& root);
+
+#ifdef Q_OS_UNIX
+// Files and folders under names of raw bytes, which need not be valid text.
+bool createRawFolder(const QByteArray& path);
+bool createRawFile(const QByteArray& path, const QByteArray& content);
 
 // Entries that are neither files nor folders: a named pipe and a socket. The socket's path
 // must be short (under 108 bytes). Both return false when the entry could not be made.
