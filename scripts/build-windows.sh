@@ -32,37 +32,57 @@ build_qt()
         ;;
     esac
 
-    echo "== Qt $qt_version for Windows, once: building it into $qt_prefix"
-    local started
+    # The minutes spent on the build are kept beside it as it goes, so that a build cut short
+    # (a machine switched off, a session ended) goes on where it stopped at the next run and
+    # still tells its whole time.
+    local spent=0 started
     started=$(date +%s)
-    rm -rf "$work"
-    mkdir -p "$work/source"
-    (cd "$work/source" && apt-get source -q "qt6-base=$package_version")
-    local source
-    source=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' -print -quit)
+    if [ -e "$work/minutes" ] && [ -e "$work/build/build.ninja" ]; then
+        spent=$(cat "$work/minutes")
+        echo "== Qt $qt_version for Windows: going on with the build begun in $work ($spent minutes so far)"
+    else
+        echo "== Qt $qt_version for Windows, once: building it into $qt_prefix"
+        rm -rf "$work"
+        mkdir -p "$work/source" "$work/build"
+        (cd "$work/source" && apt-get source -q "qt6-base=$package_version")
+        local source
+        source=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' -print -quit)
+        # Kept with the build, which names it, so that the build goes on from any checkout.
+        cp "$toolchain" "$work/toolchain.cmake"
 
-    # Left out: what Talvero does not use (OpenGL, D-Bus, SQL, networking, printing, XML,
-    # concurrency helpers), and tablet input, whose Windows header Debian's sources do not
-    # carry. Everything else the program needs comes from Qt's own bundled libraries, so the
-    # DLLs depend on nothing but Windows and the MinGW runtime.
-    mkdir -p "$work/build"
+        # Left out: what Talvero does not use (OpenGL, D-Bus, SQL, networking, printing, XML,
+        # concurrency helpers), and tablet input, whose Windows header Debian's sources do not
+        # carry. Everything else the program needs comes from Qt's own bundled libraries, so the
+        # DLLs depend on nothing but Windows and the MinGW runtime.
+        (
+            cd "$work/build"
+            nice -n 19 "$source/configure" \
+                -prefix "$qt_prefix" -release -opensource -confirm-license \
+                -xplatform win32-g++ -qt-host-path /usr \
+                -nomake examples -nomake tests \
+                -no-opengl -no-dbus -no-icu -no-zstd -no-feature-sql -no-feature-network \
+                -no-feature-printsupport -no-feature-xml -no-feature-concurrent -no-feature-tabletevent \
+                -no-feature-vulkan \
+                -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-doubleconversion \
+                -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir"
+        )
+        spent=$((($(date +%s) - started) / 60))
+        echo "$spent" >"$work/minutes"
+    fi
     (
-        cd "$work/build"
-        nice -n 19 "$source/configure" \
-            -prefix "$qt_prefix" -release -opensource -confirm-license \
-            -xplatform win32-g++ -qt-host-path /usr \
-            -nomake examples -nomake tests \
-            -no-opengl -no-dbus -no-icu -no-zstd -no-feature-sql -no-feature-network \
-            -no-feature-printsupport -no-feature-xml -no-feature-concurrent -no-feature-tabletevent \
-            -no-feature-vulkan \
-            -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-doubleconversion \
-            -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir"
-        nice -n 19 cmake --build . --parallel "$jobs"
-        cmake --install .
-    )
-    local minutes=$((($(date +%s) - started + 59) / 60))
+        while sleep 60; do
+            echo $((spent + ($(date +%s) - started) / 60)) >"$work/minutes"
+        done
+    ) &
+    local ticker=$!
+    trap 'kill "$ticker" 2>/dev/null || true' EXIT
+    nice -n 19 cmake --build "$work/build" --parallel "$jobs"
+    kill "$ticker" 2>/dev/null || true
+    trap - EXIT
+    cmake --install "$work/build"
+    local minutes=$((spent + ($(date +%s) - started + 59) / 60))
     echo "Qt $qt_version for MinGW-w64 built $(date -u +%F) in $minutes minutes" \
-        "($jobs jobs, at the lowest priority, on $(nproc) cores)." | tee "$qt_prefix/BUILD-TIME"
+        "($jobs jobs, at the lowest priority, on $(nproc) cores shared with other work)." | tee "$qt_prefix/BUILD-TIME"
     rm -rf "$work"
 }
 

@@ -178,7 +178,9 @@ QString systemReason(int systemError)
     case EROFS:
         return ListTexts::tr("The drive is read-only");
     case ENOSPC:
+#ifdef EDQUOT // a quota; Windows tells it as a full disk
     case EDQUOT:
+#endif
         return ListTexts::tr("There is no space left on the drive");
     case ENAMETOOLONG:
         return ListTexts::tr("The name is too long for the file system");
