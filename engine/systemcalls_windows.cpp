@@ -47,7 +47,6 @@ int errorNumber(DWORD error)
         return EROFS;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-    case ERROR_DISK_QUOTA_EXCEEDED:
         return ENOSPC;
     case ERROR_FILENAME_EXCED_RANGE:
         return ENAMETOOLONG;
@@ -154,6 +153,15 @@ bool tooLong(const QByteArray& name)
     return QString::fromUtf8(name).size() > 255;
 }
 
+// A name in a folder. The root of a drive already ends in the separator, and with the prefix
+// the system would not take a second one.
+std::wstring joined(const std::wstring& folder, const std::wstring& name)
+{
+    if (!folder.empty() && folder.back() == L'\\')
+        return folder + name;
+    return folder + L'\\' + name;
+}
+
 constexpr DWORD shareEverything = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // Opens an entry only to ask about it, in the way that disturbs no other program: no access to
@@ -167,11 +175,13 @@ HANDLE openToAsk(const std::wstring& path, bool followLink)
 }
 
 // The identity of an open entry: the volume's serial number as the device, and the file's
-// 128-bit id in the other two fields, its low half as the inode and its high half as "born"
-// (the high half is 0 on NTFS and FAT, whose ids fit 64 bits and, unlike inodes, are not
-// handed to a new file with the same value, so no time of making is needed to tell them
-// apart; ReFS uses all 128 bits). Where the system cannot tell the 128-bit id, the 64-bit
-// index of the older call stands in.
+// 128-bit id in the other two fields, its low half as the inode and its high half as "born".
+// The high half is 0 but on ReFS, which uses all 128 bits. NTFS ids carry a sequence number,
+// so that, unlike an inode, a deleted file's id is not handed to a new file, and no time of
+// making is needed to tell the two apart. FAT and exFAT make their ids from where a name sits
+// in its folder: a rename there may give the file another id, and the program then takes it
+// for another file and leaves it alone. Where the system cannot tell the 128-bit id, the
+// 64-bit index of the older call stands in.
 FileIdentity identityOf(HANDLE handle, const BY_HANDLE_FILE_INFORMATION& information)
 {
     FILE_ID_INFO id;
@@ -322,7 +332,7 @@ public:
         const std::wstring folderPath = pathOf(folder);
         if (folderPath.empty())
             return EBADF;
-        const std::wstring pattern = folderPath + L"\\*";
+        const std::wstring pattern = joined(folderPath, L"*");
         WIN32_FIND_DATAW found;
         const HANDLE listing = ::FindFirstFileExW(
             pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
@@ -339,7 +349,7 @@ public:
             EntryKind kind = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? EntryKind::Folder : EntryKind::File;
             if ((found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
                 && (found.dwReserved0 == IO_REPARSE_TAG_SYMLINK || found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT))
-                kind = targetKind(folderPath + L'\\' + std::wstring(name, size_t(length)));
+                kind = targetKind(joined(folderPath, std::wstring(name, size_t(length))));
             entries->append(FolderEntry {encodedFromSystem(name, length), kind});
         } while (::FindNextFileW(listing, &found));
         if (::GetLastError() != ERROR_NO_MORE_FILES)
@@ -484,7 +494,7 @@ private:
         const std::wstring folderPath = pathOf(folder);
         if (folderPath.empty())
             return folderPath;
-        return folderPath + L'\\' + QString::fromUtf8(name).toStdWString();
+        return joined(folderPath, QString::fromUtf8(name).toStdWString());
     }
 
     QMutex mutex;
