@@ -98,7 +98,7 @@ cmake -S "$root" -B "$build_dir" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_FIND_ROOT_PATH="$qt_prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="env;TALVERO_CACHE=$cache;TALVERO_QT_MINGW=$qt_prefix;$root/scripts/wine-run.sh" \
     "$@"
 nice -n 5 cmake --build "$build_dir"
 

@@ -10,8 +10,8 @@ build_dir=${TALVERO_WINDOWS_BUILD_DIR:-$root/build-windows}
 TALVERO_WINDOWS_BUILD_DIR=$build_dir "$root/scripts/build-windows.sh"
 
 started=$(date +%s)
-# Wine makes its Windows folders on first use; made here, so that no test's time goes to it.
-"$root/scripts/wine-run.sh" cmd /c exit >/dev/null 2>&1 || true
+# Wine makes its first Windows on first use; made here, so that no test's time goes to it.
+"$root/scripts/wine-run.sh" cmd /c exit >/dev/null
 
 # The check of the catalogues against the sources runs the host's lupdate, and is the same on
 # every system: the Linux run makes it.

@@ -12,6 +12,7 @@
 #include "tests/support/files.h"
 #include "tests/support/fusedrive.h"
 #include "tests/support/recordingsystemcalls.h"
+#include "tests/support/wine.h"
 
 #include <QDir>
 #include <QFile>
@@ -319,6 +320,9 @@ void TestEngine::refusesNamesWindowsKeeps()
 
 void TestEngine::changesLetterCaseOnly()
 {
+    if (testsupport::runsUnderWine())
+        QSKIP("Wine reports a rename that changes only letter case as done, but keeps the old case on its Linux "
+              "drive; Windows changes it");
     Folder folder({QStringLiteral("photo.JPG")});
     talvero::RenameEngine engine(talvero::systemCalls());
     QCOMPARE(engine.rename(folder.request(QStringLiteral("photo.JPG"), QStringLiteral("photo.jpg"))).result,

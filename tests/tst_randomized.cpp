@@ -231,6 +231,22 @@ bool decodes(const QByteArray& name)
     return talvero::encodedName(talvero::decodedName(name)) == name;
 }
 
+// The entry a name leads to: the one of that very name; on Windows, where a name leads to its
+// entry in any letter case, else the one of the name in other case.
+QByteArray entryNamed(const QMap<QByteArray, RawEntry>& names, const QByteArray& name)
+{
+#ifdef Q_OS_WIN
+    if (!names.contains(name)) {
+        const QString wanted = talvero::decodedName(name);
+        for (auto entry = names.cbegin(); entry != names.cend(); ++entry) {
+            if (talvero::decodedName(entry.key()).compare(wanted, Qt::CaseInsensitive) == 0)
+                return entry.key();
+        }
+    }
+#endif
+    return name;
+}
+
 #ifdef Q_OS_WIN
 // Whether another entry than the file itself has the name in other letter case, as the folder
 // sees it.
@@ -1000,7 +1016,7 @@ Sequence::predict(const Row& row, const QString& newPath, Picture& picture, cons
         return {Outcome::NameTaken};
     // Something other than a file under the listed name is never renamed in its place; the
     // name checks come first.
-    const QByteArray oldRaw = raw(oldParts.fileName);
+    const QByteArray oldRaw = entryNamed(names, raw(oldParts.fileName));
 #ifdef Q_OS_WIN
     const talvero::WindowsNameRule windowsRule = talvero::windowsNameRule(newName);
 #else
@@ -1016,7 +1032,7 @@ Sequence::predict(const Row& row, const QString& newPath, Picture& picture, cons
     }
     if (!hidden && names.contains(newRaw) && names.value(newRaw).shownKind)
         return {Outcome::NameTaken};
-    if (!names.contains(raw(oldParts.fileName)))
+    if (!names.contains(oldRaw))
         return {Outcome::SourceMissing};
     // The reasons in the order the program asks: the name itself, the other rows, the system.
     if (newName.isEmpty() || !QStringView(newName).isValidUtf16())
@@ -1028,10 +1044,10 @@ Sequence::predict(const Row& row, const QString& newPath, Picture& picture, cons
     if (picture.listedKeys.contains(keyOf(row.folder, newPath)))
         return {Outcome::Refused, testsupport::reasons::listedElsewhere};
     // A row names a file: a folder that took its name is not renamed in its place.
-    if (!names.value(raw(oldParts.fileName)).file)
+    if (!names.value(oldRaw).file)
         return {Outcome::Refused, testsupport::reasons::fileReplaced};
     if (file) {
-        const RawEntry& source = names[raw(oldParts.fileName)];
+        const RawEntry& source = names[oldRaw];
         if (!source.file || !(source.identity == *file))
             return {Outcome::Refused, testsupport::reasons::fileReplaced};
     }
@@ -1048,7 +1064,7 @@ Sequence::predict(const Row& row, const QString& newPath, Picture& picture, cons
     if (newRaw.size() > 255)
         return {Outcome::Refused, testsupport::reasons::nameTooLong};
 #endif
-    names.insert(newRaw, names.take(raw(oldParts.fileName)));
+    names.insert(newRaw, names.take(oldRaw));
     picture.listedKeys.remove(keyOf(row));
     picture.listedKeys.insert(keyOf(row.folder, newPath));
     return {Outcome::Renamed};
