@@ -41,10 +41,17 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
 #include <optional>
-#include <unistd.h>
+#include <string>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 using bench::Figures;
 
@@ -86,6 +93,20 @@ QStringList paths(const QString& folder, const QStringList& names)
 // The renames a loop of the bare system call makes, on full paths: the same names as the program's.
 double bareRenameLoop(const QString& folder, const QStringList& oldNames, const QStringList& newNames)
 {
+#ifdef Q_OS_WIN
+    std::vector<std::wstring> from;
+    std::vector<std::wstring> to;
+    for (qsizetype i = 0; i < oldNames.size(); ++i) {
+        from.push_back(QDir::toNativeSeparators(folder + QLatin1Char('/') + oldNames.at(i)).toStdWString());
+        to.push_back(QDir::toNativeSeparators(folder + QLatin1Char('/') + newNames.at(i)).toStdWString());
+    }
+    return bench::timed([&] {
+        for (size_t i = 0; i < from.size(); ++i) {
+            if (!::MoveFileExW(from[i].c_str(), to[i].c_str(), 0))
+                qFatal("bare rename failed");
+        }
+    });
+#else
     std::vector<QByteArray> from;
     std::vector<QByteArray> to;
     for (qsizetype i = 0; i < oldNames.size(); ++i) {
@@ -98,6 +119,7 @@ double bareRenameLoop(const QString& folder, const QStringList& oldNames, const 
                 qFatal("bare rename failed");
         }
     });
+#endif
 }
 
 double bareWalk(const QString& folder)

@@ -243,6 +243,8 @@ QByteArray entryNamed(const QMap<QByteArray, RawEntry>& names, const QByteArray&
                 return entry.key();
         }
     }
+#else
+    Q_UNUSED(names);
 #endif
     return name;
 }

@@ -61,9 +61,8 @@ struct Scenario
         testsupport::createFiles(folder, files);
         for (const QString& link : links) {
             const QStringList names = link.split(QLatin1Char('='));
-            QVERIFY(::link(QFile::encodeName(folder + QLatin1Char('/') + names.at(1)).constData(),
-                           QFile::encodeName(folder + QLatin1Char('/') + names.at(0)).constData())
-                    == 0);
+            QVERIFY(testsupport::createHardLink(folder + QLatin1Char('/') + names.at(1),
+                                                folder + QLatin1Char('/') + names.at(0)));
         }
     }
     QStringList takenBack() const
@@ -750,7 +749,7 @@ void TestRecovery::largeBatchIsRecordedWhole()
     QList<talvero::RenameRequest> requests;
     for (int i = 0; i < count; ++i) {
         const QString name = QStringLiteral("photo %1.jpg").arg(i, 5, 10, QLatin1Char('0'));
-        QVERIFY(testsupport::createRawFile(QFile::encodeName(folder.filePath(name)), name.toUtf8()));
+        QVERIFY(testsupport::createRawFile(talvero::encodedName(folder.filePath(name)), name.toUtf8()));
         requests.append(
             talvero::RenameRequest {folder.filePath(name), folder.filePath(QStringLiteral("x") + name), {}});
     }

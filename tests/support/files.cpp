@@ -10,6 +10,9 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <dirent.h>
 #include <fcntl.h>
@@ -159,6 +162,24 @@ QMap<QByteArray, QByteArray> rawSnapshot(const QByteArray& root)
     return files;
 }
 
+bool createRawFolder(const QByteArray& path)
+{
+    return QDir().mkdir(talvero::decodedName(path));
+}
+
+bool createRawFile(const QByteArray& path, const QByteArray& content)
+{
+    QFile file(talvero::decodedName(path));
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(content) == content.size();
+}
+
+bool createHardLink(const QString& existing, const QString& secondName)
+{
+    return ::CreateHardLinkW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(secondName).utf16()),
+                             reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(existing).utf16()),
+                             nullptr);
+}
+
 void removeRawContents(const QByteArray& root)
 {
     const QDir folder(talvero::decodedName(root));
@@ -174,6 +195,11 @@ void removeRawContents(const QByteArray& root)
 #endif
 
 #ifdef Q_OS_UNIX
+bool createHardLink(const QString& existing, const QString& secondName)
+{
+    return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(secondName).constData()) == 0;
+}
+
 bool createRawFolder(const QByteArray& path)
 {
     return ::mkdir(path.constData(), 0755) == 0;

@@ -75,10 +75,15 @@ QMap<QByteArray, QByteArray> rawSnapshot(const QByteArray& root);
 // name that is not valid text as another name.
 void removeRawContents(const QByteArray& root);
 
-#ifdef Q_OS_UNIX
-// Files and folders under names of raw bytes, which need not be valid text.
+// Files and folders under names of raw bytes (as the system's calls take names), which on Linux
+// need not be valid text.
 bool createRawFolder(const QByteArray& path);
 bool createRawFile(const QByteArray& path, const QByteArray& content);
+
+// A second name of the existing file (a hard link).
+bool createHardLink(const QString& existing, const QString& secondName);
+
+#ifdef Q_OS_UNIX
 
 // Entries that are neither files nor folders: a named pipe and a socket. The socket's path
 // must be short (under 108 bytes). Both return false when the entry could not be made.
