@@ -523,8 +523,14 @@ QString Sequence::randomPiece(bool forTyping)
                                      QStringLiteral("."),
                                      QStringLiteral("'"),
                                      QStringLiteral("😀")};
-    if (!forTyping && chance(5))
+    if (!forTyping && chance(5)) {
+#ifdef Q_OS_WIN
+        // Windows takes no "<" nor ">" in a name: an entity is the markup a tooltip must show as it is.
+        return QStringLiteral("&amp;");
+#else
         return QStringLiteral("<b>");
+#endif
+    }
     return pick(pieces);
 }
 
