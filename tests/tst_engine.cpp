@@ -321,8 +321,7 @@ void TestEngine::refusesNamesWindowsKeeps()
 void TestEngine::changesLetterCaseOnly()
 {
     if (testsupport::runsUnderWine())
-        QSKIP("Wine reports a rename that changes only letter case as done, but keeps the old case on its Linux "
-              "drive; Windows changes it");
+        QSKIP(testsupport::wineKeepsLetterCase);
     Folder folder({QStringLiteral("photo.JPG")});
     talvero::RenameEngine engine(talvero::systemCalls());
     QCOMPARE(engine.rename(folder.request(QStringLiteral("photo.JPG"), QStringLiteral("photo.jpg"))).result,

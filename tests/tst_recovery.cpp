@@ -505,6 +505,8 @@ void TestRecovery::batchWithTemporaryNamesWaitsForItsRecord()
 // the file stays there, its request says so, and its record stays unfinished for a later run.
 void TestRecovery::fileWhoseOldNameWasTakenStaysRecorded()
 {
+    if (testsupport::namesFoldTogether({QStringLiteral("a.txt"), QStringLiteral("A.txt")}))
+        QSKIP("Windows folders ignore letter case: a.txt and A.txt are one name there");
     QTemporaryDir folder;
     QTemporaryDir records;
     testsupport::createFiles(folder.path(), {"a.txt", "A.txt"});

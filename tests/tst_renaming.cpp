@@ -1,6 +1,7 @@
 #include "names/nameparts.h"
 #include "table/tabela.h"
 #include "tests/support/widgets.h"
+#include "tests/support/wine.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -623,6 +624,8 @@ void TestRenaming::letterCase()
     QFETCH(QString, fileName);
     QFETCH(CaseMode, mode);
     QFETCH(QString, expectedName);
+    if (testsupport::runsUnderWine() && testsupport::changesOnlyLetterCase(fileName, expectedName))
+        QSKIP(testsupport::wineKeepsLetterCase);
 
     verifySingleFile(fileName, expectedName, [&](Tabela& table) {
         table.table_slova(
@@ -1033,6 +1036,8 @@ void TestRenaming::collidingNamesLoseNoFile()
     QFETCH(QStringList, files);
     QFETCH(Operation, operation);
     QFETCH(int, failures);
+    if (testsupport::namesFoldTogether(files))
+        QSKIP("Windows folders ignore letter case: two of these names are one name there");
 
     testsupport::ListedFolder folder(files);
     const QList<int> allRows = selectEveryRow(folder.table);
@@ -1094,6 +1099,8 @@ void TestRenaming::batchTakesNamesItsFilesGiveUp()
     QFETCH(QStringList, files);
     QFETCH(Operation, operation);
     QFETCH(QStringList, contents);
+    if (testsupport::namesFoldTogether(files))
+        QSKIP("Windows folders ignore letter case: two of these names are one name there");
 
     testsupport::ListedFolder folder(files);
     const QList<int> allRows = selectEveryRow(folder.table);

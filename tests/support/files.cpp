@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -71,6 +72,19 @@ QStringList folderContents(const QString& root)
     for (auto file = files.cbegin(); file != files.cend(); ++file)
         lines.append(file.key() + QStringLiteral(" <- ") + QString::fromUtf8(file.value()));
     return lines;
+}
+
+bool namesFoldTogether(const QStringList& names)
+{
+#ifdef Q_OS_WIN
+    QSet<QString> folded;
+    for (const QString& name : names)
+        folded.insert(name.toCaseFolded());
+    return folded.size() < QSet<QString>(names.cbegin(), names.cend()).size();
+#else
+    Q_UNUSED(names);
+    return false;
+#endif
 }
 
 QStringList sorted(QStringList list)

@@ -28,6 +28,11 @@ QStringList folderContents(const QString& root);
 
 QStringList sorted(QStringList list);
 
+// Whether two of the names are one name in a folder of this system: on Windows, whose folders
+// ignore letter case, names that differ only in case. A test that needs both has nothing to
+// test there.
+bool namesFoldTogether(const QStringList& names);
+
 // What a file manager drops: each entry a path relative to root, or a web address ("https:…")
 // as it is.
 QList<QUrl> urlsFor(const QString& root, const QStringList& entries);

@@ -19,4 +19,9 @@ bool runsUnderWine()
 #endif
 }
 
+bool changesOnlyLetterCase(const QString& oldName, const QString& newName)
+{
+    return oldName != newName && oldName.compare(newName, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace testsupport
