@@ -1103,8 +1103,7 @@ Sequence::BatchPrediction Sequence::predictBatch(const QList<Row>& sources,
 #else
     const talvero::NameFolding folding = talvero::NameFolding::None;
 #endif
-    for (const talvero::BatchMove& move :
-         talvero::orderBatch(requests, [folding](QStringView) { return folding; })) {
+    for (const talvero::BatchMove& move : talvero::orderBatch(requests, [folding](QStringView) { return folding; })) {
         const qsizetype i = move.request;
         const Row& source = sources.at(i);
         switch (move.kind) {
