@@ -1,8 +1,10 @@
 #include "app/commandline.h"
 
+#include "engine/systemcalls.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QFile>
+#include <QDir>
 #include <QStringList>
 
 #include <cstdio>
@@ -34,6 +36,16 @@ bool givesAValueTo(const QStringList& arguments, const QList<QCommandLineOption>
 
 } // namespace
 
+QString programSpelling(const QString& argument)
+{
+#ifdef Q_OS_WIN
+    // Paths are written with "/" throughout the program, as Qt writes them.
+    return QDir::fromNativeSeparators(argument);
+#else
+    return argument;
+#endif
+}
+
 QList<QByteArray> commandLineArguments(int argc, const char* const* argv)
 {
     QList<QByteArray> arguments;
@@ -47,7 +59,7 @@ QList<QByteArray> commandLineArguments(int argc, const char* const* argv)
     Q_UNUSED(argv);
     const QStringList decoded = QCoreApplication::arguments();
     for (const QString& argument : decoded)
-        arguments.append(QFile::encodeName(argument));
+        arguments.append(talvero::encodedName(programSpelling(argument)));
 #endif
     return arguments;
 }
@@ -80,7 +92,7 @@ CommandLine parseCommandLine(const QList<QByteArray>& arguments)
     QStringList decoded;
     decoded.reserve(arguments.size());
     for (const QByteArray& argument : arguments)
-        decoded.append(QFile::decodeName(argument));
+        decoded.append(talvero::decodedName(argument));
     const bool understood = parser.parse(decoded);
 
     // Help and version are answered even beside an option the parser does not know: before the

@@ -1,6 +1,7 @@
 #include "app/qtarguments.h"
 
 #include "app/commandline.h"
+#include "engine/systemcalls.h"
 
 #include <algorithm>
 
@@ -119,8 +120,14 @@ QtArguments::QtArguments(int argc, char** argv)
     pointers.assign(argv, end);
     pointers.push_back(nullptr);
     count = int(end - argv);
-    for (auto argument = end; argument != argv + argc; ++argument)
+    for (auto argument = end; argument != argv + argc; ++argument) {
+#ifdef Q_OS_WIN
+        // Windows' argv is in the code page; the system's calls take UTF-8 here.
+        afterOptions.append(encodedName(programSpelling(QString::fromLocal8Bit(*argument))));
+#else
         afterOptions.append(QByteArray(*argument));
+#endif
+    }
 }
 
 QList<QByteArray> QtArguments::programArguments() const

@@ -96,7 +96,7 @@ bool isAscii(const QByteArray& bytes)
 
 bool decodesExactly(const QByteArray& name)
 {
-    return isAscii(name) || encodedName(QFile::decodeName(name)) == name;
+    return isAscii(name) || encodedName(decodedName(name)) == name;
 }
 
 QByteArray cleanPath(const QByteArray& absolutePath, SystemCalls& calls)
@@ -138,10 +138,10 @@ void FolderWalk::addFile(const QByteArray& folderPath,
     // The files of one folder come together: its path is read as text once.
     if (folderPath != lastFolderPath || lastFolderText.isNull()) {
         lastFolderPath = folderPath;
-        lastFolderText = QFile::decodeName(folderPath);
+        lastFolderText = decodedName(folderPath);
     }
     if (!isAscii(name)) {
-        files.append(FoundFile {QFile::decodeName(joined(folderPath, name)), folder, file});
+        files.append(FoundFile {decodedName(joined(folderPath, name)), folder, file});
         return;
     }
     QString path;
@@ -339,7 +339,7 @@ bool FolderWalk::standsForAnUndecodableName(const QString& path)
     if (opened.error != 0 || calls.listFolder(opened.handle, &entries) != 0)
         return false;
     for (const FolderEntry& entry : std::as_const(entries)) {
-        if (!decodesExactly(entry.name) && QFile::decodeName(entry.name) == name)
+        if (!decodesExactly(entry.name) && decodedName(entry.name) == name)
             return true;
     }
     return false;
@@ -353,7 +353,7 @@ void FolderWalk::addChosenFiles(const QStringList& chosenPaths)
         if (chosen.isEmpty())
             continue;
         const QByteArray path = cleanPath(absolute(encodedName(chosen)), calls);
-        if (standsForAnUndecodableName(QFile::decodeName(path))) {
+        if (standsForAnUndecodableName(decodedName(path))) {
             leaveOut(path, &LeftOut::undecodableNames);
             continue;
         }

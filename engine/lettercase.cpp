@@ -55,6 +55,14 @@ QString otherCase(QStringView name)
 
 NameFolding nameFoldingOf(QByteArrayView fileSystem)
 {
+#ifdef Q_OS_WIN
+    // Windows compares names in every folder through its up-case table, whatever the drive, but
+    // in folders made case-sensitive on purpose for Linux programs. In those rare ones a batch
+    // takes names for one all the same, which changes only its order, and the preview may call a
+    // name taken that differs only in letter case, which the rename then gives.
+    Q_UNUSED(fileSystem);
+    return NameFolding::UpcaseTable;
+#else
     // The kernel's drivers and the FUSE programs for FAT and exFAT, and network shares of
     // Windows. A device mounted through FUSE ("fuseblk") is most often exFAT through
     // exfat-fuse, or NTFS through ntfs-3g, whose names keep their case unless the drive came
@@ -80,6 +88,7 @@ NameFolding nameFoldingOf(QByteArrayView fileSystem)
     if (unicode.contains(name))
         return NameFolding::Unicode;
     return NameFolding::None;
+#endif
 }
 
 bool fileSystemIgnoresCase(QByteArrayView fileSystem)

@@ -108,7 +108,7 @@ bool OpenFolders::holdsOtherCaseOf(OpenFolder& folder, QStringView name)
     const NameFolding byDrive = folding(folder);
     const QHash<QByteArray, EntryKind>& all = entries(folder);
     for (auto entry = all.cbegin(); entry != all.cend(); ++entry) {
-        const QString entryName = QFile::decodeName(entry.key());
+        const QString entryName = decodedName(entry.key());
         if (entryName != name && sameFoldedName(entryName, name, byDrive))
             return true;
     }

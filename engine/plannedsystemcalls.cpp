@@ -20,7 +20,7 @@ NameFolding foldingOf(SystemCalls& disk, FolderHandle folder, const FolderEntrie
     if (byType != NameFolding::None)
         return byType;
     for (const FolderEntry& entry : entries) {
-        const QString name = QFile::decodeName(entry.name);
+        const QString name = decodedName(entry.name);
         if (!otherCase(name).isEmpty())
             return namesIgnoreCase(disk, folder, name) ? NameFolding::Unicode : NameFolding::None;
     }

@@ -68,7 +68,7 @@ private:
         NameFolding folding = NameFolding::None;
         std::optional<QHash<QString, QByteArray>> byFoldedName;
 
-        QString folded(const QByteArray& name) const { return foldedName(QFile::decodeName(name), folding); }
+        QString folded(const QByteArray& name) const { return foldedName(decodedName(name), folding); }
     };
 
     // The name of the entry the drive finds under the name, which may differ in letter case;

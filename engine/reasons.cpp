@@ -52,6 +52,11 @@ QString refusalReason(const RenameOutcome& outcome)
     case Refusal::InvalidName:
         return ListTexts::tr(
             "A file name cannot be empty, and cannot hold a folder separator or a character the system forbids");
+    case Refusal::DeviceName:
+        return ListTexts::tr("Windows keeps this name for a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9), "
+                             "whatever extension follows it");
+    case Refusal::EndsInDotOrBlank:
+        return ListTexts::tr("Windows does not take a file name that ends in a dot or a blank");
     case Refusal::CaseClash:
         return ListTexts::tr(
             "The drive does not tell capital and small letters apart, and another entry has this name");
@@ -161,7 +166,9 @@ QString systemReason(int systemError)
     case EROFS:
         return ListTexts::tr("The drive is read-only");
     case ENOSPC:
+#ifdef EDQUOT // a quota; Windows tells it as a full disk
     case EDQUOT:
+#endif
         return ListTexts::tr("There is no space left on the drive");
     case ENAMETOOLONG:
         return ListTexts::tr("The name is too long for the file system");

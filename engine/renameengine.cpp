@@ -1,6 +1,9 @@
 #include "engine/renameengine.h"
 
 #include "names/nameparts.h"
+#ifdef Q_OS_WIN
+#include "names/windowsnames.h"
+#endif
 
 #include <cerrno>
 
@@ -69,6 +72,16 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request, IdentityCheck c
     const QByteArray from = encodedName(oldName);
     if (!sameFolder || !isPossibleFileName(newName))
         return refusalUnlessMissing(folder, from, Refusal::InvalidName);
+#ifdef Q_OS_WIN
+    switch (windowsNameRule(newName)) {
+    case WindowsNameRule::DeviceName:
+        return refusalUnlessMissing(folder, from, Refusal::DeviceName);
+    case WindowsNameRule::EndsInDotOrBlank:
+        return refusalUnlessMissing(folder, from, Refusal::EndsInDotOrBlank);
+    case WindowsNameRule::Allowed:
+        break;
+    }
+#endif
     const QByteArray to = encodedName(newName);
 
     // Another row may still name a file that has gone from the disk; its name stays taken,

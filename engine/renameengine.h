@@ -42,6 +42,8 @@ enum class Refusal {
     None,
     SystemError, // the system's error number says why
     InvalidName, // empty, or holding a character no file name may hold
+    DeviceName, // a name Windows keeps for a device in every folder (CON, NUL.txt, COM1, ...)
+    EndsInDotOrBlank, // Windows would drop the trailing dots and blanks
     CaseClash, // the drive ignores letter case, and another entry has the name in other case
     ListedElsewhere, // another row of the list names a file of that name
     NotAFile, // a folder, or anything but a file or a link to one, has taken the listed name

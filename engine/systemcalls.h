@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QString>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -134,7 +135,8 @@ SystemCalls& nativeSystemCalls();
 // slow enough to be cancelled.
 void useSystemCalls(SystemCalls* calls);
 
-// A name or path as the system's calls take it.
+// A name or path as the system's calls take it, and as text again.
 QByteArray encodedName(QStringView name);
+QString decodedName(const QByteArray& name);
 
 } // namespace talvero

@@ -335,6 +335,11 @@ QByteArray encodedName(QStringView name)
 #endif
 }
 
+QString decodedName(const QByteArray& name)
+{
+    return QFile::decodeName(name);
+}
+
 SystemCalls& nativeSystemCalls()
 {
     static PosixSystemCalls calls;

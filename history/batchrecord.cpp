@@ -15,6 +15,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+
+#include <io.h>
+#endif
 
 namespace talvero {
 
@@ -593,6 +598,11 @@ bool makeDurable(QFile& file)
     const bool synced = ::fsync(handle) == 0;
     ::close(handle);
     return synced;
+#elif defined(Q_OS_WIN)
+    // The file's data and its own record written through to the disk. Windows offers no flush of
+    // a folder for the file's name; NTFS writes its log, which holds the new name, with the flush.
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(file.handle()));
+    return handle != INVALID_HANDLE_VALUE && ::FlushFileBuffers(handle);
 #else
     return true;
 #endif

@@ -1,6 +1,7 @@
 #include "table/droppedpaths.h"
 
-#include <QFile>
+#include "engine/systemcalls.h"
+
 #include <QMimeData>
 #include <QUrl>
 
@@ -35,11 +36,17 @@ QList<QByteArray> droppedLocalPaths(const QMimeData& data)
 {
     QList<QByteArray> paths;
     const QByteArray list = data.data(QStringLiteral("text/uri-list"));
-    if (list.isEmpty()) {
+#ifdef Q_OS_WIN
+    // Windows hands the paths over as text with drive letters, which Qt turns into URLs.
+    const bool asUrls = true;
+#else
+    const bool asUrls = list.isEmpty();
+#endif
+    if (asUrls) {
         // Where a platform hands the URLs over in another form.
         for (const QUrl& url : data.urls()) {
             if (url.isLocalFile())
-                paths.append(QFile::encodeName(url.toLocalFile()));
+                paths.append(talvero::encodedName(url.toLocalFile()));
         }
         return paths;
     }

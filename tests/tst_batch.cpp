@@ -227,6 +227,8 @@ void TestBatch::takesNamesTheBatchGivesUp()
     QFETCH(QStringList, renames);
     QFETCH(QStringList, results);
     QFETCH(QStringList, contents);
+    if (testsupport::namesFoldTogether(files))
+        QSKIP("Windows folders ignore letter case: two of these names are one name there");
 
     QTemporaryDir dir;
     testsupport::createFiles(dir.path(), files);
@@ -366,6 +368,8 @@ void TestBatch::previewEqualsOutcome()
     QFETCH(QStringList, files);
     QFETCH(QStringList, renames);
     QFETCH(QStringList, results);
+    if (testsupport::namesFoldTogether(files))
+        QSKIP("Windows folders ignore letter case: two of these names are one name there");
 
     QTemporaryDir dir;
     testsupport::createFiles(dir.path(), files);

@@ -13,6 +13,7 @@
 #include "tests/support/files.h"
 #include "tests/support/fusedrive.h"
 #include "tests/support/recordingsystemcalls.h"
+#include "tests/support/wine.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,6 +132,8 @@ private slots:
     void outcomes();
     void refusesImpossibleNames_data();
     void refusesImpossibleNames();
+    void refusesNamesWindowsKeeps_data();
+    void refusesNamesWindowsKeeps();
     void changesLetterCaseOnly();
     void laterFilesSeeEarlierRenames();
     void refusesANameAnotherRowHolds();
@@ -280,8 +283,47 @@ void TestEngine::refusesImpossibleNames()
     QCOMPARE(testsupport::snapshot(outer.path()), before);
 }
 
+void TestEngine::refusesNamesWindowsKeeps_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<talvero::Refusal>("onWindows");
+
+    QTest::addRow("device") << "CON" << talvero::Refusal::DeviceName;
+    QTest::addRow("device with an extension") << "CON.txt" << talvero::Refusal::DeviceName;
+    QTest::addRow("device in small letters") << "nul.tar.gz" << talvero::Refusal::DeviceName;
+    QTest::addRow("port") << "COM1.log" << talvero::Refusal::DeviceName;
+    QTest::addRow("trailing dot") << "a." << talvero::Refusal::EndsInDotOrBlank;
+    QTest::addRow("trailing blank") << "a.txt " << talvero::Refusal::EndsInDotOrBlank;
+    QTest::addRow("control character") << QStringLiteral("a\tb.txt") << talvero::Refusal::InvalidName;
+    QTest::addRow("colon") << "a:b.txt" << talvero::Refusal::InvalidName;
+    QTest::addRow("backslash") << "a\\b.txt" << talvero::Refusal::InvalidName;
+}
+
+// Names Windows would read as a device or change are refused there before the disk sees them;
+// other systems take them as they are.
+void TestEngine::refusesNamesWindowsKeeps()
+{
+    QFETCH(QString, target);
+    QFETCH(talvero::Refusal, onWindows);
+
+    Folder folder({QStringLiteral("a.txt")});
+    talvero::RenameEngine engine(talvero::systemCalls());
+    const talvero::RenameOutcome outcome = engine.rename(folder.request(QStringLiteral("a.txt"), target));
+#ifdef Q_OS_WIN
+    QCOMPARE(outcome.result, RenameResult::Refused);
+    QCOMPARE(outcome.refusal, onWindows);
+    QCOMPARE(QDir(folder.dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("a.txt")});
+#else
+    Q_UNUSED(onWindows);
+    QCOMPARE(outcome.result, RenameResult::Renamed);
+    QCOMPARE(QDir(folder.dir.path()).entryList(QDir::Files), QStringList {target});
+#endif
+}
+
 void TestEngine::changesLetterCaseOnly()
 {
+    if (testsupport::runsUnderWine())
+        QSKIP(testsupport::wineKeepsLetterCase);
     Folder folder({QStringLiteral("photo.JPG")});
     talvero::RenameEngine engine(talvero::systemCalls());
     QCOMPARE(engine.rename(folder.request(QStringLiteral("photo.JPG"), QStringLiteral("photo.jpg"))).result,

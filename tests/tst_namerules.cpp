@@ -2,6 +2,7 @@
 #include "names/nameparts.h"
 #include "names/namerules.h"
 #include "names/patternreplace.h"
+#include "names/windowsnames.h"
 
 #include <QLocale>
 #include <QTest>
@@ -15,6 +16,7 @@ using talvero::Placement;
 Q_DECLARE_METATYPE(talvero::Placement)
 Q_DECLARE_METATYPE(talvero::CaseChange)
 Q_DECLARE_METATYPE(talvero::PatternResult)
+Q_DECLARE_METATYPE(talvero::WindowsNameRule)
 
 namespace {
 
@@ -114,6 +116,9 @@ private slots:
     void sortingKeepsEqualNamesInOrder();
     void stableOrder_data();
     void stableOrder();
+
+    void windowsNameRule_data();
+    void windowsNameRule();
 };
 
 void TestNameRules::splitPath_data()
@@ -1095,6 +1100,44 @@ void TestNameRules::stableOrder()
     for (int index : talvero::FileNameSortKeys(paths).stableOrder(descending))
         ordered.append(paths.at(index));
     QCOMPARE(ordered, expected);
+}
+
+void TestNameRules::windowsNameRule_data()
+{
+    using talvero::WindowsNameRule;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<WindowsNameRule>("rule");
+
+    QTest::addRow("plain") << "notes.txt" << WindowsNameRule::Allowed;
+    QTest::addRow("device") << "CON" << WindowsNameRule::DeviceName;
+    QTest::addRow("device, small letters") << "con" << WindowsNameRule::DeviceName;
+    QTest::addRow("device with an extension") << "CON.txt" << WindowsNameRule::DeviceName;
+    QTest::addRow("device with two extensions") << "Nul.tar.gz" << WindowsNameRule::DeviceName;
+    QTest::addRow("device, blank before the dot") << "aux .txt" << WindowsNameRule::DeviceName;
+    QTest::addRow("printer") << "PRN.doc" << WindowsNameRule::DeviceName;
+    QTest::addRow("console input") << "CONIN$" << WindowsNameRule::DeviceName;
+    QTest::addRow("first port") << "COM1" << WindowsNameRule::DeviceName;
+    QTest::addRow("last port") << "lpt9.txt" << WindowsNameRule::DeviceName;
+    QTest::addRow("superscript port") << QStringLiteral("COM\u00B9.txt") << WindowsNameRule::DeviceName;
+    QTest::addRow("port zero") << "COM0" << WindowsNameRule::Allowed;
+    QTest::addRow("port ten") << "COM10" << WindowsNameRule::Allowed;
+    QTest::addRow("device inside a name") << "CONSOLE.txt" << WindowsNameRule::Allowed;
+    QTest::addRow("device after a dot") << "notes.CON" << WindowsNameRule::Allowed;
+    QTest::addRow("device after a blank") << "my CON.txt" << WindowsNameRule::Allowed;
+    QTest::addRow("Cyrillic look-alike") << QStringLiteral("\u0421ON.txt") << WindowsNameRule::Allowed;
+    QTest::addRow("trailing dot") << "report." << WindowsNameRule::EndsInDotOrBlank;
+    QTest::addRow("trailing dots") << "report..." << WindowsNameRule::EndsInDotOrBlank;
+    QTest::addRow("trailing blank") << "report.txt " << WindowsNameRule::EndsInDotOrBlank;
+    QTest::addRow("device and trailing dot") << "CON." << WindowsNameRule::EndsInDotOrBlank;
+    QTest::addRow("leading dot") << ".hidden" << WindowsNameRule::Allowed;
+    QTest::addRow("leading blank") << " a.txt" << WindowsNameRule::Allowed;
+}
+
+void TestNameRules::windowsNameRule()
+{
+    QFETCH(QString, name);
+    QFETCH(talvero::WindowsNameRule, rule);
+    QCOMPARE(talvero::windowsNameRule(name), rule);
 }
 
 QTEST_GUILESS_MAIN(TestNameRules)

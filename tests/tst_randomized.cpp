@@ -4,7 +4,9 @@
 // list is touched (inside or outside the test folder), and every row that failed says why.
 //
 // The tree holds names that are not valid text (with look-alike twins that are), and the
-// faults include a listed file replaced by another, and a folder swapped for a link.
+// faults include a listed file replaced by another, and a folder swapped for a link. On Windows,
+// where every name is text and folders ignore letter case, the model follows the system's name
+// rules and letter case, and folders are not swapped for links (Windows makes shortcut files).
 //
 // TALVERO_RANDOM_SEED picks the first seed, TALVERO_RANDOM_SEQUENCES and
 // TALVERO_RANDOM_STEPS the length of the run; a failure names the seed that reproduces it.
@@ -19,6 +21,7 @@
 #include "names/nameparts.h"
 #include "names/namerules.h"
 #include "names/patternreplace.h"
+#include "names/windowsnames.h"
 #include "table/renamehistory.h"
 #include "table/tabela.h"
 #include "table/tooltips.h"
@@ -49,14 +52,20 @@
 #include <QUndoStack>
 
 #include <atomic>
-#include <dirent.h>
-#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <random>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 namespace {
 
@@ -66,6 +75,16 @@ int environmentNumber(const char* name, int fallback)
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
 }
+
+#ifdef Q_OS_WIN
+// Windows counts the UTF-16 units of a name, 255 at most, which no name made here reaches. In a
+// letter of one byte, long names also stay within the bytes that the Linux drive beneath Wine
+// takes.
+const QChar longNameLetter = QLatin1Char('w');
+#else
+// Two bytes in UTF-8: a few more of them reach the limit of 255 bytes most drives set.
+const QChar longNameLetter(0x0436);
+#endif
 
 // Operations a cancel stopped halfway, and batches killed and recovered, over the whole run.
 int cutsSeen = 0;
@@ -91,6 +110,34 @@ struct Identity
     }
 };
 
+#ifdef Q_OS_WIN
+// The volume and the file's index, by the older call than the one the program asks.
+Identity identityOf(const QByteArray& path, bool followLink)
+{
+    const std::wstring native = QDir::toNativeSeparators(talvero::decodedName(path)).toStdWString();
+    DWORD flags = FILE_FLAG_BACKUP_SEMANTICS;
+    if (!followLink)
+        flags |= FILE_FLAG_OPEN_REPARSE_POINT;
+    const HANDLE handle = ::CreateFileW(native.c_str(),
+                                        FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr,
+                                        OPEN_EXISTING,
+                                        flags,
+                                        nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return Identity();
+    BY_HANDLE_FILE_INFORMATION information;
+    const bool known = ::GetFileInformationByHandle(handle, &information);
+    ::CloseHandle(handle);
+    if (!known)
+        return Identity();
+    return Identity {information.dwVolumeSerialNumber,
+                     (quint64(information.nFileIndexHigh) << 32) | information.nFileIndexLow,
+                     0,
+                     true};
+}
+#else
 Identity identityOf(const QByteArray& path, bool followLink)
 {
     struct statx status;
@@ -102,10 +149,41 @@ Identity identityOf(const QByteArray& path, bool followLink)
         : 0;
     return Identity {(quint64(status.stx_dev_major) << 32) | status.stx_dev_minor, quint64(status.stx_ino), born, true};
 }
+#endif
 
 QByteArray raw(const QString& path)
 {
-    return QFile::encodeName(path);
+    return talvero::encodedName(path);
+}
+
+// What an entry is, a link not followed.
+enum class RawKind {
+    Missing,
+    File,
+    Folder,
+    Link,
+    Other,
+};
+
+RawKind rawKindOf(const QByteArray& path)
+{
+#ifdef Q_OS_WIN
+    const QFileInfo info(talvero::decodedName(path));
+    if (info.isSymbolicLink() || info.isJunction())
+        return RawKind::Link;
+    if (!info.exists())
+        return RawKind::Missing;
+    return info.isDir() ? RawKind::Folder : info.isFile() ? RawKind::File : RawKind::Other;
+#else
+    struct stat status;
+    if (::lstat(path.constData(), &status) != 0)
+        return RawKind::Missing;
+    if (S_ISREG(status.st_mode))
+        return RawKind::File;
+    if (S_ISDIR(status.st_mode))
+        return RawKind::Folder;
+    return S_ISLNK(status.st_mode) ? RawKind::Link : RawKind::Other;
+#endif
 }
 
 // An entry of a folder as a plain listing sees it: does it count as a file or a folder? And
@@ -120,6 +198,17 @@ struct RawEntry
 QMap<QByteArray, RawEntry> rawEntries(const QByteArray& folder)
 {
     QMap<QByteArray, RawEntry> entries;
+#ifdef Q_OS_WIN
+    const QFileInfoList listed
+        = QDir(talvero::decodedName(folder))
+              .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& info : listed) {
+        const QByteArray name = raw(info.fileName());
+        entries.insert(name,
+                       RawEntry {info.isFile() || info.isDir(), info.isFile(), identityOf(folder + '/' + name, false)});
+    }
+    return entries;
+#else
     DIR* listing = ::opendir(folder.constData());
     if (!listing)
         return entries;
@@ -136,12 +225,46 @@ QMap<QByteArray, RawEntry> rawEntries(const QByteArray& folder)
     }
     ::closedir(listing);
     return entries;
+#endif
 }
 
 bool decodes(const QByteArray& name)
 {
-    return QFile::encodeName(QFile::decodeName(name)) == name;
+    return talvero::encodedName(talvero::decodedName(name)) == name;
 }
+
+// The entry a name leads to: the one of that very name; on Windows, where a name leads to its
+// entry in any letter case, else the one of the name in other case.
+QByteArray entryNamed(const QMap<QByteArray, RawEntry>& names, const QByteArray& name)
+{
+#ifdef Q_OS_WIN
+    if (!names.contains(name)) {
+        const QString wanted = talvero::decodedName(name);
+        for (auto entry = names.cbegin(); entry != names.cend(); ++entry) {
+            if (talvero::decodedName(entry.key()).compare(wanted, Qt::CaseInsensitive) == 0)
+                return entry.key();
+        }
+    }
+#else
+    Q_UNUSED(names);
+#endif
+    return name;
+}
+
+#ifdef Q_OS_WIN
+// Whether another entry than the file itself has the name in other letter case, as the folder
+// sees it.
+bool holdsOtherCase(const QMap<QByteArray, RawEntry>& names, const QByteArray& newName, const QByteArray& oldName)
+{
+    const QString wanted = talvero::decodedName(newName);
+    for (auto entry = names.cbegin(); entry != names.cend(); ++entry) {
+        if (entry.key() != newName && entry.key() != oldName
+            && talvero::decodedName(entry.key()).compare(wanted, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+#endif
 
 // One row of the list as it must be.
 struct Row
@@ -219,7 +342,7 @@ public:
     ~Sequence()
     {
         window.reset();
-        testsupport::removeRawContents(QFile::encodeName(scratch.path()));
+        testsupport::removeRawContents(raw(scratch.path()));
     }
     Sequence(const Sequence&) = delete;
     Sequence& operator=(const Sequence&) = delete;
@@ -229,8 +352,13 @@ public:
 private:
     // Set-up
     void createTree();
+#ifdef Q_OS_UNIX
     void createUndecodableTwins(const QString& parent);
-    QString freshContent() { return QStringLiteral("content %1").arg(++contentCounter); }
+#endif
+    QString freshContent()
+    {
+        return QStringLiteral("content %1").arg(++contentCounter);
+    }
     void writeFile(const QString& path);
     QString randomName(bool forTyping);
     QString randomPiece(bool forTyping);
@@ -239,8 +367,14 @@ private:
     {
         return list.at(std::uniform_int_distribution<qsizetype>(0, list.size() - 1)(random));
     }
-    int number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
-    bool chance(int percent) { return number(1, 100) <= percent; }
+    int number(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    }
+    bool chance(int percent)
+    {
+        return number(1, 100) <= percent;
+    }
 
     // The tree as a walk of its raw names sees it.
     void walkRaw(const QByteArray& folder, bool enterHidden, QList<QByteArray>& files, QList<QByteArray>& folders);
@@ -341,8 +475,14 @@ private:
     void togglePreview();
     void addAnswering(const std::function<void()>& add, int undecodable);
     void checkInvariants();
-    QString where() const { return QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(step).arg(command); }
-    QByteArray contentAt(const QString& path) const { return testsupport::readFile(path); }
+    QString where() const
+    {
+        return QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(step).arg(command);
+    }
+    QByteArray contentAt(const QString& path) const
+    {
+        return testsupport::readFile(path);
+    }
 
     const quint32 seed;
     const int steps;
@@ -410,8 +550,14 @@ QString Sequence::randomPiece(bool forTyping)
                                      QStringLiteral("."),
                                      QStringLiteral("'"),
                                      QStringLiteral("😀")};
-    if (!forTyping && chance(5))
+    if (!forTyping && chance(5)) {
+#ifdef Q_OS_WIN
+        // Windows takes no "<" nor ">" in a name: an entity is the markup a tooltip must show as it is.
+        return QStringLiteral("&amp;");
+#else
         return QStringLiteral("<b>");
+#endif
+    }
     return pick(pieces);
 }
 
@@ -419,7 +565,7 @@ QString Sequence::randomName(bool forTyping)
 {
     if (!forTyping && chance(4)) {
         // Close to the limit of 255 bytes, so that a longer name is refused by the system.
-        return QString(number(118, 125), QChar(0x0436)) + QStringLiteral(".txt");
+        return QString(number(118, 125), longNameLetter) + QStringLiteral(".txt");
     }
     QString name = chance(10) ? QStringLiteral(".") : QString();
     const int pieces = number(1, 3);
@@ -431,6 +577,7 @@ QString Sequence::randomName(bool forTyping)
     return name;
 }
 
+#ifdef Q_OS_UNIX
 // A name that is not valid text (a Latin-1 "é") beside its look-alike twin, a real U+FFFD,
 // for a folder and for a file. Only the twins may ever be listed.
 void Sequence::createUndecodableTwins(const QString& parent)
@@ -452,6 +599,7 @@ void Sequence::createUndecodableTwins(const QString& parent)
     untouchable.insert(file.mid(raw(tree).size() + 1), file);
     writeFile(QFile::decodeName(base + "note" + twin + ".txt"));
 }
+#endif
 
 void Sequence::createTree()
 {
@@ -480,8 +628,10 @@ void Sequence::createTree()
         if (QTest::currentTestFailed())
             return;
     }
+#ifdef Q_OS_UNIX
     if (chance(50))
         createUndecodableTwins(pick(folders));
+#endif
 }
 
 void Sequence::run()
@@ -591,15 +741,13 @@ void Sequence::walkRaw(const QByteArray& folder, bool enterHidden, QList<QByteAr
         if (!enterHidden && entry.key().startsWith('.'))
             continue;
         const QByteArray path = folder + '/' + entry.key();
-        struct stat status;
-        if (::lstat(path.constData(), &status) != 0)
-            continue;
-        if (S_ISREG(status.st_mode)) {
+        const RawKind kind = rawKindOf(path);
+        if (kind == RawKind::File) {
             files.append(path);
-        } else if (S_ISDIR(status.st_mode)) {
+        } else if (kind == RawKind::Folder) {
             folders.append(path);
             walkRaw(path, enterHidden, files, folders);
-        } else if (S_ISLNK(status.st_mode)) {
+        } else if (kind == RawKind::Link) {
             folders.append(path); // a folder swapped for a link: dropped, it is followed
         }
     }
@@ -642,7 +790,7 @@ void Sequence::addThroughOpenFiles()
     QStringList chosen;
     for (const QByteArray& path : std::as_const(found)) {
         if (chance(40))
-            chosen.append(QFile::decodeName(path)); // the dialog's text of the name
+            chosen.append(talvero::decodedName(path)); // the dialog's text of the name
     }
     if (!chosen.isEmpty() && chance(30))
         chosen.append(chosen.first());
@@ -657,7 +805,7 @@ void Sequence::addThroughOpenFiles()
             const QByteArray parent = raw(parts.mid(0, i).join(QLatin1Char('/')));
             const QMap<QByteArray, RawEntry> siblings = rawEntries(parent.isEmpty() ? QByteArray("/") : parent);
             for (auto sibling = siblings.cbegin(); sibling != siblings.cend(); ++sibling) {
-                if (!decodes(sibling.key()) && QFile::decodeName(sibling.key()) == parts.at(i))
+                if (!decodes(sibling.key()) && talvero::decodedName(sibling.key()) == parts.at(i))
                     return true;
             }
         }
@@ -692,7 +840,7 @@ void Sequence::dropSomething()
     QList<QByteArray> dropped {folder};
     if (chance(30))
         dropped.append(raw(tree) + "/missing file.txt");
-    command = QStringLiteral("drop %1").arg(QFile::decodeName(folder));
+    command = QStringLiteral("drop %1").arg(talvero::decodedName(folder));
 
     // What the walk of the dropped folder must add: every file that is not hidden and is not
     // inside a hidden folder, once, but for names that are not valid text, which are counted.
@@ -707,12 +855,12 @@ void Sequence::dropSomething()
                 if (entry.key().startsWith('.'))
                     continue;
                 const QByteArray path = at + '/' + entry.key();
-                struct stat status;
-                if (::lstat(path.constData(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)))
+                const RawKind kind = rawKindOf(path);
+                if (kind != RawKind::File && kind != RawKind::Folder)
                     continue;
                 if (!decodes(entry.key()))
                     ++undecodable;
-                else if (S_ISREG(status.st_mode))
+                else if (kind == RawKind::File)
                     walked.append(path);
                 else
                     walk(path);
@@ -723,7 +871,7 @@ void Sequence::dropSomething()
     QSet<QString> keys = listedKeys();
     QSet<QString> added;
     for (const QByteArray& path : std::as_const(walked)) {
-        const Row row = rowFor(QFile::decodeName(path));
+        const Row row = rowFor(talvero::decodedName(path));
         if (!keys.contains(keyOf(row))) {
             keys.insert(keyOf(row));
             added.insert(row.path);
@@ -912,8 +1060,13 @@ Sequence::predict(const Row& row, const QString& newPath, Picture& picture, cons
         return {Outcome::NameTaken};
     // Something other than a file under the listed name is never renamed in its place; the
     // name checks come first.
-    const QByteArray oldRaw = raw(oldParts.fileName);
-    if (!newName.isEmpty() && QStringView(newName).isValidUtf16()
+    const QByteArray oldRaw = entryNamed(names, raw(oldParts.fileName));
+#ifdef Q_OS_WIN
+    const talvero::WindowsNameRule windowsRule = talvero::windowsNameRule(newName);
+#else
+    const auto windowsRule = talvero::WindowsNameRule::Allowed;
+#endif
+    if (!newName.isEmpty() && QStringView(newName).isValidUtf16() && windowsRule == talvero::WindowsNameRule::Allowed
         && !picture.listedKeys.contains(keyOf(row.folder, newPath)) && names.contains(oldRaw)
         && !names.value(oldRaw).file) {
         // A name a listing shows is taken first, whatever holds the listed name.
@@ -923,26 +1076,39 @@ Sequence::predict(const Row& row, const QString& newPath, Picture& picture, cons
     }
     if (!hidden && names.contains(newRaw) && names.value(newRaw).shownKind)
         return {Outcome::NameTaken};
-    if (!names.contains(raw(oldParts.fileName)))
+    if (!names.contains(oldRaw))
         return {Outcome::SourceMissing};
     // The reasons in the order the program asks: the name itself, the other rows, the system.
     if (newName.isEmpty() || !QStringView(newName).isValidUtf16())
         return {Outcome::Refused, testsupport::reasons::impossibleName};
+    if (windowsRule == talvero::WindowsNameRule::DeviceName)
+        return {Outcome::Refused, testsupport::reasons::deviceName};
+    if (windowsRule == talvero::WindowsNameRule::EndsInDotOrBlank)
+        return {Outcome::Refused, testsupport::reasons::endsInDotOrBlank};
     if (picture.listedKeys.contains(keyOf(row.folder, newPath)))
         return {Outcome::Refused, testsupport::reasons::listedElsewhere};
     // A row names a file: a folder that took its name is not renamed in its place.
-    if (!names.value(raw(oldParts.fileName)).file)
+    if (!names.value(oldRaw).file)
         return {Outcome::Refused, testsupport::reasons::fileReplaced};
     if (file) {
-        const RawEntry& source = names[raw(oldParts.fileName)];
+        const RawEntry& source = names[oldRaw];
         if (!source.file || !(source.identity == *file))
             return {Outcome::Refused, testsupport::reasons::fileReplaced};
     }
     if (names.contains(newRaw))
         return {Outcome::Refused, testsupport::reasons::hiddenNameTaken};
+#ifdef Q_OS_WIN
+    // The folder ignores letter case: another entry with the name in other case holds it, while
+    // the file itself takes it in any case.
+    if (holdsOtherCase(names, newRaw, oldRaw))
+        return {Outcome::Refused, testsupport::reasons::caseClash};
+    if (newName.size() > 255)
+        return {Outcome::Refused, testsupport::reasons::nameTooLong};
+#else
     if (newRaw.size() > 255)
         return {Outcome::Refused, testsupport::reasons::nameTooLong};
-    names.insert(newRaw, names.take(raw(oldParts.fileName)));
+#endif
+    names.insert(newRaw, names.take(oldRaw));
     picture.listedKeys.remove(keyOf(row));
     picture.listedKeys.insert(keyOf(row.folder, newPath));
     return {Outcome::Renamed};
@@ -967,8 +1133,13 @@ Sequence::BatchPrediction Sequence::predictBatch(const QList<Row>& sources,
     QList<qsizetype> cycle;
     Row aside;
     bool movedAside = false;
-    for (const talvero::BatchMove& move :
-         talvero::orderBatch(requests, [](QStringView) { return talvero::NameFolding::None; })) {
+#ifdef Q_OS_WIN
+    // Windows folders compare names through NTFS's up-case table.
+    const talvero::NameFolding folding = talvero::NameFolding::UpcaseTable;
+#else
+    const talvero::NameFolding folding = talvero::NameFolding::None;
+#endif
+    for (const talvero::BatchMove& move : talvero::orderBatch(requests, [folding](QStringView) { return folding; })) {
         const qsizetype i = move.request;
         const Row& source = sources.at(i);
         switch (move.kind) {
@@ -1618,7 +1789,7 @@ void Sequence::editName()
     else if (kind == 3)
         typed = parts.fileName.toUpper();
     else if (kind == 4)
-        typed = QString(number(126, 130), QChar(0x0436));
+        typed = QString(number(126, 130), longNameLetter);
     else
         typed = randomName(true);
     command = QStringLiteral("edit row %1 to '%2'").arg(row).arg(typed);
@@ -1688,6 +1859,13 @@ void Sequence::faultBehindTheList()
             files.append(row.path);
     }
     const int kind = number(0, 5);
+#ifdef Q_OS_WIN
+    // A link Qt makes on Windows is a shortcut file, not a folder.
+    if (kind == 5) {
+        command = QStringLiteral("fault: none");
+        return;
+    }
+#endif
     if (kind == 5) {
         // A folder of listed files moved away, and a link to another folder put in its place.
         QStringList folders;

@@ -612,6 +612,8 @@ void TestRecords::unusableRecordsFolderRefusesOnlyWhatNeedsIt()
         QCOMPARE(testsupport::folderContents(folder.path()), QStringList({"A01 <- a", "B02 <- b"}));
     }
     // A swap needs one.
+    if (testsupport::namesFoldTogether({QStringLiteral("c"), QStringLiteral("C")}))
+        QSKIP("Windows folders ignore letter case: c and C are one name there");
     testsupport::createFiles(folder.path(), {"c", "C"});
     run.table->removeAllRows();
     run.table->addFiles(testsupport::absolutePaths(folder.path(), {"c", "C"}));

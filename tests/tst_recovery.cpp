@@ -63,9 +63,8 @@ struct Scenario
         testsupport::createFiles(folder, files);
         for (const QString& link : links) {
             const QStringList names = link.split(QLatin1Char('='));
-            QVERIFY(::link(QFile::encodeName(folder + QLatin1Char('/') + names.at(1)).constData(),
-                           QFile::encodeName(folder + QLatin1Char('/') + names.at(0)).constData())
-                    == 0);
+            QVERIFY(testsupport::createHardLink(folder + QLatin1Char('/') + names.at(1),
+                                                folder + QLatin1Char('/') + names.at(0)));
         }
     }
     QStringList takenBack() const
@@ -513,6 +512,8 @@ void TestRecovery::batchWithTemporaryNamesWaitsForItsRecord()
 // the file stays there, its request says so, and its record stays unfinished for a later run.
 void TestRecovery::fileWhoseOldNameWasTakenStaysRecorded()
 {
+    if (testsupport::namesFoldTogether({QStringLiteral("a.txt"), QStringLiteral("A.txt")}))
+        QSKIP("Windows folders ignore letter case: a.txt and A.txt are one name there");
     QTemporaryDir folder;
     QTemporaryDir records;
     testsupport::createFiles(folder.path(), {"a.txt", "A.txt"});
@@ -757,7 +758,7 @@ void TestRecovery::largeBatchIsRecordedWhole()
     QList<talvero::RenameRequest> requests;
     for (int i = 0; i < count; ++i) {
         const QString name = QStringLiteral("photo %1.jpg").arg(i, 5, 10, QLatin1Char('0'));
-        QVERIFY(testsupport::createRawFile(QFile::encodeName(folder.filePath(name)), name.toUtf8()));
+        QVERIFY(testsupport::createRawFile(talvero::encodedName(folder.filePath(name)), name.toUtf8()));
         requests.append(
             talvero::RenameRequest {folder.filePath(name), folder.filePath(QStringLiteral("x") + name), {}});
     }

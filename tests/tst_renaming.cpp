@@ -3,6 +3,7 @@
 #include "table/tabela.h"
 #include "table/tooltips.h"
 #include "tests/support/widgets.h"
+#include "tests/support/wine.h"
 
 #include <QApplication>
 #include <QFile>
@@ -643,6 +644,8 @@ void TestRenaming::letterCase()
     QFETCH(QString, fileName);
     QFETCH(CaseMode, mode);
     QFETCH(QString, expectedName);
+    if (testsupport::runsUnderWine() && testsupport::changesOnlyLetterCase(fileName, expectedName))
+        QSKIP(testsupport::wineKeepsLetterCase);
 
     verifySingleFile(fileName, expectedName, [&](Tabela& table) {
         table.table_slova(
@@ -1147,6 +1150,8 @@ void TestRenaming::collidingNamesLoseNoFile()
     QFETCH(QStringList, files);
     QFETCH(Operation, operation);
     QFETCH(int, failures);
+    if (testsupport::namesFoldTogether(files))
+        QSKIP("Windows folders ignore letter case: two of these names are one name there");
 
     testsupport::ListedFolder folder(files);
     const QList<int> allRows = selectEveryRow(folder.table);
@@ -1208,6 +1213,8 @@ void TestRenaming::batchTakesNamesItsFilesGiveUp()
     QFETCH(QStringList, files);
     QFETCH(Operation, operation);
     QFETCH(QStringList, contents);
+    if (testsupport::namesFoldTogether(files))
+        QSKIP("Windows folders ignore letter case: two of these names are one name there");
 
     testsupport::ListedFolder folder(files);
     const QList<int> allRows = selectEveryRow(folder.table);

@@ -68,6 +68,14 @@
         <translation>Име датотеке не може бити празно нити садржати раздвајач фасцикли или знак који систем не дозвољава</translation>
     </message>
     <message>
+        <source>Windows keeps this name for a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9), whatever extension follows it</source>
+        <translation>Windows чува ово име за уређај (CON, PRN, AUX, NUL, COM1 до COM9, LPT1 до LPT9), са било којом екстензијом</translation>
+    </message>
+    <message>
+        <source>Windows does not take a file name that ends in a dot or a blank</source>
+        <translation>Windows не прихвата име датотеке које се завршава тачком или размаком</translation>
+    </message>
+    <message>
         <source>The drive does not tell capital and small letters apart, and another entry has this name</source>
         <translation>Диск не разликује велика и мала слова, а друга ставка већ има ово име</translation>
     </message>

@@ -68,6 +68,14 @@
         <translation>Ime datoteke ne može biti prazno niti sadržati razdvajač fascikli ili znak koji sistem ne dozvoljava</translation>
     </message>
     <message>
+        <source>Windows keeps this name for a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9), whatever extension follows it</source>
+        <translation>Windows čuva ovo ime za uređaj (CON, PRN, AUX, NUL, COM1 do COM9, LPT1 do LPT9), sa bilo kojom ekstenzijom</translation>
+    </message>
+    <message>
+        <source>Windows does not take a file name that ends in a dot or a blank</source>
+        <translation>Windows ne prihvata ime datoteke koje se završava tačkom ili razmakom</translation>
+    </message>
+    <message>
         <source>The drive does not tell capital and small letters apart, and another entry has this name</source>
         <translation>Disk ne razlikuje velika i mala slova, a druga stavka već ima ovo ime</translation>
     </message>

@@ -1,13 +1,19 @@
 #include "tests/support/files.h"
 
+#include "engine/systemcalls.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <dirent.h>
 #include <fcntl.h>
@@ -66,6 +72,19 @@ QStringList folderContents(const QString& root)
     for (auto file = files.cbegin(); file != files.cend(); ++file)
         lines.append(file.key() + QStringLiteral(" <- ") + QString::fromUtf8(file.value()));
     return lines;
+}
+
+bool namesFoldTogether(const QStringList& names)
+{
+#ifdef Q_OS_WIN
+    QSet<QString> folded;
+    for (const QString& name : names)
+        folded.insert(name.toCaseFolded());
+    return folded.size() < QSet<QString>(names.cbegin(), names.cend()).size();
+#else
+    Q_UNUSED(names);
+    return false;
+#endif
 }
 
 QStringList sorted(QStringList list)
@@ -162,7 +181,55 @@ QString refusedText(const QString& oldPath, const QString& newPath, const QStrin
     return text;
 }
 
+#ifdef Q_OS_WIN
+// Every name on Windows is text: Qt's own walks see them all as they are.
+QMap<QByteArray, QByteArray> rawSnapshot(const QByteArray& root)
+{
+    QMap<QByteArray, QByteArray> files;
+    const QMap<QString, QByteArray> found = snapshot(talvero::decodedName(root));
+    for (auto file = found.cbegin(); file != found.cend(); ++file)
+        files.insert(talvero::encodedName(file.key()), *file);
+    return files;
+}
+
+bool createRawFolder(const QByteArray& path)
+{
+    return QDir().mkdir(talvero::decodedName(path));
+}
+
+bool createRawFile(const QByteArray& path, const QByteArray& content)
+{
+    QFile file(talvero::decodedName(path));
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(content) == content.size();
+}
+
+bool createHardLink(const QString& existing, const QString& secondName)
+{
+    return ::CreateHardLinkW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(secondName).utf16()),
+                             reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(existing).utf16()),
+                             nullptr);
+}
+
+void removeRawContents(const QByteArray& root)
+{
+    const QDir folder(talvero::decodedName(root));
+    const QFileInfoList entries
+        = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir() && !entry.isSymbolicLink() && !entry.isJunction())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+}
+#endif
+
 #ifdef Q_OS_UNIX
+bool createHardLink(const QString& existing, const QString& secondName)
+{
+    return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(secondName).constData()) == 0;
+}
+
 bool createRawFolder(const QByteArray& path)
 {
     return ::mkdir(path.constData(), 0755) == 0;

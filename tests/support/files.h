@@ -28,6 +28,11 @@ QStringList folderContents(const QString& root);
 
 QStringList sorted(QStringList list);
 
+// Whether two of the names are one name in a folder of this system: on Windows, whose folders
+// ignore letter case, names that differ only in case. A test that needs both has nothing to
+// test there.
+bool namesFoldTogether(const QStringList& names);
+
 // What a file manager drops: each entry a path relative to root, or a web address ("https:…")
 // as it is.
 QList<QUrl> urlsFor(const QString& root, const QStringList& entries);
@@ -66,21 +71,33 @@ inline const QString fileReplaced = QStringLiteral("Another file or folder has t
 inline const QString undecided
     = QStringLiteral("The regular expression gave up on this name: matching it took too many steps, so it counts as "
                      "not matched and the name stays as it is");
+inline const QString caseClash
+    = QStringLiteral("The drive does not tell capital and small letters apart, and another entry has this name");
+inline const QString deviceName = QStringLiteral(
+    "Windows keeps this name for a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9), whatever extension "
+    "follows it");
+inline const QString endsInDotOrBlank
+    = QStringLiteral("Windows does not take a file name that ends in a dot or a blank");
 } // namespace reasons
 
-#ifdef Q_OS_UNIX
-// Files and folders under names of raw bytes, which need not be valid text.
-bool createRawFolder(const QByteArray& path);
-bool createRawFile(const QByteArray& path, const QByteArray& content);
-
 // Every file below root, hidden ones included, links not followed, by its path relative to
-// root in raw bytes, with its content: unlike snapshot(), two names that read the same as
-// text but differ on the disk stay two.
+// root in raw bytes (as the system's calls take names), with its content: unlike snapshot(),
+// two names that read the same as text but differ on the disk stay two.
 QMap<QByteArray, QByteArray> rawSnapshot(const QByteArray& root);
 
 // Removes everything below root by raw names, links not followed. QDir cannot: it reads a
 // name that is not valid text as another name.
 void removeRawContents(const QByteArray& root);
+
+// Files and folders under names of raw bytes (as the system's calls take names), which on Linux
+// need not be valid text.
+bool createRawFolder(const QByteArray& path);
+bool createRawFile(const QByteArray& path, const QByteArray& content);
+
+// A second name of the existing file (a hard link).
+bool createHardLink(const QString& existing, const QString& secondName);
+
+#ifdef Q_OS_UNIX
 
 // Entries that are neither files nor folders: a named pipe and a socket. The socket's path
 // must be short (under 108 bytes). Both return false when the entry could not be made.
