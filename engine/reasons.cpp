@@ -1,6 +1,7 @@
 #include "engine/reasons.h"
 
 #include "metadata/field.h"
+#include "metadata/metadatareader.h"
 
 #include <QCoreApplication>
 
@@ -78,6 +79,10 @@ QString refusalReason(const RenameOutcome& outcome)
                              "name in its folder: the file stays there, and the next start of Talvero offers to "
                              "finish or take back the rename");
     case Refusal::FieldNotHeld:
+        if (!metadata::readsWhatFilesHold())
+            return ListTexts::tr("This build of Talvero does not read the %1 of files: it was made without the "
+                                 "libraries that read photos, songs and videos")
+                .arg(fieldTitleOf(outcome));
         return ListTexts::tr("This file holds no %1").arg(fieldTitleOf(outcome));
     case Refusal::FieldUnreadable:
         return ListTexts::tr(

@@ -350,7 +350,10 @@ public:
             if ((found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
                 && (found.dwReserved0 == IO_REPARSE_TAG_SYMLINK || found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT))
                 kind = targetKind(joined(folderPath, std::wstring(name, size_t(length))));
-            entries->append(FolderEntry {encodedFromSystem(name, length), kind});
+            // Neither a folder nor a link of any kind: the listing alone says it is a file.
+            const bool plainFile
+                = !(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+            entries->append(FolderEntry {encodedFromSystem(name, length), kind, plainFile});
         } while (::FindNextFileW(listing, &found));
         if (::GetLastError() != ERROR_NO_MORE_FILES)
             error = lastError();

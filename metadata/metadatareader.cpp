@@ -1,9 +1,12 @@
 #include "metadata/metadatareader.h"
 
+#include "names/nameparts.h"
+
+#ifdef TALVERO_FILE_READERS
 #include "metadata/avformatreader.h"
 #include "metadata/exiv2reader.h"
 #include "metadata/taglibreader.h"
-#include "names/nameparts.h"
+#endif
 
 namespace talvero::metadata {
 
@@ -46,6 +49,7 @@ QDateTime wallClock(QDate date, QTime time)
     return QDateTime(date, time, Qt::UTC);
 }
 
+#ifdef TALVERO_FILE_READERS
 namespace {
 
 QString lowerExtension(const QString& path)
@@ -56,9 +60,23 @@ QString lowerExtension(const QString& path)
 }
 
 } // namespace
+#endif
+
+bool readsWhatFilesHold()
+{
+#ifdef TALVERO_FILE_READERS
+    return true;
+#else
+    return false;
+#endif
+}
 
 const MetadataReader* readerFor(const QString& path)
 {
+#ifndef TALVERO_FILE_READERS
+    Q_UNUSED(path)
+    return nullptr;
+#else
     static const Exiv2Reader images;
     static const TagLibReader songs;
     static const AvFormatReader videos;
@@ -71,6 +89,7 @@ const MetadataReader* readerFor(const QString& path)
             return reader;
     }
     return nullptr;
+#endif
 }
 
 FieldSet fieldsReadFor(const QString& path)

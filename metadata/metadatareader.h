@@ -70,6 +70,10 @@ public:
     read(const QString& path, FieldSet wanted, FieldValues& values, const std::function<bool()>& stop) const = 0;
 };
 
+// Whether this build has the libraries that read photos, songs and videos; without them only
+// the fields the file system gives are known.
+bool readsWhatFilesHold();
+
 // The reader for a file by its name, or none for a kind of file that no library here reads.
 const MetadataReader* readerFor(const QString& path);
 

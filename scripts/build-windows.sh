@@ -93,12 +93,14 @@ else
 fi
 
 echo "== Talvero for Windows in $build_dir"
-# Tests built here run under Wine (scripts/test-windows.sh): ctest starts each through it.
+# Tests built here run under Wine (scripts/test-windows.sh): ctest starts each through it. There
+# are no MinGW builds of the libraries that read photos, songs and videos, so it goes without them.
 cmake -S "$root" -B "$build_dir" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_FIND_ROOT_PATH="$qt_prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="env;TALVERO_CACHE=$cache;TALVERO_QT_MINGW=$qt_prefix;$root/scripts/wine-run.sh" \
+    -DTALVERO_FILE_READERS=OFF \
     "$@"
 nice -n 5 cmake --build "$build_dir"
 

@@ -262,6 +262,8 @@ void TestRecipe::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(media.isValid());
+    if (!talvero::metadata::readsWhatFilesHold())
+        return;
     QVERIFY(testsupport::makeSong(media.filePath(QStringLiteral("song.mp3")),
                                   {{QStringLiteral("artist"), QStringLiteral("Ana")},
                                    {QStringLiteral("title"), QStringLiteral("Sea")},
@@ -541,6 +543,7 @@ void TestRecipe::fieldSteps_data()
 
 void TestRecipe::fieldSteps()
 {
+    SKIP_UNLESS_FILES_ARE_READ();
     QFETCH(Recipe, recipe);
     QFETCH(QStringList, outcomes);
     const auto operation = talvero::recipeOperation(recipe, std::make_shared<talvero::metadata::FileValues>());
@@ -553,6 +556,7 @@ void TestRecipe::fieldSteps()
 // once in the progress.
 void TestRecipe::fieldsAreReadOnceForEveryStep()
 {
+    SKIP_UNLESS_FILES_ARE_READ();
     const Recipe recipe {{step(talvero::InsertStep {QStringLiteral("{artist} "), Placement::Prefix, 0, true}),
                           step(talvero::ReplaceStep {QStringLiteral("song"), QStringLiteral("{title}"), false, true}),
                           step(talvero::InsertStep {QStringLiteral(" {track:3}"), Placement::Suffix, 0, true})}};
@@ -575,6 +579,7 @@ void TestRecipe::fieldsAreReadOnceForEveryStep()
 
 void TestRecipe::readingFieldsStops()
 {
+    SKIP_UNLESS_FILES_ARE_READ();
     const Recipe recipe {{step(talvero::InsertStep {QStringLiteral("{taken} "), Placement::Prefix, 0, true})}};
     const auto operation = talvero::recipeOperation(recipe);
     QVERIFY(operation);

@@ -557,6 +557,7 @@ void TestRecipeWindow::recipeWithFields()
     QFETCH(QStringList, onDisk);
     QFETCH(QString, refusal);
 
+    SKIP_UNLESS_FILES_ARE_READ();
     MediaSession session;
     const QStringList before = session.onDisk();
     if (!pattern.isEmpty()) {
@@ -620,6 +621,7 @@ void TestRecipeWindow::recipeWithFields()
 
 void TestRecipeWindow::unusableFieldTextRenamesNothing()
 {
+    SKIP_UNLESS_FILES_ARE_READ();
     MediaSession session;
     session.showTab(InsertTab);
     session.check("chcInsertFields", true);

@@ -264,6 +264,10 @@
         <translation>Читање датума</translation>
     </message>
     <message>
+        <source>This build of Talvero does not read the %1 of files: it was made without the libraries that read photos, songs and videos</source>
+        <translation>Ово издање програма Talvero не чита податак „%1“ датотека: направљено је без библиотека које читају фотографије, песме и видео-записе</translation>
+    </message>
+    <message>
         <source>This file holds no %1</source>
         <translation>Ова датотека не садржи податак „%1“</translation>
     </message>

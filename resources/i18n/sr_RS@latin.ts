@@ -264,6 +264,10 @@
         <translation>Čitanje datuma</translation>
     </message>
     <message>
+        <source>This build of Talvero does not read the %1 of files: it was made without the libraries that read photos, songs and videos</source>
+        <translation>Ovo izdanje programa Talvero ne čita podatak „%1“ datoteka: napravljeno je bez biblioteka koje čitaju fotografije, pesme i video-zapise</translation>
+    </message>
+    <message>
         <source>This file holds no %1</source>
         <translation>Ova datoteka ne sadrži podatak „%1“</translation>
     </message>

@@ -1,8 +1,19 @@
 #pragma once
 
+#include "metadata/metadatareader.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QTest>
+
+// A build made without the libraries that read photos, songs and videos (the Windows build) has
+// nothing to read them with, and no programs to make them: the tests that need them skip.
+#define SKIP_UNLESS_FILES_ARE_READ()                                                                                   \
+    do {                                                                                                               \
+        if (!talvero::metadata::readsWhatFilesHold())                                                                  \
+            QSKIP("This build reads no photos, songs or videos");                                                      \
+    } while (false)
 
 // Small photos, songs and videos with what they hold set, made by the tests themselves: photos
 // written by QImage with their EXIF set through the exiv2 program, songs and videos made by the
