@@ -6,6 +6,7 @@
 #
 #   TALVERO_CACHE        where Qt for Windows and Wine's first Windows are (~/.cache/talvero)
 #   TALVERO_WINE_PREFIX  the Windows to run in; the one made once where unset
+#   TALVERO_WINE_TEST_REPORT  set for a QtTest program: its report is shown when it ends
 set -euo pipefail
 cache=${TALVERO_CACHE:-$HOME/.cache/talvero}
 qt_prefix=${TALVERO_QT_MINGW:-$cache/qt-mingw-6.4.2}
@@ -35,4 +36,15 @@ runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.d
 WINEPATH="$(winepath -w "$qt_prefix/bin");$(winepath -w "$runtime");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
 QT_PLUGIN_PATH=$(winepath -w "$qt_prefix/plugins")
 export WINEPATH QT_PLUGIN_PATH
+
+# A test's own report: QtTest's standard output does not come through Wine to a pipe or a file
+# here, so the test writes its report into a file, shown once it ends.
+if [ -n "${TALVERO_WINE_TEST_REPORT:-}" ]; then
+    report=$(mktemp)
+    status=0
+    wine "$@" -o "$(winepath -w "$report"),txt" || status=$?
+    cat "$report"
+    rm -f "$report"
+    exit "$status"
+fi
 exec wine "$@"
