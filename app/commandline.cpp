@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "cli/terminaltext.h"
 #include "engine/systemcalls.h"
 
 #include <QCommandLineOption>
@@ -134,15 +135,14 @@ CommandLine parseCommandLine(const QList<QByteArray>& arguments)
 
 int answerCommandLine(const CommandLine& commandLine)
 {
-    const QByteArray text = commandLine.text.toLocal8Bit();
     switch (commandLine.request) {
     case CommandLine::Request::Help:
     case CommandLine::Request::Version:
-        std::fputs(text.constData(), stdout);
+        writeTerminalText(stdout, commandLine.text);
         std::fflush(stdout);
         return 0;
     case CommandLine::Request::Mistake:
-        std::fputs(text.constData(), stderr);
+        writeTerminalText(stderr, commandLine.text);
         return 1;
     case CommandLine::Request::ShowWindow:
         break;

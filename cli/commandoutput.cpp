@@ -1,6 +1,7 @@
 #include "cli/commandoutput.h"
 
 #include "cli/commandtexts.h"
+#include "cli/terminaltext.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -185,15 +186,13 @@ void CommandOutput::printJson(const QString& key, const QString& value, const QS
 
 void CommandOutput::print(const QString& text)
 {
-    const QByteArray line = text.toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    writeTerminalText(stdout, text + QLatin1Char('\n'));
 }
 
 void CommandOutput::printError(const QString& text)
 {
     std::fflush(stdout);
-    const QByteArray line = text.toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    writeTerminalText(stderr, text + QLatin1Char('\n'));
 }
 
 } // namespace talvero

@@ -99,19 +99,42 @@ bool decodesExactly(const QByteArray& name)
     return isAscii(name) || encodedName(decodedName(name)) == name;
 }
 
+namespace {
+
+// The start of an absolute path that no ".." climbs above: "/", or on Windows a drive ("C:/")
+// or a share ("//server/share/").
+QByteArray rootOf(const QByteArray& absolutePath)
+{
+#ifdef Q_OS_WIN
+    if (absolutePath.size() > 1 && absolutePath.at(1) == ':')
+        return absolutePath.left(2) + '/';
+    if (absolutePath.startsWith("//")) {
+        const QList<QByteArray> parts = absolutePath.mid(2).split('/');
+        if (parts.size() > 1)
+            return "//" + parts.at(0) + '/' + parts.at(1) + '/';
+    }
+#else
+    Q_UNUSED(absolutePath)
+#endif
+    return QByteArrayLiteral("/");
+}
+
+} // namespace
+
 QByteArray cleanPath(const QByteArray& absolutePath, SystemCalls& calls)
 {
+    const QByteArray root = rootOf(absolutePath);
     QList<QByteArray> parts;
-    for (const QByteArray& part : absolutePath.split('/')) {
+    for (const QByteArray& part : absolutePath.mid(root.size()).split('/')) {
         if (!part.isEmpty() && part != ".")
             parts.append(part);
     }
-    const QByteArray text = '/' + parts.join('/');
+    const QByteArray text = root + parts.join('/');
     const qsizetype lastUp = parts.lastIndexOf(QByteArrayLiteral(".."));
     if (lastUp < 0)
         return text;
     QByteArray resolved;
-    if (calls.resolvePath('/' + parts.mid(0, lastUp + 1).join('/'), &resolved) != 0)
+    if (calls.resolvePath(root + parts.mid(0, lastUp + 1).join('/'), &resolved) != 0)
         return text; // nothing there: the path stays as written, and is found missing
     const QList<QByteArray> rest = parts.mid(lastUp + 1);
     return rest.isEmpty() ? resolved : joined(resolved, rest.join('/'));

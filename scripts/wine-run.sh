@@ -35,7 +35,17 @@ export WINEPREFIX=$prefix
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 WINEPATH="$(winepath -w "$qt_prefix/bin");$(winepath -w "$runtime");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
 QT_PLUGIN_PATH=$(winepath -w "$qt_prefix/plugins")
-export WINEPATH QT_PLUGIN_PATH
+export WINEPATH
+
+# Wine hands a Windows program no variable whose name begins with QT_: the two that matter here
+# reach it through the Windows' own environment, in its registry, and leave it when unset.
+for variable in QT_PLUGIN_PATH QT_QPA_PLATFORM; do
+    if [ -n "${!variable:-}" ]; then
+        wine reg add 'HKCU\Environment' /v "$variable" /d "${!variable}" /f >/dev/null
+    else
+        wine reg delete 'HKCU\Environment' /v "$variable" /f >/dev/null 2>&1 || true
+    fi
+done
 
 # A test's own report: QtTest's standard output does not come through Wine to a pipe or a file
 # here, so the test writes its report into a file, shown once it ends.
