@@ -37,16 +37,6 @@ bool givesAValueTo(const QStringList& arguments, const QList<QCommandLineOption>
 
 } // namespace
 
-QString programSpelling(const QString& argument)
-{
-#ifdef Q_OS_WIN
-    // Paths are written with "/" throughout the program, as Qt writes them.
-    return QDir::fromNativeSeparators(argument);
-#else
-    return argument;
-#endif
-}
-
 QList<QByteArray> commandLineArguments(int argc, const char* const* argv)
 {
     QList<QByteArray> arguments;
@@ -60,7 +50,7 @@ QList<QByteArray> commandLineArguments(int argc, const char* const* argv)
     Q_UNUSED(argv);
     const QStringList decoded = QCoreApplication::arguments();
     for (const QString& argument : decoded)
-        arguments.append(talvero::encodedName(programSpelling(argument)));
+        arguments.append(talvero::encodedName(argument));
 #endif
     return arguments;
 }

@@ -33,9 +33,6 @@ public:
 // they are the bytes of argv; elsewhere the application's arguments in the system's encoding,
 // so there an application object must exist.
 QList<QByteArray> commandLineArguments(int argc, const char* const* argv);
-// An argument as the program writes paths: with "/" between the folders on Windows too.
-QString programSpelling(const QString& argument);
-
 // Reads the arguments (program name first). Texts come in the language of the installed
 // catalogues. An empty list asks for the window alone.
 CommandLine parseCommandLine(const QList<QByteArray>& arguments);

@@ -123,7 +123,7 @@ QtArguments::QtArguments(int argc, char** argv)
     for (auto argument = end; argument != argv + argc; ++argument) {
 #ifdef Q_OS_WIN
         // Windows' argv is in the code page; the system's calls take UTF-8 here.
-        afterOptions.append(encodedName(programSpelling(QString::fromLocal8Bit(*argument))));
+        afterOptions.append(encodedName(QString::fromLocal8Bit(*argument)));
 #else
         afterOptions.append(QByteArray(*argument));
 #endif

@@ -140,14 +140,19 @@ QByteArray cleanPath(const QByteArray& absolutePath, SystemCalls& calls)
     return rest.isEmpty() ? resolved : joined(resolved, rest.join('/'));
 }
 
-QByteArray FolderWalk::absolute(const QByteArray& path)
+QByteArray FolderWalk::absolute(const QByteArray& given)
 {
-    if (path.startsWith('/'))
-        return path;
 #ifdef Q_OS_WIN
+    // Paths are written with "/" throughout the program; a Windows name never holds a "\".
+    QByteArray path = given;
+    path.replace('\\', '/');
     if (path.size() > 1 && path.at(1) == ':')
         return path;
+#else
+    const QByteArray& path = given;
 #endif
+    if (path.startsWith('/'))
+        return path;
     if (currentFolderPath.isEmpty())
         calls.currentFolder(&currentFolderPath);
     return joined(currentFolderPath, path);

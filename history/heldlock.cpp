@@ -8,6 +8,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <qt_windows.h>
+
+#include <string>
+#endif
 
 namespace talvero {
 
@@ -42,6 +48,28 @@ HeldLock::HeldLock(const QString& path, Wait wait) : path(path)
         return;
     if (made)
         ::unlink(encoded.constData());
+#elif defined(Q_OS_WIN)
+    // A file open with no sharing is the lock: nobody else opens it while its holder keeps it
+    // open, and the system closes it when the holder's process ends, however it ends.
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    for (;;) {
+        const HANDLE opened = ::CreateFileW(native.c_str(),
+                                            GENERIC_READ | GENERIC_WRITE | DELETE,
+                                            0,
+                                            nullptr,
+                                            OPEN_ALWAYS,
+                                            FILE_ATTRIBUTE_NORMAL,
+                                            nullptr);
+        if (opened != INVALID_HANDLE_VALUE) {
+            windowsHandle = opened;
+            return;
+        }
+        if (::GetLastError() != ERROR_SHARING_VIOLATION)
+            break;
+        if (wait == Wait::No)
+            return; // held by another
+        ::Sleep(20);
+    }
 #endif
     takeLockFile(wait);
 }
@@ -63,12 +91,15 @@ HeldLock::~HeldLock()
 #ifdef Q_OS_UNIX
     if (handle >= 0)
         ::close(handle);
+#elif defined(Q_OS_WIN)
+    if (windowsHandle)
+        ::CloseHandle(windowsHandle);
 #endif
 }
 
 bool HeldLock::isHeld() const
 {
-    return handle >= 0 || (file && file->isLocked());
+    return handle >= 0 || windowsHandle || (file && file->isLocked());
 }
 
 void HeldLock::removeAndRelease()
@@ -79,6 +110,15 @@ void HeldLock::removeAndRelease()
         QFile::remove(path);
         ::close(handle);
         handle = -1;
+        return;
+    }
+#elif defined(Q_OS_WIN)
+    if (windowsHandle) {
+        // Removed once closed: nobody else has it open, so nobody takes the lock in between.
+        FILE_DISPOSITION_INFO removal {TRUE};
+        ::SetFileInformationByHandle(windowsHandle, FileDispositionInfo, &removal, sizeof removal);
+        ::CloseHandle(windowsHandle);
+        windowsHandle = nullptr;
         return;
     }
 #endif

@@ -29,13 +29,15 @@ public:
     void removeAndRelease();
 
 private:
-    // Where the system keeps no locks (elsewhere than on Unix, or a network drive without its
-    // lock service), Qt's lock file serves: it writes its holder into the file and syncs it,
+    // Where the system keeps no locks (a network drive without its lock service), Qt's lock file
+    // serves: it writes its holder into the file and syncs it,
     // which tells a lock whose holder has ended.
     void takeLockFile(Wait wait);
 
     QString path;
     int handle = -1;
+    // On Windows: the lock file, open with no sharing.
+    void* windowsHandle = nullptr;
     std::unique_ptr<QLockFile> file;
 };
 

@@ -25,10 +25,25 @@ mkdir -p "$cache"
         WINEPREFIX=$template wineserver --wait
     fi
 ) 9>"$cache/wine.lock"
-if [ ! -e "$prefix/system.reg" ]; then
-    mkdir -p "$(dirname "$prefix")"
+if [ "$prefix" != "$template" ]; then
+    # A fresh Windows for every run, as a test's home starts empty. The folders of Wine's own
+    # system files (700 MB, never written once made) are shared with the first Windows through
+    # hard links; everything else (the registry, win.ini, the user's folders) is copied.
     rm -rf "$prefix"
-    cp -a "$template" "$prefix"
+    mkdir -p "$prefix/drive_c/windows"
+    for entry in "$template"/* "$template"/.[!.]* "$template"/drive_c/* "$template"/drive_c/windows/*; do
+        [ -e "$entry" ] || continue
+        relative=${entry#"$template"/}
+        case $relative in
+        drive_c | drive_c/windows) ;;
+        drive_c/windows/*) if [ -d "$entry" ] && [ ! -L "$entry" ]; then
+            cp -al "$entry" "$prefix/$relative"
+        else
+            cp -a "$entry" "$prefix/$relative"
+        fi ;;
+        *) cp -a "$entry" "$prefix/$relative" ;;
+        esac
+    done
 fi
 export WINEPREFIX=$prefix
 

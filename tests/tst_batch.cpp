@@ -320,8 +320,13 @@ void TestBatch::caseOnlyRenameGoesAsideOnADriveThatIgnoresCase()
 
     QVERIFY(talvero::fileSystemIgnoresCase("fuse.fusefat"));
     QVERIFY(talvero::fileSystemIgnoresCase("fuseblk"));
+#ifdef Q_OS_WIN
+    // Windows ignores letter case on every drive.
+    QVERIFY(talvero::fileSystemIgnoresCase("ntfs"));
+#else
     QVERIFY(!talvero::fileSystemIgnoresCase("ext4"));
     QVERIFY(!talvero::fileSystemIgnoresCase("tmpfs"));
+#endif
 }
 
 // A rotation whose second move the system refuses: the file moved before it and the file

@@ -6,6 +6,7 @@
 #include "table/tabela.h"
 #include "tests/support/files.h"
 #include "tests/support/widgets.h"
+#include "tests/support/wine.h"
 
 #include <QAction>
 #include <QDir>
@@ -33,6 +34,13 @@ struct Finished
     QString output;
     QString errors;
 };
+
+#ifdef Q_OS_WIN
+// Where a test cannot give the program a history of its own.
+constexpr char recordsStayInAppData[]
+    = "Windows keeps the records in AppData, which the program's environment does not move: the functions of "
+      "this test share one history there";
+#endif
 
 // A home of its own: settings and records there, never the user's.
 class Home
@@ -230,6 +238,9 @@ void TestCommandMode::numbersFollowTheListsOrder()
 // undo takes back.
 void TestCommandMode::recipeRenamesAsOneStep()
 {
+#ifdef Q_OS_WIN
+    QSKIP(recordsStayInAppData);
+#endif
     Home home;
     QTemporaryDir folder;
     QTemporaryDir recipes;
@@ -267,6 +278,9 @@ void TestCommandMode::dryRunTouchesNothing()
 
 void TestCommandMode::jsonIsOneObjectALine()
 {
+#ifdef Q_OS_WIN
+    QSKIP(testsupport::windowsRefusesTheName);
+#endif
     Home home;
     QTemporaryDir folder;
     testsupport::createFiles(folder.path(), {"a.txt", "b.txt", "new\nline.txt"});
@@ -416,6 +430,9 @@ void TestCommandMode::pathGivenTwiceIsRenamedOnce()
 
 void TestCommandMode::undoAndRedoShareTheWindowsHistory()
 {
+#ifdef Q_OS_WIN
+    QSKIP(recordsStayInAppData);
+#endif
     Home home;
     QTemporaryDir folder;
     testsupport::createFiles(folder.path(), {"a.txt", "b.txt"});
@@ -449,6 +466,8 @@ void TestCommandMode::undoAndRedoShareTheWindowsHistory()
 // A rename made in the window is undone from the command line once the window is closed.
 void TestCommandMode::windowUndoesACommandsRename()
 {
+    if (testsupport::runsUnderWine())
+        QSKIP(testsupport::wineKeepsLetterCase);
     Home home;
     QTemporaryDir folder;
     testsupport::createFiles(folder.path(), {"a.txt", "b.txt"});
@@ -573,6 +592,9 @@ void TestCommandMode::killedBatchIsTakenBack()
 
 void TestCommandMode::unfinishedBatchWaits()
 {
+#ifdef Q_OS_WIN
+    QSKIP(recordsStayInAppData);
+#endif
     Home home;
     QTemporaryDir folder;
     testsupport::createFiles(folder.path(), {"a.txt"});
@@ -605,6 +627,9 @@ void TestCommandMode::unfinishedBatchWaits()
 // temporary name is refused.
 void TestCommandMode::recordsFolderThatCannotBeWritten()
 {
+#ifdef Q_OS_WIN
+    QSKIP(recordsStayInAppData);
+#endif
     Home home;
     QTemporaryDir folder;
     testsupport::createFiles(folder.path(), {"a.txt", "A.txt", "b.txt"});

@@ -210,8 +210,14 @@ void TestEngine::outcomes_data()
                                               << "empty" << RenameResult::NameTaken;
     QTest::addRow("taken by a hidden file") << "source.txt"
                                             << ".hidden" << RenameResult::Refused;
+#ifdef Q_OS_WIN
+    // A Windows folder ignores letter case: the name is another file's.
+    QTest::addRow("taken in other letter case") << "source.txt"
+                                                << "TAKEN.txt" << RenameResult::Refused;
+#else
     QTest::addRow("taken in other letter case") << "source.txt"
                                                 << "TAKEN.txt" << RenameResult::Renamed;
+#endif
     QTest::addRow("source gone") << "gone.txt"
                                  << "new.txt" << RenameResult::SourceMissing;
     QTest::addRow("source gone, name taken") << "gone.txt"
@@ -434,6 +440,10 @@ void TestEngine::oneSystemCallPerRename()
 
 void TestEngine::fallsBackToALinkWithoutTheNoReplaceFlag()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows makes no hard link for a rename: without the no-replace flag it holds the new name with a "
+          "placeholder, as fallsBackToACheckedRenameWithoutLinks shows");
+#endif
     Folder folder({QStringLiteral("a.txt"), QStringLiteral("taken.txt")});
     testsupport::RecordingSystemCalls calls;
     calls.fault
@@ -497,6 +507,8 @@ void TestEngine::placeholderTakenOverIsNeverRenamedOver_data()
 void TestEngine::placeholderTakenOverIsNeverRenamedOver()
 {
     QFETCH(bool, replaced);
+    if (replaced && testsupport::runsUnderWine())
+        QSKIP(testsupport::wineReusesFileIds);
     Folder folder({QStringLiteral("a.txt")});
     const QString placeholder = folder.dir.filePath(QStringLiteral("b.txt"));
     testsupport::RecordingSystemCalls calls;
@@ -561,9 +573,10 @@ void TestEngine::refusesWhatIsNoLongerAFile_data()
 
     QTest::addRow("a folder") << "folder" << true;
     QTest::addRow("an empty folder") << "empty folder" << true;
+#ifdef Q_OS_UNIX
+    // Windows makes a shortcut file for QFile::link.
     QTest::addRow("a link to a folder") << "link to a folder" << true;
     QTest::addRow("a link to nothing") << "link to nothing" << true;
-#ifdef Q_OS_UNIX
     QTest::addRow("a named pipe") << "pipe" << true;
     QTest::addRow("a socket") << "socket" << true;
 #endif
@@ -643,6 +656,14 @@ void TestEngine::planTakesTheNameLimitOfTheDrive_data()
     const QString ascii255 = QString(251, QLatin1Char('n')) + QStringLiteral(".txt");
     const QString ascii256 = QString(252, QLatin1Char('n')) + QStringLiteral(".txt");
 
+#ifdef Q_OS_WIN
+    // Windows counts every drive's names in UTF-16 units, and reports the limit in them.
+    QTest::addRow("NTFS, 255 Cyrillic letters") << QByteArray("ntfs") << 255 << cyrillic255 << true << ENAMETOOLONG;
+    QTest::addRow("NTFS, 256 Cyrillic letters") << QByteArray("ntfs") << 255 << cyrillic256 << false << ENAMETOOLONG;
+    QTest::addRow("NTFS, 127 emoji") << QByteArray("ntfs") << 255 << emoji127 << true << ENAMETOOLONG;
+    QTest::addRow("NTFS, 128 emoji") << QByteArray("ntfs") << 255 << emoji128 << false << ENAMETOOLONG;
+    QTest::addRow("FAT, 256 letters") << QByteArray("vfat") << 255 << ascii256 << false << ENAMETOOLONG;
+#else
     QTest::addRow("ext4, 255 bytes") << QByteArray("ext4") << 255 << ascii255 << true << ENAMETOOLONG;
     QTest::addRow("ext4, 256 bytes") << QByteArray("ext4") << 255 << ascii256 << false << ENAMETOOLONG;
     QTest::addRow("ext4, 304 bytes of Cyrillic") << QByteArray("ext4") << 255 << cyrillic150 << false << ENAMETOOLONG;
@@ -670,6 +691,7 @@ void TestEngine::planTakesTheNameLimitOfTheDrive_data()
     QTest::addRow("vfat, reported in bytes") << QByteArray("vfat") << 1530 << cyrillic255 << true << ENAMETOOLONG;
     QTest::addRow("vfat, 256 letters") << QByteArray("vfat") << 1530 << cyrillic256 << false << ENAMETOOLONG;
     QTest::addRow("another FUSE drive") << QByteArray("fuse.sshfs") << 255 << cyrillic150 << false << ENAMETOOLONG;
+#endif
 }
 
 void TestEngine::planTakesTheNameLimitOfTheDrive()
@@ -862,6 +884,9 @@ void TestEngine::planFollowsTheUpcaseTableOfExFat()
     for (const talvero::PlannedOutcome& planned : *plan)
         QCOMPARE(planned.outcome.result, RenameResult::Renamed);
 
+#ifdef Q_OS_WIN
+    QSKIP("Windows folds the names of every drive with its own up-case table");
+#endif
     // Where the drive folds as Unicode does, those names are taken.
     QVERIFY(calls.pretendFileSystem(dir.path(), "vfat"));
     const auto folded = planNewNames(dir.path(), {"x.txt", "y.txt"}, {"SB.txt", QStringLiteral("\u01C6c.txt")}, calls);
@@ -1117,6 +1142,15 @@ void TestEngine::cleanPath_data()
                                           << "ROOT/real";
     QTest::addRow("up and down") << "ROOT/real/../real/a.txt"
                                  << "ROOT/real/a.txt";
+#ifdef Q_OS_WIN
+    // Windows takes ".." by the text of the path, whatever is there.
+    QTest::addRow("up from nothing") << "ROOT/missing/../a.txt"
+                                     << "ROOT/a.txt";
+    QTest::addRow("the drive's root") << "DRIVE/"
+                                      << "DRIVE/";
+    QTest::addRow("up to the drive's root") << "DRIVE/users/.."
+                                            << "DRIVE/";
+#else
     // Through the link, ".." leads to the link target's parent, which here is ROOT too;
     // text cleaning would say the same only by chance, so take a link one level deeper.
     QTest::addRow("up through a link") << "ROOT/deep/link/../a.txt"
@@ -1125,6 +1159,7 @@ void TestEngine::cleanPath_data()
                                      << "ROOT/missing/../a.txt";
     QTest::addRow("the root") << "/"
                               << "/";
+#endif
 }
 
 void TestEngine::cleanPath()
@@ -1137,9 +1172,11 @@ void TestEngine::cleanPath()
     testsupport::createFiles(canonical, {QStringLiteral("real/a.txt"), QStringLiteral("deep/keep")});
     // ROOT/deep/link leads to ROOT/real: its ".." is ROOT, not ROOT/deep.
     QVERIFY(QFile::link(canonical + QStringLiteral("/real"), canonical + QStringLiteral("/deep/link")));
-    const QByteArray given = QFile::encodeName(QString(path).replace(QStringLiteral("ROOT"), canonical));
+    const QString drive = canonical.left(2);
+    const QByteArray given = QFile::encodeName(
+        QString(path).replace(QStringLiteral("ROOT"), canonical).replace(QStringLiteral("DRIVE"), drive));
     QCOMPARE(QFile::decodeName(talvero::cleanPath(given, talvero::systemCalls())),
-             QString(cleaned).replace(QStringLiteral("ROOT"), canonical));
+             QString(cleaned).replace(QStringLiteral("ROOT"), canonical).replace(QStringLiteral("DRIVE"), drive));
 }
 
 namespace {
@@ -1155,14 +1192,16 @@ bool createDropFolder(const QString& root)
                               QStringLiteral("sub/deeper/c.txt"),
                               QStringLiteral(".hidden folder/d.txt"),
                               QStringLiteral("elsewhere/e.txt")});
+#ifdef Q_OS_UNIX
     const QDir folder(root);
     return QFile::link(folder.filePath(QStringLiteral("elsewhere")), folder.filePath(QStringLiteral("folder link")))
         && QFile::link(folder.filePath(QStringLiteral("a.txt")), folder.filePath(QStringLiteral("file link")))
         && QFile::link(folder.filePath(QStringLiteral("gone")), folder.filePath(QStringLiteral("dangling")))
-#ifdef Q_OS_UNIX
-        && testsupport::createPipe(folder.filePath(QStringLiteral("pipe")))
+        && testsupport::createPipe(folder.filePath(QStringLiteral("pipe")));
+#else
+    // Windows makes shortcut files, not links: it has no links to leave out here.
+    return true;
 #endif
-        ;
 }
 
 // The files a drop of that folder lists, sorted.
@@ -1170,7 +1209,9 @@ QStringList dropListed()
 {
     return {QStringLiteral("a.txt"),
             QStringLiteral("elsewhere/e.txt"),
+#ifdef Q_OS_UNIX
             QStringLiteral("file link"),
+#endif
             QStringLiteral("sub/b.txt"),
             QStringLiteral("sub/deeper/c.txt")};
 }
@@ -1205,8 +1246,8 @@ void TestEngine::folderWalkOfALargeFolder()
     for (int i = 0; i < 5000; ++i)
         names.append(QStringLiteral("f%1.txt").arg(i, 4, 10, QLatin1Char('0')));
     testsupport::createFiles(root.path(), names);
-    QVERIFY(QFile::link(root.filePath(QStringLiteral("sub")), root.filePath(QStringLiteral("folder link"))));
 #ifdef Q_OS_UNIX
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("sub")), root.filePath(QStringLiteral("folder link"))));
     QVERIFY(testsupport::createPipe(root.filePath(QStringLiteral("pipe"))));
 #endif
 
@@ -1363,7 +1404,12 @@ void TestEngine::deletionChecksTheFile()
                          folder.path(QStringLiteral("c.txt"))});
     QCOMPARE(walk.files.size(), 3);
     // b.txt is made anew under its name; c.txt becomes a folder.
+#ifdef Q_OS_WIN
+    // Kept aside, so that the new file cannot be given its id again: Wine takes ids from inodes.
+    QVERIFY(QFile::rename(folder.path(QStringLiteral("b.txt")), folder.path(QStringLiteral("b.old"))));
+#else
     QVERIFY(QFile::remove(folder.path(QStringLiteral("b.txt"))));
+#endif
     testsupport::createFiles(folder.dir.path(), {QStringLiteral("b.txt")});
     QVERIFY(QFile::remove(folder.path(QStringLiteral("c.txt"))));
     QVERIFY(QDir().mkdir(folder.path(QStringLiteral("c.txt"))));
@@ -1376,8 +1422,11 @@ void TestEngine::deletionChecksTheFile()
     QCOMPARE(deletion.remove(request(walk.files.at(0))).result, talvero::DeleteResult::Missing);
     QCOMPARE(deletion.remove(request(walk.files.at(1))).result, talvero::DeleteResult::FileReplaced);
     QCOMPARE(deletion.remove(request(walk.files.at(2))).result, talvero::DeleteResult::FileReplaced);
-    QCOMPARE(testsupport::sorted(QDir(folder.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries)),
-             (QStringList {QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
+    QStringList left {QStringLiteral("b.txt"), QStringLiteral("c.txt")};
+#ifdef Q_OS_WIN
+    left.prepend(QStringLiteral("b.old"));
+#endif
+    QCOMPARE(testsupport::sorted(QDir(folder.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries)), left);
 }
 
 void TestEngine::renamesOnlyTheFileAskedFor_data()
@@ -1395,9 +1444,12 @@ void TestEngine::renamesOnlyTheFileAskedFor_data()
                                              << "b.txt" << RenameResult::Refused << talvero::Refusal::NotAFile;
     QTest::addRow("a link to it under its name") << "link"
                                                  << "b.txt" << RenameResult::Refused << talvero::Refusal::OtherFile;
+#ifdef Q_OS_UNIX
+    // On Windows QFile::link makes a shortcut file.
     QTest::addRow("a link to a folder under its name")
         << "folder link"
         << "b.txt" << RenameResult::Refused << talvero::Refusal::NotAFile;
+#endif
     QTest::addRow("gone") << "gone"
                           << "b.txt" << RenameResult::SourceMissing << talvero::Refusal::None;
     QTest::addRow("another file, the new name taken")

@@ -13,6 +13,7 @@
 #include "tests/support/files.h"
 #include "tests/support/fusedrive.h"
 #include "tests/support/recordingsystemcalls.h"
+#include "tests/support/wine.h"
 
 #include <QDir>
 #include <QFile>
@@ -250,6 +251,9 @@ void TestRecovery::crashAtEveryInstantIsRecovered()
     QFETCH(Crash, crash);
     QFETCH(talvero::RecoveryAim, aim);
     QFETCH(bool, folderMoved);
+    if (scenario.files == unlistedHardLinks.files && aim == talvero::RecoveryAim::Finish
+        && testsupport::runsUnderWine())
+        QSKIP(testsupport::wineRenamesOntoASecondName);
 
     for (int instant = 0;; ++instant) {
         QTemporaryDir root;
@@ -281,6 +285,7 @@ void TestRecovery::crashAtEveryInstantIsRecovered()
                         [](qsizetype, const talvero::RenameOutcome&) {});
             } catch (const SimulatedCrash&) {
                 crashed = true;
+                calls.closeEveryFolder();
             }
         }
         if (!crashed) {
@@ -390,6 +395,7 @@ void TestRecovery::recoveryCutShortIsSettledWithItsBatch()
                 talvero::Recovery(*batch, calls).carryOut(first, &settlement);
             } catch (const SimulatedCrash&) {
                 crashed = true;
+                calls.closeEveryFolder();
             }
         }
         const bool firstFinishes = first == talvero::RecoveryAim::Finish;
@@ -421,6 +427,8 @@ void TestRecovery::recoveryCutShortIsSettledWithItsBatch()
 // file is not at its new name, and recovery removes neither name.
 void TestRecovery::unlistedSecondNameIsNotANewName()
 {
+    if (testsupport::runsUnderWine())
+        QSKIP(testsupport::wineRenamesOntoASecondName);
     for (const talvero::RecoveryAim aim : {talvero::RecoveryAim::Finish, talvero::RecoveryAim::TakeBack}) {
         QTemporaryDir folder;
         QTemporaryDir records;

@@ -46,12 +46,32 @@ int RecordingSystemCalls::openFolder(const QByteArray& path, talvero::FolderHand
 {
     if (const int error = injected("openFolder", path))
         return error;
-    return real().openFolder(path, folder);
+    const int error = real().openFolder(path, folder);
+    if (error == 0) {
+        const QMutexLocker lock(&mutex);
+        openFolders.insert(*folder);
+    }
+    return error;
 }
 
 void RecordingSystemCalls::closeFolder(talvero::FolderHandle folder)
 {
+    {
+        const QMutexLocker lock(&mutex);
+        openFolders.remove(folder);
+    }
     real().closeFolder(folder);
+}
+
+void RecordingSystemCalls::closeEveryFolder()
+{
+    QSet<talvero::FolderHandle> left;
+    {
+        const QMutexLocker lock(&mutex);
+        left.swap(openFolders);
+    }
+    for (const talvero::FolderHandle folder : std::as_const(left))
+        real().closeFolder(folder);
 }
 
 int RecordingSystemCalls::folderIdentity(talvero::FolderHandle folder, talvero::FileIdentity* identity)

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 
 #include <chrono>
@@ -36,6 +37,9 @@ public:
 
     int count(const QString& call) const;
     int total() const;
+    // Closes the folders the program left open, as the system does for a program that is killed:
+    // a test that stops the program with an exception calls it where a real program would be gone.
+    void closeEveryFolder();
 
     int openFolder(const QByteArray& path, talvero::FolderHandle* folder) override;
     void closeFolder(talvero::FolderHandle folder) override;
@@ -62,6 +66,7 @@ private:
     // Calls come from the list's worker thread as well as from the GUI thread.
     mutable QMutex mutex;
     QHash<QString, int> counts;
+    QSet<talvero::FolderHandle> openFolders;
 };
 
 // Puts the calls in place of the system's for the whole program while it lives.
