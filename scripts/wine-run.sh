@@ -52,9 +52,9 @@ WINEPATH="$(winepath -w "$qt_prefix/bin");$(winepath -w "$runtime");$(winepath -
 QT_PLUGIN_PATH=$(winepath -w "$qt_prefix/plugins")
 export WINEPATH
 
-# Wine hands a Windows program no variable whose name begins with QT_: the two that matter here
+# Wine hands a Windows program no variable whose name begins with QT_: those that matter here
 # reach it through the Windows' own environment, in its registry, and leave it when unset.
-for variable in QT_PLUGIN_PATH QT_QPA_PLATFORM; do
+for variable in QT_PLUGIN_PATH QT_QPA_PLATFORM QT_ENABLE_REGEXP_JIT; do
     if [ -n "${!variable:-}" ]; then
         wine reg add 'HKCU\Environment' /v "$variable" /d "${!variable}" /f >/dev/null
     else

@@ -180,8 +180,10 @@ bool dropUrls(QAbstractItemView& view, const QList<QUrl>& urls)
 bool dropLocalPaths(QAbstractItemView& view, const QList<QByteArray>& paths)
 {
     QByteArray list;
-    for (const QByteArray& path : paths)
-        list += "file://" + path.toPercentEncoding("/") + "\r\n";
+    for (const QByteArray& path : paths) {
+        // A Windows path starts with its drive: "file:///C:/...".
+        list += (path.startsWith('/') ? "file://" : "file:///") + path.toPercentEncoding("/:") + "\r\n";
+    }
     QMimeData data;
     data.setData(QStringLiteral("text/uri-list"), list);
     return dragAndDrop(view, data);
