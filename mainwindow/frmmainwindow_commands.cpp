@@ -33,10 +33,9 @@ void fitColumnsToContents(QFileDialog& dialog)
 void frmMainWindow::on_actionOpen_Files_triggered()
 {
     QString filter = tr("All Files (*.*)");
-#ifndef Q_OS_WIN
-    // Elsewhere "*.*" would hide every name without a dot, such as "README".
+    // The dialog is the toolkit's own on every system (it shows the program's model), and there
+    // "*.*" would hide every name without a dot, such as "README".
     filter.replace(QLatin1String("(*.*)"), QLatin1String("(*)"));
-#endif
     QFileDialog dialog(this, tr("Open Files Talvero"), lastOpenDir, filter);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setProxyModel(new OpenFilesModel(&dialog));

@@ -26,7 +26,7 @@ packages=(
 if $windows; then
     packages+=(
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis
-        dpkg-dev zip unzip
+        dpkg-dev zip unzip fonts-dejavu-core
     )
 fi
 

@@ -17,5 +17,5 @@ started=$(date +%s)
 # every system: the Linux run makes it.
 export TALVERO_RANDOM_SEQUENCES=${TALVERO_RANDOM_SEQUENCES:-2}
 export TALVERO_RANDOM_STEPS=${TALVERO_RANDOM_STEPS:-40}
-ctest --test-dir "$build_dir" --output-on-failure --timeout 900 -E '^tst_catalogues$'
+ctest --test-dir "$build_dir" --output-on-failure --timeout 900 --parallel 2 -E '^tst_catalogues$'
 echo "Windows tests under $(wine --version) took $((($(date +%s) - started + 59) / 60)) minutes."

@@ -54,7 +54,7 @@ export WINEPATH
 
 # Wine hands a Windows program no variable whose name begins with QT_: those that matter here
 # reach it through the Windows' own environment, in its registry, and leave it when unset.
-for variable in QT_PLUGIN_PATH QT_QPA_PLATFORM QT_ENABLE_REGEXP_JIT; do
+for variable in QT_PLUGIN_PATH QT_QPA_PLATFORM QT_QPA_FONTDIR QT_ENABLE_REGEXP_JIT; do
     if [ -n "${!variable:-}" ]; then
         wine reg add 'HKCU\Environment' /v "$variable" /d "${!variable}" /f >/dev/null
     else

@@ -5,6 +5,7 @@
 #include "table/tabela.h"
 #include "tests/support/modal.h"
 #include "tests/support/widgets.h"
+#include "tests/support/wine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -246,6 +248,8 @@ void TestCommandLine::systemFilesAreLeftOut()
 
     const QString linked = QStringLiteral("/proc/version");
     const QString systemFile = given.startsWith(QLatin1Char('/')) ? given : linked;
+    if (testsupport::runsUnderWine())
+        QSKIP("Wine shows the Linux drive's /proc and /sys beneath its own drive Z:; Windows has no such folders");
     if (!QFileInfo(systemFile).isFile())
         QSKIP(qPrintable(systemFile + QStringLiteral(" is not there on this system")));
     QTemporaryDir dir;
@@ -374,10 +378,18 @@ void TestCommandLine::answersWithoutDisplay()
     QTemporaryDir home;
     QVERIFY(home.isValid());
     const QString configHome = home.filePath(QStringLiteral("config"));
+#ifdef Q_OS_WIN
+    // Windows keeps the settings in the registry, which the program started here reads as the test does.
+    const auto storedLanguageGoes = qScopeGuard([] { QSettings().remove(talvero::languageSettingKey); });
+    QSettings().remove(talvero::languageSettingKey);
+    if (!stored.isEmpty())
+        QSettings().setValue(talvero::languageSettingKey, stored);
+#else
     if (!stored.isEmpty()) {
         QSettings settings(configHome + QStringLiteral("/Dravonix Ltd./Talvero.conf"), QSettings::IniFormat);
         settings.setValue(QStringLiteral("language"), stored);
     }
+#endif
 
     QProcessEnvironment processEnvironment = QProcessEnvironment::systemEnvironment();
     for (const char* name :

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -361,6 +362,12 @@ void TestCommands::openFilesInTheLanguage()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QDateTime changed(QDate(2024, 3, 5), QTime(12, 0));
+#ifdef Q_OS_WIN
+    // The system's own language keeps the formats the user set in Windows, whose American short
+    // date writes the year whole.
+    if (language == QLocale::system().name())
+        date = QLocale::system().toString(changed.date(), QLocale::ShortFormat);
+#endif
     for (const auto& [name, size] : {std::pair {QStringLiteral("photo.jpg"), 8}, {QStringLiteral("notes.txt"), 3300}}) {
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -199,10 +199,21 @@ void pressEscape(QWidget& dialog)
 
 QString settingsFileText()
 {
+#ifdef Q_OS_WIN
+    // Windows keeps the settings in the registry: what is there, read apart from the program's
+    // settings objects, a line "key=value" each.
+    const QSettings registry(QStringLiteral("HKEY_CURRENT_USER\\Software\\Dravonix Ltd.\\Talvero"),
+                             QSettings::NativeFormat);
+    QString text;
+    for (const QString& key : registry.allKeys())
+        text += key + QLatin1Char('=') + registry.value(key).toString() + QLatin1Char('\n');
+    return text;
+#else
     QFile file(QSettings().fileName());
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+#endif
 }
 
 } // namespace
@@ -425,6 +436,9 @@ void TestDialogs::okAfterChangeStoresChoiceAndTellsUser()
 // reported as saved, and the program keeps the choice it had.
 void TestDialogs::unsavedChoiceIsReportedAndKept()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the settings in the registry, where no folder can stand in the way of writing them");
+#endif
     storeLanguage(QStringLiteral("sr_RS"));
     const QString settingsFile = QSettings().fileName();
     {

@@ -1,5 +1,6 @@
 #include "table/tabela.h"
 #include "tests/support/widgets.h"
+#include "tests/support/wine.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -221,11 +222,22 @@ void TestEditing::armedChangeRenamesFile()
 
     folder.table.item(2, 0)->setText(newName);
 
+#ifdef Q_OS_WIN
+    if (newName.endsWith(QLatin1Char(' '))) {
+        verifyRefused(folder, 2, QString());
+        QCOMPARE(testsupport::shownText(folder.table.item(2, 0)->toolTip()),
+                 testsupport::refusedText(
+                     folder.path(folder.listed.at(2)), folder.path(newName), testsupport::reasons::endsInDotOrBlank));
+        return;
+    }
+#endif
     verifyRenamed(folder, 2, newName);
 }
 
 void TestEditing::caseOnlyEdit()
 {
+    if (testsupport::runsUnderWine())
+        QSKIP(testsupport::wineKeepsLetterCase);
     testsupport::ListedFolder folder({"a.txt", "photo.JPG"});
     QVERIFY(testsupport::showAndActivate(folder.table));
 
@@ -466,7 +478,11 @@ void TestEditing::editCommittedAfterListChanged()
     } else if (change == QLatin1String("sort")) {
         QTest::ignoreMessage(QtDebugMsg, "pocetak soritanja");
         for (int i = 0; i < 3; ++i)
+#ifdef Q_OS_WIN
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\"[A-Za-z]:/")));
+#else
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\"/")));
+#endif
         folder.table.sortAscending();
     } else if (change == QLatin1String("move")) {
         testsupport::selectRows(folder.table, {1});

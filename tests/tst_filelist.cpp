@@ -3,6 +3,7 @@
 #include "tests/support/modal.h"
 #include "tests/support/recordingsystemcalls.h"
 #include "tests/support/widgets.h"
+#include "tests/support/wine.h"
 
 #include <QAction>
 #include <QApplication>
@@ -630,6 +631,10 @@ void TestFileList::drop()
     QFETCH(QStringList, expected);
     QFETCH(bool, ordered);
 
+#ifdef Q_OS_WIN
+    if (!links.isEmpty())
+        QSKIP(testsupport::windowsHasNoPlainLinks);
+#endif
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     testsupport::createFiles(dir.path(), files);
@@ -665,6 +670,10 @@ void TestFileList::drop()
 // dangling links are skipped, dropped directly or found in a dropped folder.
 void TestFileList::dropSkipsSpecialFiles()
 {
+#ifdef Q_OS_WIN
+    // Named pipes and sockets are no entries of a Windows folder either: nothing special is left.
+    QSKIP(testsupport::windowsHasNoPlainLinks);
+#endif
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/dropped");
     testsupport::createFiles(folder, {QStringLiteral("plain.txt")});
@@ -705,6 +714,10 @@ void TestFileList::markupPathShownLiterally()
 {
     QFETCH(QString, relativePath);
 
+#ifdef Q_OS_WIN
+    if (relativePath.contains(QLatin1Char('<')))
+        QSKIP(testsupport::windowsRefusesTheName);
+#endif
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     testsupport::createFiles(dir.path(), {relativePath, "plain.txt"});
@@ -752,6 +765,12 @@ void TestFileList::namesThatBreakLinesShowSigns()
 {
     QFETCH(QString, name);
     QFETCH(QString, shown);
+#ifdef Q_OS_WIN
+    for (const QChar character : name) {
+        if (character.unicode() < 0x20)
+            QSKIP(testsupport::windowsRefusesTheName);
+    }
+#endif
 
     testsupport::ListedFolder folder({name, QStringLiteral("other.txt")});
     Tabela& table = folder.table;
@@ -1300,6 +1319,8 @@ void TestFileList::droppedFilesAreDeletedOnlyAsNoted_data()
 void TestFileList::droppedFilesAreDeletedOnlyAsNoted()
 {
     QFETCH(AfterDrop, after);
+    if (after == AfterDrop::NotedThenReplaced && testsupport::runsUnderWine())
+        QSKIP(testsupport::wineReusesFileIds);
     QTemporaryDir dir;
     const QStringList names = numberedNames(5000);
     testsupport::createFiles(dir.path(), names);

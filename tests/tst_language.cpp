@@ -92,10 +92,15 @@ void TestLanguage::applicationIdentity()
     QSettings settings;
     QCOMPARE(settings.organizationName(), QStringLiteral("Dravonix Ltd."));
     QCOMPARE(settings.applicationName(), QStringLiteral("Talvero"));
+#ifdef Q_OS_WIN
+    // Windows keeps a program's settings in the registry, under its maker and name.
+    QCOMPARE(settings.fileName(), QStringLiteral("\\HKEY_CURRENT_USER\\Software\\Dravonix Ltd.\\Talvero"));
+#else
     const QString configRoot = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QVERIFY2(settings.fileName().startsWith(configRoot + QLatin1Char('/')),
              qPrintable(
                  QStringLiteral("settings file %1 is outside the test store %2").arg(settings.fileName(), configRoot)));
+#endif
 
     // What the default store holds is what the store named by the identity holds.
     settings.setValue(talvero::languageSettingKey, latin);
@@ -473,10 +478,14 @@ void TestLanguage::fileDialogTexts_data()
                            << "Prečica"
                            << "Nepoznato"
                            << "Računar";
+#ifdef Q_OS_WIN
+    // Windows names a folder as its Explorer does.
+    const char* englishFolder = "File Folder";
+#else
+    const char* englishFolder = "Folder";
+#endif
     QTest::addRow("American English") << "en_US"
-                                      << "Drive"
-                                      << "Folder"
-                                      << "Shortcut"
+                                      << "Drive" << englishFolder << "Shortcut"
                                       << "Unknown"
                                       << "Computer";
 }
@@ -501,7 +510,13 @@ void TestLanguage::fileDialogTexts()
               return found.isEmpty() ? english : found;
           };
     QCOMPARE(lookUp("QAbstractFileIconProvider", "Drive", nullptr, QStringLiteral("Drive")), drive);
+#ifdef Q_OS_WIN
+    QCOMPARE(
+        lookUp("QAbstractFileIconProvider", "File Folder", "Match Windows Explorer", QStringLiteral("File Folder")),
+        folder);
+#else
     QCOMPARE(lookUp("QAbstractFileIconProvider", "Folder", "All other platforms", QStringLiteral("Folder")), folder);
+#endif
     QCOMPARE(lookUp("QAbstractFileIconProvider", "Shortcut", "All other platforms", QStringLiteral("Shortcut")),
              shortcut);
     QCOMPARE(lookUp("QAbstractFileIconProvider", "Unknown", nullptr, QStringLiteral("Unknown")), unknown);
@@ -510,7 +525,12 @@ void TestLanguage::fileDialogTexts()
     // What Qt itself shows with the catalogues installed.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+#ifdef Q_OS_WIN
+    // What Windows shows as a shortcut is a shortcut file, which QFile::link makes there.
+    const QString danglingLink = dir.filePath(QStringLiteral("dangling.lnk"));
+#else
     const QString danglingLink = dir.filePath(QStringLiteral("dangling"));
+#endif
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), danglingLink));
     const talvero::InstalledCatalogues catalogues(language);
     const QAbstractFileIconProvider provider;

@@ -2,11 +2,13 @@
 // new name, the same name greyed where the name stays, or the old name marked with the
 // refusal Rename would give.
 
+#include "app/identity.h"
 #include "mainwindow/frmmainwindow.h"
 #include "names/nameparts.h"
 #include "table/tabela.h"
 #include "tests/support/debuglines.h"
 #include "tests/support/widgets.h"
+#include "tests/support/wine.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -154,6 +156,10 @@ void TestPreview::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QLoggingCategory::setFilterRules(QStringLiteral("talvero.*.debug=false"));
+#ifdef Q_OS_WIN
+    // Windows keeps no settings for a program that names no maker, as the program always does.
+    talvero::setApplicationIdentity();
+#endif
 }
 
 void TestPreview::init()
@@ -528,6 +534,10 @@ void TestPreview::previewRefusesWhatIsNoLongerAFile()
 {
     QFETCH(QString, replacement);
     QFETCH(bool, refused);
+#ifdef Q_OS_WIN
+    if (replacement.startsWith(QLatin1String("link")))
+        QSKIP(testsupport::windowsHasNoPlainLinks);
+#endif
 
     QTemporaryDir dir;
     testsupport::createFiles(dir.path(), {QStringLiteral("a.txt"), QStringLiteral("b.txt")});

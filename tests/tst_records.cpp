@@ -607,9 +607,18 @@ void TestRecords::unusableRecordsFolderRefusesOnlyWhatNeedsIt()
         Answers answers(QStringLiteral("OK"));
         run.table->table_slova(true, false, false, false);
         QVERIFY(testsupport::waitUntilIdle(*run.table));
+#ifdef Q_OS_WIN
+        // Where the drive ignores letter case, a change of case alone goes through a hidden
+        // temporary name, which needs the records.
+        QCOMPARE(answers.texts.size(), 1);
+        QVERIFY(answers.texts.first().startsWith(
+            QLatin1String("Nothing was renamed: this rename needs hidden temporary names")));
+        QCOMPARE(testsupport::folderContents(folder.path()), QStringList({"a01 <- a", "b02 <- b"}));
+#else
         // Told once a window.
         QCOMPARE(answers.texts.size(), 0);
         QCOMPARE(testsupport::folderContents(folder.path()), QStringList({"A01 <- a", "B02 <- b"}));
+#endif
     }
     // A swap needs one.
     if (testsupport::namesFoldTogether({QStringLiteral("c"), QStringLiteral("C")}))

@@ -365,6 +365,10 @@ void TestRenaming::insert()
     QFETCH(Placement, placement);
     QFETCH(int, position);
     QFETCH(QString, expectedName);
+#ifdef Q_OS_WIN
+    if (fileName.endsWith(QLatin1Char('.')))
+        QSKIP(testsupport::windowsRefusesTheName);
+#endif
 
     verifySingleFile(fileName, expectedName, [&](Tabela& table) {
         table.table_ubaci(text,
@@ -402,6 +406,10 @@ void TestRenaming::numbering()
     QFETCH(Placement, placement);
     QFETCH(int, position);
     QFETCH(QString, expectedName);
+#ifdef Q_OS_WIN
+    if (fileName.endsWith(QLatin1Char('.')))
+        QSKIP(testsupport::windowsRefusesTheName);
+#endif
 
     verifySingleFile(fileName, expectedName, [&](Tabela& table) {
         table.table_serijalizovanje(start,
@@ -709,8 +717,15 @@ void TestRenaming::failureMarks_data()
     QTest::addRow("same new name in two folders")
         << QStringList {"one/aq.txt", "two/aq.txt"} << none << none << "q"
         << "" << QList<Outcome> {renamedTo("one/a.txt"), renamedTo("two/a.txt")};
+#ifdef Q_OS_WIN
+    // Windows folders do not tell a.txt from A.txt.
+    QTest::addRow("name taken in another case only")
+        << QStringList {"aq.txt"} << QStringList {"A.txt"} << none << "q"
+        << "" << QList<Outcome> {refused("a.txt", testsupport::reasons::caseClash)};
+#else
     QTest::addRow("name taken in another case only") << QStringList {"aq.txt"} << QStringList {"A.txt"} << none << "q"
                                                      << "" << QList<Outcome> {renamedTo("a.txt")};
+#endif
     QTest::addRow("name taken only by a hidden file")
         << QStringList {"q.x.txt"} << QStringList {".x.txt"} << none << "q"
         << "" << QList<Outcome> {refused(".x.txt", testsupport::reasons::hiddenNameTaken)};
@@ -737,9 +752,15 @@ void TestRenaming::failureMarks_data()
                                                                   testsupport::reasons::nameTooLong)};
     // 130 characters, but 256 bytes on disk.
     const QString tooLongCyrillic = QString(126, QChar(0x0436));
+#ifdef Q_OS_WIN
+    // Windows counts a name in UTF-16 units, 255 of them at most.
+    QTest::addRow("Cyrillic name of 256 bytes") << QStringList {"q.txt"} << none << none << "q" << tooLongCyrillic
+                                                << QList<Outcome> {renamedTo(tooLongCyrillic + QStringLiteral(".txt"))};
+#else
     QTest::addRow("Cyrillic name of 256 bytes")
         << QStringList {"q.txt"} << none << none << "q" << tooLongCyrillic
         << QList<Outcome> {refused(tooLongCyrillic + QStringLiteral(".txt"), testsupport::reasons::nameTooLong)};
+#endif
     const QString emojiBase = QStringLiteral("\U0001F600 smile");
     QTest::addRow("new name splits a surrogate pair")
         << QStringList {emojiBase + QStringLiteral(".png")} << none << none << ""
@@ -756,6 +777,21 @@ void TestRenaming::failureMarks()
     QFETCH(QString, search);
     QFETCH(QString, replacement);
     QFETCH(QList<Outcome>, outcomes);
+    if (testsupport::namesFoldTogether(files + unlisted))
+        QSKIP("Windows folders ignore letter case: two of these names are one name there");
+#ifdef Q_OS_WIN
+    for (const QString& name : files) {
+        if (name.endsWith(QLatin1Char('.')))
+            QSKIP(testsupport::windowsRefusesTheName);
+    }
+    if (testsupport::runsUnderWine()) {
+        for (const Outcome& outcome : outcomes) {
+            if (outcome.newName.size() <= 255 && outcome.newName.toUtf8().size() > 255)
+                QSKIP("Wine keeps its files on a Linux drive, which takes at most 255 bytes of UTF-8 in a name; "
+                      "Windows takes 255 UTF-16 units");
+        }
+    }
+#endif
 
     testsupport::ListedFolder folder(files);
     folder.createUnlisted(unlisted);
@@ -858,6 +894,12 @@ void TestRenaming::failureToolTipsShowNamesLiterally()
     QFETCH(bool, fileGone);
     QFETCH(QString, expectedToolTip);
     QFETCH(QString, expectedShownText);
+#ifdef Q_OS_WIN
+    for (const QString& name : {fileName, blocker}) {
+        if (name.contains(QLatin1Char('<')) || name.contains(QLatin1Char('>')))
+            QSKIP(testsupport::windowsRefusesTheName);
+    }
+#endif
 
     testsupport::ListedFolder folder({fileName});
     if (!blocker.isEmpty())

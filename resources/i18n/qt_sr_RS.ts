@@ -629,6 +629,11 @@ Please verify the correct file name was given.</source>
         <translation>Диск</translation>
     </message>
     <message>
+        <source>File Folder</source>
+        <comment>Match Windows Explorer</comment>
+        <translation>Фасцикла</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Фасцикла</translation>

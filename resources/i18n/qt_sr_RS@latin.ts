@@ -629,6 +629,11 @@ Proverite da li je uneto ispravno ime datoteke.</translation>
         <translation>Disk</translation>
     </message>
     <message>
+        <source>File Folder</source>
+        <comment>Match Windows Explorer</comment>
+        <translation>Fascikla</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Fascikla</translation>
