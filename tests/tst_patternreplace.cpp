@@ -2,6 +2,7 @@
 // check box, the pattern and the replacement typed into the fields, the preview, Rename, and
 // what the disk and the rows show afterwards.
 
+#include "app/identity.h"
 #include "language/language.h"
 #include "mainwindow/frmmainwindow.h"
 #include "table/tabela.h"
@@ -133,6 +134,10 @@ void TestPatternReplace::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QLoggingCategory::setFilterRules(QStringLiteral("talvero.*.debug=false"));
+#ifdef Q_OS_WIN
+    // Windows keeps no settings for a program that names no maker, as the program always does.
+    talvero::setApplicationIdentity();
+#endif
 }
 
 void TestPatternReplace::init()

@@ -966,6 +966,9 @@ void TestRenaming::toolTipWrapsOnlyAfterSeparators()
     QFETCH(QString, folders);
     QFETCH(QString, fileName);
     QFETCH(QString, wideName);
+    if (testsupport::runsUnderWine() && QByteArray(QTest::currentDataTag()).contains("ideographs"))
+        QSKIP("DejaVu, the font the tests draw with under Wine, has no ideographs: they are measured narrower "
+              "than any font would show them");
 
     const QString listedName = folders + QLatin1Char('/') + fileName;
     const QString takenName = folders + QLatin1Char('/') + QString(fileName).remove(QLatin1Char('q'));
