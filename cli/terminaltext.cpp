@@ -12,7 +12,15 @@ namespace talvero {
 void writeTerminalText(std::FILE* stream, const QString& text)
 {
 #ifdef Q_OS_WIN
-    const HANDLE handle = ::GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    const DWORD which = stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
+    HANDLE handle = ::GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+        // The program is made for a window and gets no console of its own: started from one and
+        // not redirected, it writes into that one.
+        static const bool attached = ::AttachConsole(ATTACH_PARENT_PROCESS);
+        if (attached)
+            handle = ::GetStdHandle(which);
+    }
     DWORD mode = 0;
     if (handle != INVALID_HANDLE_VALUE && handle != nullptr && ::GetConsoleMode(handle, &mode)) {
         std::fflush(stream);
