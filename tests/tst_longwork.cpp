@@ -223,6 +223,8 @@ void TestLongWork::keysMeantForTheMainWindowDoNotCancel()
     QFETCH(Qt::Key, key);
 
     Session session(300);
+    // Asked for, not left to the platform: a window shown while another goes may not be made active.
+    session.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&session.window));
     session.table->setFocus();
     QCOMPARE(QApplication::focusWidget(), session.table);
