@@ -5,7 +5,6 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QStringList>
 
 #include <cstdio>
