@@ -93,7 +93,10 @@ void BatchRun::startRecording(QList<RenameRequest>& requests)
             notingDone.notify_all();
         });
         notingAlongside = std::thread([this] {
-            engine.readAhead(toNote, toNoteCount);
+            if (foldersReadAhead)
+                foldersReadAhead();
+            else
+                engine.readAhead(toNote, toNoteCount);
             {
                 std::unique_lock<std::mutex> lock(notingMutex);
                 readAheadDone = true;
@@ -284,8 +287,9 @@ bool BatchRun::runNotingInto(QList<RenameRequest>& requests, const std::function
         listedAlongside = std::make_unique<ListedAlongside>(engine, std::as_const(requests));
     const QList<BatchMove> moves = orderBatch(
         std::as_const(requests), [&](QStringView folderPath) { return folderFolding(folderPath, requests); });
-    if (beforeFirstMove)
-        beforeFirstMove();
+    // Where the second core notes files, it waited for the folders, and planWritten() waits for it.
+    if (foldersReadAhead && !notingAlongside.joinable())
+        foldersReadAhead();
     if (journal) {
         const bool usesTemporaryNames = std::any_of(
             moves.cbegin(), moves.cend(), [](const BatchMove& move) { return move.kind == BatchMove::ToTemporary; });

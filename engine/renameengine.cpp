@@ -117,6 +117,13 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request, IdentityCheck c
                 return outcome(RenameResult::NameTaken);
             return outcome(RenameResult::Refused, Refusal::OtherFile);
         }
+        // The folder was read once for the operation: something else may have taken the name
+        // since.
+        if (source.kind != EntryKind::File) {
+            if (folders.listingShows(folder, to))
+                return outcome(RenameResult::NameTaken);
+            return outcome(RenameResult::Refused, Refusal::NotAFile);
+        }
         file = source.identity;
     }
 

@@ -73,7 +73,8 @@ Tabela::RenamesDone Tabela::replayStep(const RenameStep& step, talvero::Replay r
         = beginBatch(back ? talvero::RecordPurpose::Undo : talvero::RecordPurpose::Redo, step.kind, step.record);
     const RenamesDone done = runRenames(
         back ? tr("Undoing renames") : tr("Redoing renames"),
-        [files = step.files, replay, back, rows](const std::atomic_bool&, BackgroundWork::Progress&) {
+        [files = step.files, replay, back, rows](
+            const std::atomic_bool&, BackgroundWork::Progress&, talvero::FolderReadAhead&) {
             RowRenames renames;
             renames.requests.reserve(files.size());
             renames.rows.reserve(files.size());

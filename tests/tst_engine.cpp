@@ -150,6 +150,8 @@ private slots:
     void refusesEveryFileOfAReplacedFolder();
     void refusesWhatIsNoLongerAFile_data();
     void refusesWhatIsNoLongerAFile();
+    void refusesWhatStopsBeingAFileDuringTheOperation_data();
+    void refusesWhatStopsBeingAFileDuringTheOperation();
 
     void planTakesTheNameLimitOfTheDrive_data();
     void planTakesTheNameLimitOfTheDrive();
@@ -584,6 +586,36 @@ void TestEngine::refusesWhatIsNoLongerAFile_data()
     QTest::addRow("a link to a file") << "link to a file" << false;
 }
 
+namespace {
+
+// Puts the replacement at the listed path, where nothing is now.
+bool replaceWith(const QString& replacement, const QString& listed, const QString& folder)
+{
+    if (replacement == QLatin1String("folder")) {
+        testsupport::createFiles(listed, {QStringLiteral("inside.txt")});
+        return true;
+    }
+    if (replacement == QLatin1String("empty folder"))
+        return QDir().mkdir(listed);
+    if (replacement == QLatin1String("link to a folder"))
+        return QFile::link(folder + QStringLiteral("/folder"), listed);
+    if (replacement == QLatin1String("link to nothing"))
+        return QFile::link(folder + QStringLiteral("/nothing"), listed);
+#ifdef Q_OS_UNIX
+    if (replacement == QLatin1String("pipe"))
+        return testsupport::createPipe(listed);
+    if (replacement == QLatin1String("socket"))
+        return testsupport::createSocket(listed);
+#endif
+    if (replacement == QLatin1String("file")) {
+        testsupport::createFiles(folder, {QFileInfo(listed).fileName()});
+        return true;
+    }
+    return QFile::link(folder + QStringLiteral("/b.txt"), listed);
+}
+
+} // namespace
+
 // The listed "a.txt" went, and something else took its name. A row names a file: a folder,
 // or anything but a file or a link to one, is refused, in the plan as in the rename, and left
 // where it is; a file saved under the name by another program is renamed.
@@ -597,25 +629,7 @@ void TestEngine::refusesWhatIsNoLongerAFile()
     const QString folder = base.filePath(QStringLiteral("f"));
     testsupport::createFiles(folder, {QStringLiteral("b.txt"), QStringLiteral("folder/inside.txt")});
     const QString listed = folder + QStringLiteral("/a.txt");
-    if (replacement == QLatin1String("folder")) {
-        testsupport::createFiles(listed, {QStringLiteral("inside.txt")});
-    } else if (replacement == QLatin1String("empty folder")) {
-        QVERIFY(QDir().mkdir(listed));
-    } else if (replacement == QLatin1String("link to a folder")) {
-        QVERIFY(QFile::link(folder + QStringLiteral("/folder"), listed));
-    } else if (replacement == QLatin1String("link to nothing")) {
-        QVERIFY(QFile::link(folder + QStringLiteral("/nothing"), listed));
-#ifdef Q_OS_UNIX
-    } else if (replacement == QLatin1String("pipe")) {
-        QVERIFY(testsupport::createPipe(listed));
-    } else if (replacement == QLatin1String("socket")) {
-        QVERIFY(testsupport::createSocket(listed));
-#endif
-    } else if (replacement == QLatin1String("file")) {
-        testsupport::createFiles(folder, {QStringLiteral("a.txt")});
-    } else {
-        QVERIFY(QFile::link(folder + QStringLiteral("/b.txt"), listed));
-    }
+    QVERIFY(replaceWith(replacement, listed, folder));
     const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
 
     const PlannedAndDone outcomes = planAndRename(listed, QStringLiteral("xa.txt"), talvero::systemCalls());
@@ -630,6 +644,49 @@ void TestEngine::refusesWhatIsNoLongerAFile()
     } else {
         QVERIFY(!after.contains(QStringLiteral("a.txt")));
         QVERIFY(after.contains(QStringLiteral("xa.txt")));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/xa.txt")).isFile());
+    }
+}
+
+void TestEngine::refusesWhatStopsBeingAFileDuringTheOperation_data()
+{
+    refusesWhatIsNoLongerAFile_data();
+}
+
+// The same, but the name was taken while the operation went on: its engine read the folder for
+// an earlier file, when the listed file was still there, and a large batch notes identities
+// beside its moves.
+void TestEngine::refusesWhatStopsBeingAFileDuringTheOperation()
+{
+    QFETCH(QString, replacement);
+    QFETCH(bool, refused);
+
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("f"));
+    testsupport::createFiles(folder,
+                             {QStringLiteral("a.txt"),
+                              QStringLiteral("b.txt"),
+                              QStringLiteral("c.txt"),
+                              QStringLiteral("folder/inside.txt")});
+    const talvero::FileIdentity folderListed = folderIdentity(folder, talvero::systemCalls());
+    const auto request = [&](const QString& from, const QString& to) {
+        return talvero::RenameRequest {folder + QLatin1Char('/') + from, folder + QLatin1Char('/') + to, folderListed};
+    };
+    talvero::RenameEngine engine(talvero::systemCalls(), nullptr, talvero::RenameEngine::Identities::Noted);
+    QVERIFY(engine.rename(request(QStringLiteral("c.txt"), QStringLiteral("xc.txt"))).renamed());
+    const QString listed = folder + QStringLiteral("/a.txt");
+    QVERIFY(QFile::remove(listed));
+    QVERIFY(replaceWith(replacement, listed, folder));
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+    const talvero::RenameOutcome outcome = engine.rename(request(QStringLiteral("a.txt"), QStringLiteral("xa.txt")));
+    const QStringList after = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(outcome.result, refused ? RenameResult::Refused : RenameResult::Renamed);
+    QCOMPARE(outcome.refusal, refused ? talvero::Refusal::NotAFile : talvero::Refusal::None);
+    if (refused) {
+        QCOMPARE(after, before);
+    } else {
+        QVERIFY(!after.contains(QStringLiteral("a.txt")));
         QVERIFY(QFileInfo(folder + QStringLiteral("/xa.txt")).isFile());
     }
 }
