@@ -16,7 +16,10 @@ struct NameKey
     QStringView name;
     size_t hash;
 
-    explicit NameKey(QStringView name) : name(name), hash(qHash(name)) { }
+    // The folder's hash is worked out once for all of its names.
+    NameKey(QStringView path, qsizetype nameStart, size_t folderHash)
+        : name(path), hash(qHash(path.mid(nameStart)) ^ folderHash)
+    { }
     friend bool operator==(const NameKey& a, const NameKey& b) { return a.hash == b.hash && a.name == b.name; }
 };
 
@@ -34,37 +37,38 @@ class NameKeys
 public:
     explicit NameKeys(const FolderFolding& foldingOf) : foldingOf(foldingOf) { }
 
-    NameKey of(const QString& path) { return NameKey(viewOf(path)); }
-
-private:
-    QStringView viewOf(const QString& path)
+    NameKey of(const QString& path)
     {
         const QStringView view(path);
         const qsizetype nameStart = fileNameStart(view);
-        const NameFolding folding = foldingIn(directoryView(view));
-        if (folding == NameFolding::None)
-            return view;
+        enterFolderOf(view, nameStart);
+        if (lastFolding == NameFolding::None)
+            return NameKey(view, nameStart, lastFolderHash);
         // Kept for as long as the keys: the text of a QString stays where it is when the
         // list of them grows.
-        folded.append(view.left(nameStart).toString() + foldedName(view.mid(nameStart), folding));
-        return folded.constLast();
+        folded.append(view.left(nameStart).toString() + foldedName(view.mid(nameStart), lastFolding));
+        return NameKey(folded.constLast(), nameStart, lastFolderHash);
     }
 
-    NameFolding foldingIn(QStringView folder)
+private:
+    void enterFolderOf(QStringView path, qsizetype nameStart)
     {
         // The files of one folder usually follow each other.
-        if (!lastFolder.isNull() && folder == lastFolder)
-            return lastFolding;
-        lastFolder = folder;
+        const QStringView folderPart = path.left(nameStart);
+        if (!lastFolder.isNull() && folderPart == lastFolder)
+            return;
+        lastFolder = folderPart;
+        lastFolderHash = qHash(folderPart);
+        const QStringView folder = directoryView(path);
         const QString key = folder.toString();
         const auto known = answers.constFind(key);
         lastFolding = known != answers.cend() ? *known : *answers.insert(key, foldingOf(folder));
-        return lastFolding;
     }
 
     const FolderFolding& foldingOf;
     QHash<QString, NameFolding> answers;
     QStringView lastFolder;
+    size_t lastFolderHash = 0;
     NameFolding lastFolding = NameFolding::None;
     QList<QString> folded;
 };
