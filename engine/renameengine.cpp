@@ -95,9 +95,11 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request, IdentityCheck c
     }
 
     // A folder (or a pipe, a link to nothing) that took the file's name since it was listed is
-    // never renamed in its place. What holds the name comes from the folder's listing, read
-    // once for the whole operation rather than looked up for every file.
-    if (folders.holdsOtherThanAFile(folder, from)) {
+    // never renamed in its place. Where the file itself is not asked about, what holds the name
+    // comes from the folder's listing, read once for the whole operation rather than looked up
+    // for every file.
+    const bool asksTheFile = request.file.known || identities == Identities::Noted;
+    if (!asksTheFile && folders.holdsOtherThanAFile(folder, from)) {
         // A name a listing shows is taken first, whatever else is wrong.
         if (folders.listingShows(folder, to))
             return outcome(RenameResult::NameTaken);
@@ -107,22 +109,18 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request, IdentityCheck c
     // never that of a file the rename did not move.
     FileIdentity file;
     if (request.file.known && check == IdentityCheck::NotedJustBefore) {
+        // Noted as a file, moments ago.
         file = request.file;
-    } else if (request.file.known || identities == Identities::Noted) {
+    } else if (asksTheFile) {
         EntryStatus source;
         if (const int error = folders.systemCalls().entryStatus(folder.handle, from, &source))
             return failure(folder, from, to, newName, error);
-        if (request.file.known && (source.identity != request.file || source.kind != EntryKind::File)) {
+        const bool otherFile = request.file.known && source.identity != request.file;
+        if (source.kind != EntryKind::File || otherFile) {
             if (folders.listingShows(folder, to))
                 return outcome(RenameResult::NameTaken);
-            return outcome(RenameResult::Refused, Refusal::OtherFile);
-        }
-        // The folder was read once for the operation: something else may have taken the name
-        // since.
-        if (source.kind != EntryKind::File) {
-            if (folders.listingShows(folder, to))
-                return outcome(RenameResult::NameTaken);
-            return outcome(RenameResult::Refused, Refusal::NotAFile);
+            return outcome(RenameResult::Refused,
+                           source.kind != EntryKind::File ? Refusal::NotAFile : Refusal::OtherFile);
         }
         file = source.identity;
     }
@@ -166,7 +164,8 @@ void RenameEngine::readAhead(const RenameRequest* requests, qsizetype count)
 void RenameEngine::readAhead(QStringView folderPath, const FileIdentity& folderIdentity)
 {
     OpenFolder& folder = folders.open(folderPath);
-    if (folder.isOpen() && folder.isListed(folderIdentity))
+    // An engine that asks about every file before moving it reads no listing for that.
+    if (identities == Identities::Skipped && folder.isOpen() && folder.isListed(folderIdentity))
         folders.readOtherThanFiles(folder);
 }
 

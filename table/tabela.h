@@ -35,10 +35,6 @@ class RenameStep;
 class QHeaderView;
 class QMenu;
 
-namespace talvero {
-class FolderReadAhead;
-}
-
 // The list of files to rename: one row per file, showing its name, with the file's
 // full path kept in filePaths at the same index.
 class Tabela final : public QTableWidget
@@ -248,15 +244,13 @@ private:
     };
     // Makes the renames on the worker thread, in order, and shows each outcome on its row. The
     // renames are asked for on the worker thread too, where working them out may take long:
-    // once cancel is set, none is made; reading the files first, they count it in progress; and
-    // they may start reading the files' folders ahead meanwhile. MakesStep tells whether
+    // once cancel is set, none is made; reading the files first, they count it in progress. MakesStep tells whether
     // those that worked make a new step of the history; an undo's or a redo's step is there already.
-    using RequestsMaker = std::function<RowRenames(
-        const std::atomic_bool& cancel, BackgroundWork::Progress& progress, talvero::FolderReadAhead& ahead)>;
-    RenamesDone runRenames(const QString& title,
-                           const RequestsMaker& requests,
-                           const std::shared_ptr<talvero::BatchRecordFile>& record,
-                           bool makesStep);
+    RenamesDone runRenames(
+        const QString& title,
+        const std::function<RowRenames(const std::atomic_bool& cancel, BackgroundWork::Progress& progress)>& requests,
+        const std::shared_ptr<talvero::BatchRecordFile>& record,
+        bool makesStep);
     std::shared_ptr<talvero::BatchRecordFile>
     beginBatch(talvero::RecordPurpose purpose, talvero::OperationKind kind, const QString& replayedStep = QString());
     // A new step of the history, by the record of the batch that made it where there is one.

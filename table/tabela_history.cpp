@@ -73,8 +73,7 @@ Tabela::RenamesDone Tabela::replayStep(const RenameStep& step, talvero::Replay r
         = beginBatch(back ? talvero::RecordPurpose::Undo : talvero::RecordPurpose::Redo, step.kind, step.record);
     const RenamesDone done = runRenames(
         back ? tr("Undoing renames") : tr("Redoing renames"),
-        [files = step.files, replay, back, rows](
-            const std::atomic_bool&, BackgroundWork::Progress&, talvero::FolderReadAhead&) {
+        [files = step.files, replay, back, rows](const std::atomic_bool&, BackgroundWork::Progress&) {
             RowRenames renames;
             renames.requests.reserve(files.size());
             renames.rows.reserve(files.size());

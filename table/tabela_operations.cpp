@@ -1,5 +1,4 @@
 #include "engine/batchrun.h"
-#include "engine/folderreadahead.h"
 #include "engine/operations.h"
 #include "engine/renamewalk.h"
 #include "engine/resultqueue.h"
@@ -63,10 +62,11 @@ void Tabela::RenamesDone::count(const talvero::RenameOutcome& outcome)
     }
 }
 
-Tabela::RenamesDone Tabela::runRenames(const QString& title,
-                                       const RequestsMaker& requests,
-                                       const std::shared_ptr<talvero::BatchRecordFile>& record,
-                                       bool makesStep)
+Tabela::RenamesDone Tabela::runRenames(
+    const QString& title,
+    const std::function<RowRenames(const std::atomic_bool& cancel, BackgroundWork::Progress& progress)>& requests,
+    const std::shared_ptr<talvero::BatchRecordFile>& record,
+    bool makesStep)
 {
     // The batch runs on the requests themselves, and the list reads each one's row beside it.
     // The listed files go to the worker for the time of the work, where nothing else reads
@@ -82,13 +82,12 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
     BackgroundWork::Task task;
     task.title = title;
     task.work = [requests, made, decided, record](const std::atomic_bool& cancel, BackgroundWork::Progress& progress) {
-        talvero::RenameEngine engine(talvero::systemCalls(), &made->listed, talvero::RenameEngine::Identities::Noted);
-        talvero::FolderReadAhead ahead(engine);
-        made->renames = requests(cancel, progress, ahead);
+        made->renames = requests(cancel, progress);
         // The list reads a request only once it is decided, after the batch noted its identity.
         QList<talvero::RenameRequest>& batch = made->renames.requests;
         progress.done = 0;
         progress.total = batch.size();
+        talvero::RenameEngine engine(talvero::systemCalls(), &made->listed, talvero::RenameEngine::Identities::Noted);
         // Handed over a bunch at a time, or every few milliseconds on a slow drive: the list
         // shows them that often anyway.
         QList<DecidedRename> bunch;
@@ -101,8 +100,6 @@ Tabela::RenamesDone Tabela::runRenames(const QString& title,
         };
         talvero::BatchRun run(engine, talvero::systemCalls(), record.get());
         run.keepListedAlongside();
-        if (ahead.started())
-            run.setFoldersReadAhead([&ahead] { ahead.wait(); });
         const bool completed = run.runNotingInto(
             batch,
             [&cancel] { return bool(cancel); },
@@ -199,8 +196,7 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
     const auto refused = std::make_shared<QList<talvero::RefusedRename>>();
     const RenamesDone done = runRenames(
         tr("Renaming files"),
-        [rows, listed, operation, refused](
-            const std::atomic_bool& cancel, BackgroundWork::Progress& progress, talvero::FolderReadAhead& ahead) {
+        [rows, listed, operation, refused](const std::atomic_bool& cancel, BackgroundWork::Progress& progress) {
             const QList<talvero::ListedFile> files = takeFilesOf(*listed, rows);
             const auto stop = [&cancel] { return bool(cancel); };
             // An operation with fields reads what the files hold first, counted as the work's progress.
@@ -210,9 +206,6 @@ void Tabela::renameSelectedRows(const talvero::Operation& operation)
             const std::optional<talvero::NameRule> rule = operation.batchRule(files, stop, &progress.done);
             if (!rule || cancel)
                 return renames;
-            // Only now: what the folders hold is read once for the whole batch, and reading the
-            // files for their fields may take minutes.
-            ahead.start(files, talvero::systemCalls());
             QList<talvero::PlannedRename> planned = talvero::renamesOf(files, *rule, refused.get(), stop);
             if (cancel)
                 return renames;

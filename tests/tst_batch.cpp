@@ -470,6 +470,10 @@ void TestBatch::asksForEachIdentityOnce()
                     [] { return false; },
                     [&](qsizetype request, const talvero::RenameOutcome& outcome) { outcomes[request] = outcome; }));
     QCOMPARE(calls.count(QStringLiteral("entryStatus")), unrecordedCalls.count(QStringLiteral("entryStatus")));
+    // Asked about, each file tells whether it is still a file: no listing of the folder is read
+    // for that.
+    QCOMPARE(calls.count(QStringLiteral("listFolder")), 0);
+    QCOMPARE(unrecordedCalls.count(QStringLiteral("listFolder")), 0);
     QCOMPARE(keeper.plan.size(), files.size());
     for (qsizetype i = 0; i < files.size(); ++i) {
         QVERIFY(outcomes.at(i).renamed());
