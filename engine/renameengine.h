@@ -70,9 +70,10 @@ struct RenameOutcome
 // Decides and carries out the renames of one operation, file by file, in the order given:
 // each decision sees the renames made before it. The checks come in a fixed order: a name
 // a plain listing of the folder shows is taken; then a file that is gone is missing; then
-// the system's refusal. A rename that works takes one system call, and each folder is read
-// once (a row names a file, and the listing tells what holds its name now); the reasons are
-// asked for only when a rename does not work.
+// the system's refusal. A rename that works takes one system call, one more where the file is
+// asked about first, and each folder is read at most once: where the file is not asked about,
+// the listing tells what holds its name now (a row names a file). The reasons are asked for
+// only when a rename does not work.
 //
 // Given a picture of the folders instead of the system (see PlannedSystemCalls), the same
 // decisions predict what an operation would do.
