@@ -93,10 +93,7 @@ void BatchRun::startRecording(QList<RenameRequest>& requests)
             notingDone.notify_all();
         });
         notingAlongside = std::thread([this] {
-            if (foldersReadAhead)
-                foldersReadAhead();
-            else
-                engine.readAhead(toNote, toNoteCount);
+            engine.readAhead(toNote, toNoteCount);
             {
                 std::unique_lock<std::mutex> lock(notingMutex);
                 readAheadDone = true;
@@ -287,9 +284,8 @@ bool BatchRun::runNotingInto(QList<RenameRequest>& requests, const std::function
         listedAlongside = std::make_unique<ListedAlongside>(engine, std::as_const(requests));
     const QList<BatchMove> moves = orderBatch(
         std::as_const(requests), [&](QStringView folderPath) { return folderFolding(folderPath, requests); });
-    // Where the second core notes files, it waited for the folders, and planWritten() waits for it.
-    if (foldersReadAhead && !notingAlongside.joinable())
-        foldersReadAhead();
+    if (beforeFirstMove)
+        beforeFirstMove();
     if (journal) {
         const bool usesTemporaryNames = std::any_of(
             moves.cbegin(), moves.cend(), [](const BatchMove& move) { return move.kind == BatchMove::ToTemporary; });

@@ -52,10 +52,9 @@ public:
     // than into a copy of the requests: a batch of every listed file is then held once.
     bool runNotingInto(QList<RenameRequest>& requests, const std::function<bool()>& stop, const Decided& decided);
 
-    // The engine's owner reads the batch's folders ahead itself, on a thread started before the
-    // run (see FolderReadAhead): the batch waits for it before the first move, from when the
-    // engine is the batch's alone, and reads no folder ahead itself.
-    void setFoldersReadAhead(std::function<void()> wait) { foldersReadAhead = std::move(wait); }
+    // Work the engine's owner does alongside the ordering of the moves ends here, before the
+    // first move: the engine is the batch's alone from then on.
+    void setBeforeFirstMove(std::function<void()> wait) { beforeFirstMove = std::move(wait); }
     // Where a second thread helps, the moves are made on it while the calling thread keeps the
     // engine's listed files in step with them (see ListedAlongside): stop, decided and the
     // journal are then called from that thread. Only for an engine whose listed files nothing
@@ -99,7 +98,7 @@ private:
     RenameEngine& engine;
     SystemCalls& disk;
     BatchJournal* journal;
-    std::function<void()> foldersReadAhead;
+    std::function<void()> beforeFirstMove;
     bool listedAlongsideWanted = false;
     std::unique_ptr<ListedAlongside> listedAlongside;
     // By request: the batch noted the file's identity itself, before its move. One byte

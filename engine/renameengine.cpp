@@ -115,12 +115,11 @@ RenameOutcome RenameEngine::rename(const RenameRequest& request, IdentityCheck c
         EntryStatus source;
         if (const int error = folders.systemCalls().entryStatus(folder.handle, from, &source))
             return failure(folder, from, to, newName, error);
-        const bool otherFile = request.file.known && source.identity != request.file;
-        if (source.kind != EntryKind::File || otherFile) {
+        const bool notAFile = source.kind != EntryKind::File;
+        if (notAFile || (request.file.known && source.identity != request.file)) {
             if (folders.listingShows(folder, to))
                 return outcome(RenameResult::NameTaken);
-            return outcome(RenameResult::Refused,
-                           source.kind != EntryKind::File ? Refusal::NotAFile : Refusal::OtherFile);
+            return outcome(RenameResult::Refused, notAFile ? Refusal::NotAFile : Refusal::OtherFile);
         }
         file = source.identity;
     }

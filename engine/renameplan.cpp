@@ -1,8 +1,11 @@
 #include "engine/renameplan.h"
 
 #include "engine/batchrun.h"
-#include "engine/folderreadahead.h"
 #include "names/nameparts.h"
+
+#include <QScopeGuard>
+
+#include <thread>
 
 namespace talvero {
 
@@ -13,10 +16,28 @@ std::optional<QList<PlannedOutcome>> RenamePlanner::plan(const QList<ListedFile>
 {
     listed = std::move(listedBefore);
     RenameEngine engine(planned, &listed);
-    // A second thread, where the calls allow one, reads the folders while this one works out the
-    // new names and their order.
-    FolderReadAhead ahead(engine);
-    ahead.start(files, disk);
+    // Where the system's own calls may be made from two threads, a second one reads the
+    // folders while this one works out the new names and their order; neither touches what
+    // the other does until the first move.
+    std::thread ahead;
+    if (worthASecondThread(disk, files.size())) {
+        ahead = std::thread([&] {
+            QStringView lastFolder;
+            for (const ListedFile& file : files) {
+                // The files of one folder usually follow each other.
+                const QStringView folderPath = directoryView(file.path);
+                if (!lastFolder.isNull() && folderPath == lastFolder)
+                    continue;
+                lastFolder = folderPath;
+                engine.readAhead(folderPath, file.folder);
+            }
+        });
+    }
+    const auto readAheadDone = [&ahead] {
+        if (ahead.joinable())
+            ahead.join();
+    };
+    const auto joinedOnReturn = qScopeGuard(readAheadDone);
 
     QList<RefusedRename> refused;
     renames = renamesOf(files, rule, &refused, stop);
@@ -31,7 +52,7 @@ std::optional<QList<PlannedOutcome>> RenamePlanner::plan(const QList<ListedFile>
     }
     qsizetype moves = 0;
     BatchRun batch(engine, disk);
-    batch.setFoldersReadAhead([&ahead] { ahead.wait(); });
+    batch.setBeforeFirstMove(readAheadDone);
     batch.keepListedAlongside();
     const bool ended = batch.run(
         requests,

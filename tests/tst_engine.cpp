@@ -653,9 +653,8 @@ void TestEngine::refusesWhatStopsBeingAFileDuringTheOperation_data()
     refusesWhatIsNoLongerAFile_data();
 }
 
-// The same, but the name was taken while the operation went on: its engine read the folder for
-// an earlier file, when the listed file was still there, and a large batch notes identities
-// beside its moves.
+// The same, but the name was taken while the operation went on, after its engine had opened
+// the folder for an earlier file.
 void TestEngine::refusesWhatStopsBeingAFileDuringTheOperation()
 {
     QFETCH(QString, replacement);
